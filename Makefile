@@ -1,0 +1,32 @@
+# The front door: each target sets up whatever it needs. CMake does the real work (see CMakePresets.json).
+SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
+JOBS ?= $(shell nproc)
+
+.PHONY: run build test packages format check-format clean
+
+run: packages
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target word-equations
+	build/word-equations
+
+build: packages
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+test: build
+	ctest --preset release -j $(JOBS)
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+packages:
+	@scripts/install-packages
+
+format:
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build

@@ -1,0 +1,76 @@
+#include "base/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "base/input_error.h"
+
+namespace we {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct file_closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using open_file = std::unique_ptr<std::FILE, file_closer>;
+
+input_error system_failure(const fs::path& file, std::string_view doing) {
+    return input_error(fmt::format("{}: cannot be {}: {}", file.string(), doing, std::strerror(errno)));
+}
+
+bool write_to_disk(const fs::path& file, std::string_view contents) {
+    const open_file out(std::fopen(file.c_str(), "wb"));
+    return out && std::fwrite(contents.data(), 1, contents.size(), out.get()) == contents.size() &&
+           std::fflush(out.get()) == 0 && fsync(fileno(out.get())) == 0;
+}
+
+}  // namespace
+
+std::string read_file(const fs::path& file) {
+    const open_file in(std::fopen(file.c_str(), "rb"));
+    if (!in) throw system_failure(file, "read");
+    std::string contents;
+    char block[16384];
+    while (const auto count = std::fread(block, 1, sizeof block, in.get())) contents.append(block, count);
+    if (std::ferror(in.get())) throw system_failure(file, "read");
+    return contents;
+}
+
+void write_file_atomically(const fs::path& file, std::string_view contents) {
+    std::error_code ignored;
+    fs::create_directories(file.parent_path(), ignored);
+    const fs::path draft = fmt::format("{}.{}.draft", file.string(), getpid());
+    if (write_to_disk(draft, contents) && std::rename(draft.c_str(), file.c_str()) == 0) return;
+    const int reason = errno;
+    fs::remove(draft, ignored);
+    errno = reason;
+    throw system_failure(file, "written");
+}
+
+std::vector<fs::path> files_below(const fs::path& folder, std::string_view extension) {
+    std::vector<fs::path> files;
+    std::error_code no_folder;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, no_folder)) {
+        if (entry.path().extension() == extension) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+fs::path path_inside(const fs::path& folder, std::string_view name) {
+    const auto relative = fs::path(name).lexically_normal();
+    if (relative.empty() || relative.has_root_path() || *relative.begin() == ".." || name.find('\0') != name.npos) {
+        throw input_error(fmt::format("\"{}\" is not a file inside {}", name, folder.string()));
+    }
+    return folder / relative;
+}
+
+}  // namespace we

@@ -1,0 +1,125 @@
+#include "base/text.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+
+namespace we {
+namespace {
+
+constexpr char32_t replacement_character = 0xFFFD;
+
+icu::UnicodeString to_unicode(std::string_view text) {
+    return icu::UnicodeString::fromUTF8({text.data(), static_cast<int32_t>(text.size())});
+}
+
+std::string from_unicode(const icu::UnicodeString& text) {
+    std::string result;
+    text.toUTF8String(result);
+    return result;
+}
+
+}  // namespace
+
+std::u32string to_code_points(std::string_view text) {
+    std::u32string result;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t at = 0; at < length;) {
+        UChar32 code_point = 0;
+        U8_NEXT_OR_FFFD(bytes, at, length, code_point);
+        result.push_back(static_cast<char32_t>(code_point));
+    }
+    return result;
+}
+
+std::string to_utf8(char32_t code_point) {
+    if (code_point > 0x10FFFF || U_IS_SURROGATE(code_point)) code_point = replacement_character;
+    char bytes[U8_MAX_LENGTH];
+    std::size_t length = 0;
+    U8_APPEND_UNSAFE(bytes, length, code_point);
+    return {bytes, length};
+}
+
+std::string to_utf8(std::u32string_view code_points) {
+    std::string result;
+    for (const char32_t code_point : code_points) result += to_utf8(code_point);
+    return result;
+}
+
+int code_point_count(std::string_view text) {
+    return static_cast<int>(to_code_points(text).size());
+}
+
+std::string reversed(std::string_view text) {
+    auto code_points = to_code_points(text);
+    std::reverse(code_points.begin(), code_points.end());
+    return to_utf8(code_points);
+}
+
+std::string to_upper(std::string_view text) {
+    return from_unicode(to_unicode(text).toUpper(icu::Locale::getRoot()));
+}
+
+std::string to_lower(std::string_view text) {
+    return from_unicode(to_unicode(text).toLower(icu::Locale::getRoot()));
+}
+
+std::string with_farsi_yeh(std::string_view text) {
+    return replace_all(text, "\u064A", "\u06CC");
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> fields(1);
+    for (const char letter : text) {
+        if (letter == separator) {
+            fields.emplace_back();
+        } else {
+            fields.back() += letter;
+        }
+    }
+    return fields;
+}
+
+std::string join(const std::vector<std::string>& texts, std::string_view separator) {
+    std::string result;
+    for (const auto& text : texts) {
+        if (&text != &texts.front()) result += separator;
+        result += text;
+    }
+    return result;
+}
+
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(text);
+    std::string result;
+    for (auto at = text.find(from); at != std::string_view::npos; at = text.find(from)) {
+        result.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return result.append(text);
+}
+
+std::string on_one_line(std::string_view text) {
+    return replace_all(text, "\n", " ");
+}
+
+std::string fill_in(std::string_view format, std::initializer_list<placeholder_value> values) {
+    std::string result;
+    while (!format.empty()) {
+        const bool is_placeholder =
+            format.size() >= 3 && format[0] == '{' && format[1] >= '0' && format[1] <= '9' && format[2] == '}';
+        if (is_placeholder && format[1] - '0' < std::ssize(values)) {
+            result += values.begin()[format[1] - '0'].text;
+            format.remove_prefix(3);
+        } else {
+            result += format.front();
+            format.remove_prefix(1);
+        }
+    }
+    return result;
+}
+
+}  // namespace we

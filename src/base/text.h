@@ -1,0 +1,43 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// All texts are UTF-8; lengths and reversals go by code point.
+namespace we {
+
+/// Malformed bytes become U+FFFD.
+std::u32string to_code_points(std::string_view text);
+std::string to_utf8(std::u32string_view code_points);
+std::string to_utf8(char32_t code_point);
+
+int code_point_count(std::string_view text);
+std::string reversed(std::string_view text);
+std::string to_upper(std::string_view text);
+std::string to_lower(std::string_view text);
+/// Replaces the Arabic yeh (U+064A) by the Farsi yeh (U+06CC).
+std::string with_farsi_yeh(std::string_view text);
+
+/// Keeps empty fields: "a,,b" has three, and an empty text one.
+std::vector<std::string> split(std::string_view text, char separator);
+std::string join(const std::vector<std::string>& texts, std::string_view separator);
+/// An empty `from` replaces nothing.
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
+/// The lines of a text joined by single blanks.
+std::string on_one_line(std::string_view text);
+
+/// A text or a whole number to put in the place of a placeholder.
+struct placeholder_value {
+    placeholder_value(std::string value) : text(std::move(value)) {}
+    placeholder_value(std::string_view value) : text(value) {}
+    placeholder_value(const char* value) : text(value) {}
+    placeholder_value(int value) : text(std::to_string(value)) {}
+    std::string text;
+};
+
+/// Fills "{0}" to "{9}". Formats come from data files, so a placeholder without a value stays as it is.
+std::string fill_in(std::string_view format, std::initializer_list<placeholder_value> values);
+
+}  // namespace we

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/picture.h"
+
+namespace we {
+
+/// A pack of the topic or tile catalogue, or a series of the series catalogue.
+struct pack_properties_and_levels_count {
+    std::string pack_code;
+    std::string pack_name;  ///< may hold line feeds
+    std::string pack_name_for_reward;
+    bool hard = false;
+    int pack_tile_puzz = 0;
+    int pack_sort_number = 0;  ///< its number in the list, from 1
+    int bonus_number = 0;
+    picture pack_image;
+    std::vector<picture> pack_image_parts;  ///< tile packs: the four quarters of the picture
+    int levels_count = 0;
+    int hard_levels_count = 0;
+    int level_number_for_start = 0;
+};
+
+struct packs_series {
+    std::string name;
+    std::vector<pack_properties_and_levels_count> packs_properties_and_levels_count_;
+};
+
+/// One language's entry in the topic, tile or series catalogue.
+struct language_packs {
+    std::string language;
+    bool rtl = false;
+    std::vector<packs_series> packs_Series_;
+    int packs_count = 0;
+    int pack_number_for_start = 0;  ///< the pack frontier before any is stored
+};
+
+/// What a pack of the mixed catalogue plays.
+enum class pack_kind { pic_eq, a_clue_icon, a_clue_photo, no_topic_icons, a_clue_cartoon, a_clue, a_word, tile_puzz };
+
+/// The text that stands for a kind in catalogues, keys and asset names: "icon_eq", "icon", "photo" and so on.
+std::string kind_text(pack_kind kind);
+std::optional<pack_kind> kind_from_text(std::string_view text);
+
+/// A pack of the mixed catalogue.
+struct pack_properties_and_levels_ {
+    int pack_sort_number = 0;
+    int bonus_number = 0;
+    pack_kind type_of_game = pack_kind::pic_eq;
+    std::string pack_code;
+    std::string pack_name;
+    std::vector<std::string> clues_of_pack_clue;
+    int levels_count = 4;
+    int pack_price = 0;  ///< gems; 0 is free
+};
+
+struct packs_series_ {
+    std::string name;
+    std::vector<pack_properties_and_levels_> packs_properties_and_levels;
+};
+
+/// One entry of the mixed catalogue.
+struct mixed_language_packs {
+    std::string language;  ///< the language, a blank and the menu family: "english all"
+    bool rtl = false;
+    std::vector<packs_series_> packs_Series;
+    int packs_count = 0;
+    int pack_number_for_start = 0;
+};
+
+struct game_type_and_levels_count {
+    std::string game_type;  ///< the menu family: "normal", "photo", "icon" or "picture"
+    int levels_count = 0;
+    int level_number_for_start = 0;
+};
+
+/// One entry in the catalogue of a mode's level list. The one-clue lists go by its per-mode entries.
+struct language_levels {
+    std::string language;
+    bool rtl = false;
+    int levels_count = 0;
+    int level_number_for_start = 0;
+    std::vector<game_type_and_levels_count> game_type_and_levels_count_;
+};
+
+struct daily_levels_for_language {
+    std::string language;
+    std::vector<std::string> levels;  ///< resource paths, in play order
+};
+
+/// Everything under assets/catalogues, a file for each member.
+struct catalogues {
+    std::vector<language_packs> topics;
+    std::vector<language_packs> tiles;
+    std::vector<language_packs> series;
+    std::vector<mixed_language_packs> mixed;
+    std::vector<language_levels> a_clue_levels;
+    std::vector<language_levels> topiced_levels;
+    std::vector<language_levels> master_levels;
+    std::vector<language_levels> pro_levels;
+    std::vector<daily_levels_for_language> daily;
+};
+
+/// Throws input_error.
+catalogues load_catalogues(const std::filesystem::path& assets);
+
+}  // namespace we

@@ -1,0 +1,113 @@
+#include "content/level_library.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/files.h"
+#include "base/input_error.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "content/level_json.h"
+
+namespace we {
+namespace {
+
+using level_table = std::map<std::string, level_>;
+
+level_table read_levels(const std::filesystem::path& file) {
+    level_table levels;
+    if (std::error_code unreadable; std::filesystem::exists(file, unreadable)) read_json_file(file, levels);
+    return levels;
+}
+
+/// Shorter names first, which puts level 2 before level 10.
+std::vector<std::string> names_in_playing_order(const level_table& levels) {
+    std::vector<std::string> names;
+    for (const auto& [name, level] : levels) names.push_back(name);
+    std::ranges::stable_sort(names, {}, &std::string::size);
+    return names;
+}
+
+/// Names come from data files, so nothing that means something in a path gets through.
+std::string file_name_word(const std::string& word) {
+    auto safe = replace_all(word, "=", "equation");
+    std::ranges::replace_if(
+        safe, [](unsigned char letter) { return letter < 0x80 && !std::isalnum(letter) && letter != '-'; }, '_');
+    return safe;
+}
+
+}  // namespace
+
+std::string level_asset_name(std::string_view language, std::string_view game_type, std::string_view pack, int number) {
+    const char* blank = pack.empty() || pack.ends_with(' ') ? "" : " ";
+    return fmt::format("{} {} {}{}{}", language, game_type, pack, blank, number);
+}
+
+std::string asset_name_of(std::string_view resource_path) {
+    return split(resource_path, '/').back();
+}
+
+std::shared_ptr<level_> level_library::load(std::string_view name) {
+    try {
+        auto level = find(name);
+        if (!level) log_error("There is no level \"{}\" in {}", name, file_of(name).string());
+        return level;
+    } catch (const input_error& failure) {
+        log_error("{}", failure.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<level_> level_library::find(std::string_view name) {
+    const auto& levels = cached_file_of(name);
+    const auto found = levels.find(asset_name_of(name));
+    return found == levels.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<level_> level_library::find_or_create(std::string_view name) {
+    auto& level = cached_file_of(name)[asset_name_of(name)];
+    if (!level) level = std::make_shared<level_>();
+    return level;
+}
+
+std::vector<std::string> level_library::names() const {
+    std::vector<std::string> all;
+    for (const auto& file : files_below(folder_, ".json")) {
+        for (auto& name : names_in_playing_order(read_levels(file))) {
+            if (file_of(name) != file) json_place(file).member(name).fail("belongs in " + file_of(name).string());
+            all.push_back(std::move(name));
+        }
+    }
+    return all;
+}
+
+void level_library::save() {
+    for (const auto& [file, cached] : files_) {
+        level_table levels;
+        for (const auto& [name, level] : cached) levels[name] = *level;
+        if (levels == read_levels(file)) continue;
+        json contents = json::object();
+        for (const auto& name : names_in_playing_order(levels)) contents[name] = write_value(levels[name]);
+        write_file_atomically(file, to_readable_text(contents));
+    }
+}
+
+std::filesystem::path level_library::file_of(std::string_view name) const {
+    auto stem = asset_name_of(name);
+    stem.erase(stem.find_last_not_of("0123456789") + 1);
+    auto words = split(stem, ' ');
+    std::erase(words, "");
+    std::ranges::transform(words, words.begin(), file_name_word);
+    if (words.size() < 2) return folder_ / ((words.empty() ? "unnamed" : words.front()) + ".json");
+    return folder_ / words.front() / (join({words.begin() + 1, words.end()}, "_") + ".json");
+}
+
+level_library::pack_file& level_library::cached_file_of(std::string_view name) {
+    const auto file = file_of(name);
+    if (const auto cached = files_.find(file); cached != files_.end()) return cached->second;
+    pack_file levels;
+    for (auto& [level_name, level] : read_levels(file)) levels[level_name] = std::make_shared<level_>(std::move(level));
+    return files_[file] = std::move(levels);
+}
+
+}  // namespace we

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "base/date.h"
+#include "base/files.h"
+#include "base/input_error.h"
+#include "base/random.h"
+#include "base/text.h"
+#include "support/folders.h"
+
+namespace we {
+
+TEST(text, goes_by_code_point) {
+    EXPECT_EQ(reversed("گل🌻a"), "a🌻لگ");
+    EXPECT_EQ(code_point_count("گل🌻"), 3);
+    EXPECT_EQ(to_upper("café"), "CAFÉ");
+    EXPECT_EQ(to_code_points("a\xE2\x82"), U"a\uFFFD");
+}
+
+TEST(text, fills_placeholders_once_and_leaves_the_rest) {
+    EXPECT_EQ(fill_in("{1} of {0}, {2} {x} {", {5, "{0}"}), "{0} of 5, {2} {x} {");
+}
+
+TEST(date, rolls_over_and_refuses_impossible_moments) {
+    EXPECT_EQ(to_text(add_seconds(*parse_date_time("2024-02-28 23:59:58"), 10)), "2024-02-29 00:00:08");
+    EXPECT_EQ(date_key(*parse_date_time("2024-01-05")), "2024/1/5");
+    for (const char* text : {"", "2023-02-29", "2024-1-5", "2024-01-05 24:00:00", "2024-01-05x"}) {
+        EXPECT_FALSE(parse_date_time(text)) << text;
+    }
+}
+
+TEST(random, covers_its_range_and_survives_an_empty_one) {
+    random_source random(1);
+    std::set<int> seen;
+    for (int draw = 0; draw < 200; ++draw) seen.insert(random.range(-1, 3));
+    EXPECT_EQ(seen, (std::set{-1, 0, 1, 2}));
+    EXPECT_EQ(random.range(5, 5), 5);
+}
+
+TEST(files, names_stay_inside_their_folder) {
+    EXPECT_EQ(path_inside("assets", "a/../b.svg"), "assets/b.svg");
+    for (const char* name : {"", "/etc/passwd", "../x", "a/../../x"}) {
+        EXPECT_THROW(path_inside("assets", name), input_error) << name;
+    }
+}
+
+TEST(files, a_failed_write_is_reported_and_leaves_nothing_behind) {
+    const test::temporary_folder folder;
+    folder.write("taken/inside", "kept");
+    EXPECT_THROW(write_file_atomically(folder.path() / "taken", "new"), input_error);
+    EXPECT_TRUE(files_below(folder.path(), ".draft").empty());
+    EXPECT_EQ(read_file(folder.path() / "taken/inside"), "kept");
+}
+
+}  // namespace we
