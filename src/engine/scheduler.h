@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/routine.h"
+
+namespace we {
+
+class scheduler;
+
+/// A started routine together with the routines that it is awaiting.
+struct running_routine {
+    running_routine(scheduler& clock, routine sequence, bool is_ambient);
+
+    /// Ends it now or, if it is in the middle of a step, when that step is over.
+    void stop();
+    bool over() const { return !outermost.frame_; }
+    void step();
+
+    scheduler& clock;
+    routine outermost;
+    std::coroutine_handle<> waiting;
+    double wake_time = 0;
+    unsigned long long asleep_since_frame = 0;
+    bool ambient;
+    bool stepping = false;
+    bool stopped = false;
+};
+
+/// Game time, and the routines that wait on it.
+class scheduler {
+public:
+    double now() const { return now_; }
+    /// Whether `moment` has come, allowing for the rounding of frame times.
+    bool reached(double moment) const { return now_ >= moment - 1e-4; }
+    /// Whether an ambient routine is in the middle of a step.
+    bool in_ambient_step() const { return in_ambient_step_; }
+    bool busy() const;
+
+    /// Takes a routine on without running it.
+    std::shared_ptr<running_routine> adopt(routine sequence, bool ambient);
+    void advance(seconds elapsed);
+    /// Steps the routines whose wait is over, oldest first.
+    void resume_due();
+
+private:
+    friend struct running_routine;
+    friend struct pause;
+
+    std::vector<std::shared_ptr<running_routine>> running_;
+    double now_ = 0;
+    unsigned long long frame_ = 0;
+    bool in_ambient_step_ = false;
+};
+
+}  // namespace we

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace we {
+
+using stored_value = std::variant<int, float, std::string, bool>;
+
+/// What the game remembers between runs. A key that is absent, or holds another type, reads as the fallback.
+/// Writes return false when they fail.
+class preference_store {
+public:
+    virtual ~preference_store() = default;
+
+    virtual std::optional<stored_value> get(std::string_view key) const = 0;
+    virtual bool set(std::string_view key, stored_value value) = 0;
+    virtual bool delete_key(std::string_view key) = 0;
+    virtual bool delete_all() = 0;
+    /// Makes the writes since the last commit last, all or none. The game calls it once a frame.
+    virtual bool commit() = 0;
+
+    bool has_key(std::string_view key) const { return get(key).has_value(); }
+    int get_int(std::string_view key, int fallback = 0) const { return get_or(key, fallback); }
+    float get_float(std::string_view key, float fallback = 0) const { return get_or(key, fallback); }
+    bool get_bool(std::string_view key, bool fallback = false) const { return get_or(key, fallback); }
+    std::string get_text(std::string_view key, std::string fallback = {}) const { return get_or(key, fallback); }
+
+    bool set_int(std::string_view key, int value) { return set(key, value); }
+    bool set_float(std::string_view key, float value) { return set(key, value); }
+    bool set_bool(std::string_view key, bool value) { return set(key, value); }
+    bool set_text(std::string_view key, std::string_view value) { return set(key, std::string(value)); }
+
+private:
+    template <class Value>
+    Value get_or(std::string_view key, const Value& fallback) const {
+        const auto stored = get(key);
+        return stored && std::holds_alternative<Value>(*stored) ? std::get<Value>(*stored) : fallback;
+    }
+};
+
+/// A store that lasts as long as the object.
+class memory_store final : public preference_store {
+public:
+    std::optional<stored_value> get(std::string_view key) const override {
+        const auto found = values.find(key);
+        return found == values.end() ? std::nullopt : std::optional{found->second};
+    }
+    bool set(std::string_view key, stored_value value) override {
+        values.insert_or_assign(std::string(key), std::move(value));
+        return true;
+    }
+    bool delete_key(std::string_view key) override {
+        values.erase(std::string(key));
+        return true;
+    }
+    bool delete_all() override {
+        values.clear();
+        return true;
+    }
+    bool commit() override { return true; }
+
+    std::map<std::string, stored_value, std::less<>> values;
+};
+
+}  // namespace we

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace we {
+
+/// From reading order to what a left-to-right label needs: Arabic-script letters joined, right-to-left runs reversed,
+/// digits in the form of the script around them. Line order, "{0}" placeholders and markup tags stay intact, and a
+/// text without right-to-left letters comes back as it is.
+std::string to_display_order(std::string_view text);
+
+}  // namespace we
