@@ -10,4 +10,9 @@ namespace we {
 /// text without right-to-left letters comes back as it is.
 std::string to_display_order(std::string_view text);
 
+/// Gives Arabic-script letters that already stand in display order their joined forms. Joined ones keep theirs.
+std::string with_joined_letters(std::string_view text);
+
+bool is_right_to_left(char32_t letter);
+
 }  // namespace we

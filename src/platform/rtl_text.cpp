@@ -1,0 +1,143 @@
+#include "platform/rtl_text.h"
+
+#include <unicode/ubidi.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/ushape.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "base/text.h"
+#include "engine/markup.h"
+
+namespace we {
+namespace {
+
+constexpr char16_t neutral_object = u'\uFFFC';
+constexpr char32_t farsi_zero = U'\u06F0';
+
+/// What moves as one when a line is reordered: a letter, a placeholder or a sprite tag.
+struct piece {
+    std::u32string text;
+    char16_t behaves_as;
+    std::u32string color_tag;
+};
+
+bool has_right_to_left(std::string_view text) {
+    return std::ranges::any_of(to_code_points(text), is_right_to_left);
+}
+
+bool is_digit(char32_t letter) {
+    return letter >= U'0' && letter <= U'9';
+}
+
+piece leading_piece(std::u32string_view text) {
+    const bool placeholder = text.size() >= 3 && text[0] == U'{' && is_digit(text[1]) && text[2] == U'}';
+    if (placeholder) return {std::u32string(text.substr(0, 3)), u'0'};
+    return {{text[0]}, text[0] <= 0xFFFF ? static_cast<char16_t>(text[0]) : neutral_object};
+}
+
+/// `color_tags` are those open at the start of the line, and afterwards those open at its end.
+std::vector<piece> pieces_of(std::u32string_view line, std::vector<std::u32string>& color_tags) {
+    using enum markup_tag::kind;
+    std::vector<piece> pieces;
+    while (!line.empty()) {
+        const auto tag = leading_tag(line);
+        auto next = tag ? piece{std::u32string(line.substr(0, tag->length)), neutral_object} : leading_piece(line);
+        line.remove_prefix(next.text.size());
+        if (!tag || tag->what == sprite) {
+            if (!color_tags.empty()) next.color_tag = color_tags.back();
+            pieces.push_back(std::move(next));
+        } else if (tag->what == color_start) {
+            color_tags.push_back(next.text);
+        } else if (!color_tags.empty()) {
+            color_tags.pop_back();
+        }
+    }
+    return pieces;
+}
+
+/// A digit follows the script of the last letter before it.
+void localise_digits(std::vector<piece>& pieces) {
+    bool farsi = true;
+    for (auto& piece : pieces) {
+        const auto direction = u_charDirection(piece.behaves_as);
+        if (direction == U_RIGHT_TO_LEFT_ARABIC) farsi = true;
+        if (direction == U_LEFT_TO_RIGHT || direction == U_RIGHT_TO_LEFT) farsi = false;
+        if (farsi && is_digit(piece.text[0])) piece.text[0] += farsi_zero - U'0';
+    }
+}
+
+std::vector<piece> reordered(const std::vector<piece>& pieces) {
+    std::u16string outline;
+    for (const auto& piece : pieces) outline += piece.behaves_as;
+    const auto count = static_cast<int>(outline.size());
+
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUBiDiPointer bidi(ubidi_open());
+    std::vector<std::int32_t> order(outline.size());
+    ubidi_setPara(bidi.getAlias(), outline.data(), count, UBIDI_RTL, nullptr, &status);
+    ubidi_getVisualMap(bidi.getAlias(), order.data(), &status);
+    if (U_FAILURE(status)) return pieces;
+
+    std::vector<piece> shown;
+    for (const auto index : order) {
+        auto& text = shown.emplace_back(pieces[index]).text;
+        const bool runs_leftwards = ubidi_getLevelAt(bidi.getAlias(), index) % 2 == 1;
+        if (runs_leftwards && text.size() == 1) text[0] = u_charMirror(static_cast<UChar32>(text[0]));
+    }
+    return shown;
+}
+
+std::string to_markup(const std::vector<piece>& pieces) {
+    std::u32string text;
+    std::u32string open_tag;
+    const auto switch_color = [&](const std::u32string& tag) {
+        if (tag == open_tag) return;
+        if (!open_tag.empty()) text += U"</color>";
+        text += open_tag = tag;
+    };
+    for (const auto& piece : pieces) {
+        switch_color(piece.color_tag);
+        text += piece.text;
+    }
+    switch_color({});
+    return to_utf8(text);
+}
+
+}  // namespace
+
+bool is_right_to_left(char32_t letter) {
+    const auto direction = u_charDirection(static_cast<UChar32>(letter));
+    return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
+}
+
+std::string with_joined_letters(std::string_view text) {
+    if (!has_right_to_left(text)) return std::string(text);
+    const auto apart = icu::UnicodeString::fromUTF8(text);
+    std::u16string joined(apart.length(), u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int length = u_shapeArabic(apart.getBuffer(), apart.length(), joined.data(), apart.length(),
+                                     U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_VISUAL_LTR, &status);
+    if (U_FAILURE(status)) return std::string(text);
+    std::string result;
+    return icu::UnicodeString(joined.data(), length).toUTF8String(result);
+}
+
+std::string to_display_order(std::string_view text) {
+    if (!has_right_to_left(text)) return std::string(text);
+    auto lines = split(text, '\n');
+    std::vector<std::u32string> color_tags;
+    for (auto& line : lines) {
+        auto pieces = pieces_of(to_code_points(line), color_tags);
+        if (has_right_to_left(line)) {
+            localise_digits(pieces);
+            pieces = reordered(pieces);
+        }
+        line = to_markup(pieces);
+    }
+    return with_joined_letters(join(lines, "\n"));
+}
+
+}  // namespace we

@@ -1,0 +1,179 @@
+#include "platform/sqlite_store.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <set>
+
+#include "base/input_error.h"
+#include "base/log.h"
+
+namespace we {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Keeps a second game out of the folder. The system lifts the lock when the process ends, however it ends.
+class folder_lock {
+public:
+    explicit folder_lock(const fs::path& folder) : descriptor_(::open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (descriptor_ < 0) throw input_error(folder.string() + ": " + std::strerror(errno));
+        if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(descriptor_);
+            throw input_error(folder.string() + ": the game is already running with this data folder");
+        }
+    }
+    ~folder_lock() { ::close(descriptor_); }
+    folder_lock(const folder_lock&) = delete;
+    folder_lock& operator=(const folder_lock&) = delete;
+
+private:
+    int descriptor_;
+};
+
+/// The names in the "type" column, in the order of stored_value's alternatives.
+constexpr const char* type_names[] = {"int", "float", "text", "bool"};
+
+std::optional<stored_value> value_of(const std::string& type, const SQLite::Column& value) {
+    if (type == "int" && value.isInteger()) return value.getInt();
+    if (type == "float" && value.isFloat()) return static_cast<float>(value.getDouble());
+    if (type == "text" && value.isText()) return value.getString();
+    if (type == "bool" && value.isInteger()) return value.getInt() != 0;
+    return std::nullopt;
+}
+
+/// As opposed to a full disk or a missing permission, which a fresh start would not cure.
+bool means_damage(const SQLite::Exception& failure) {
+    const int code = failure.getErrorCode();
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+fs::path move_aside(const fs::path& file) {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    for (const char* companion : {"-wal", "-shm", ""}) {
+        if (fs::exists(file.string() + companion)) fs::rename(file.string() + companion, aside + companion);
+    }
+    return aside;
+}
+
+class sqlite_store final : public preference_store {
+public:
+    explicit sqlite_store(const fs::path& file) : lock_(file.parent_path()) {
+        try {
+            load(file);
+        } catch (const SQLite::Exception& failure) {
+            if (!means_damage(failure)) throw;
+            database_.reset();
+            log_warning("{} is damaged ({}). It is kept as {}, and the game starts afresh.", file.string(),
+                        failure.what(), move_aside(file).string());
+            load(file);
+        }
+    }
+    ~sqlite_store() override { commit(); }
+
+    std::optional<stored_value> get(std::string_view key) const override { return cache_.get(key); }
+
+    bool set(std::string_view key, stored_value value) override {
+        if (cache_.get(key) != value) {
+            cache_.set(key, std::move(value));
+            unsaved_keys_.emplace(key);
+        }
+        return !failing_;
+    }
+
+    bool delete_key(std::string_view key) override {
+        if (cache_.values.erase(std::string(key)) > 0) unsaved_keys_.emplace(key);
+        return !failing_;
+    }
+
+    bool delete_all() override {
+        for (const auto& [key, value] : cache_.values) unsaved_keys_.insert(key);
+        cache_.delete_all();
+        return !failing_;
+    }
+
+    bool commit() override {
+        if (unsaved_keys_.empty()) return true;
+        try {
+            save();
+            unsaved_keys_.clear();
+            failing_ = false;
+        } catch (const SQLite::Exception& failure) {
+            if (!failing_) log_error("{}: cannot save progress: {}", database_->getFilename(), failure.what());
+            failing_ = true;
+        }
+        return !failing_;
+    }
+
+private:
+    void load(const fs::path& file) {
+        cache_.delete_all();
+        database_.emplace(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // A new store has nothing to lose, and waiting for the disk would hold up the first frame.
+        if (fs::file_size(file) == 0) database_->exec("PRAGMA synchronous = OFF");
+        database_->exec(
+            "PRAGMA journal_mode = WAL;"
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID;"
+            "PRAGMA synchronous = NORMAL");
+        const auto verdict = database_->execAndGet("PRAGMA quick_check(1)").getString();
+        if (verdict != "ok") throw SQLite::Exception("it fails the integrity check", SQLITE_CORRUPT);
+
+        SQLite::Statement rows(*database_, "SELECT key, type, value FROM preferences");
+        while (rows.executeStep()) {
+            const auto key = rows.getColumn(0).getString();
+            if (auto value = value_of(rows.getColumn(1).getString(), rows.getColumn(2))) {
+                cache_.set(key, std::move(*value));
+            } else {
+                log_warning("{}: the value of \"{}\" is unreadable and is ignored", file.string(), key);
+            }
+        }
+    }
+
+    void save() {
+        SQLite::Transaction transaction(*database_);
+        SQLite::Statement put(*database_, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?, ?, ?)");
+        SQLite::Statement erase(*database_, "DELETE FROM preferences WHERE key = ?");
+        for (const auto& key : unsaved_keys_) {
+            const auto value = cache_.get(key);
+            auto& statement = value ? put : erase;
+            statement.bind(1, key);
+            if (value) {
+                statement.bind(2, type_names[value->index()]);
+                std::visit([&](const auto& held) { statement.bind(3, held); }, *value);
+            }
+            statement.exec();
+            statement.reset();
+        }
+        transaction.commit();
+    }
+
+    folder_lock lock_;
+    std::optional<SQLite::Database> database_;
+    memory_store cache_;
+    std::set<std::string> unsaved_keys_;
+    bool failing_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<preference_store> open_sqlite_store(const fs::path& data_dir) {
+    const auto file = data_dir / "preferences.sqlite";
+    try {
+        fs::create_directories(data_dir);
+        return std::make_unique<sqlite_store>(file);
+    } catch (const fs::filesystem_error& failure) {
+        throw input_error(data_dir.string() + ": " + failure.code().message());
+    } catch (const SQLite::Exception& failure) {
+        throw input_error(file.string() + ": " + failure.what());
+    }
+}
+
+}  // namespace we

@@ -1,0 +1,89 @@
+#include "platform/sqlite_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "base/files.h"
+#include "base/input_error.h"
+#include "base/log.h"
+#include "support/folders.h"
+
+namespace we {
+namespace {
+
+struct sqlite_store : testing::Test {
+    auto open() const { return open_sqlite_store(folder.path()); }
+    test::temporary_folder folder;
+};
+
+TEST_F(sqlite_store, keeps_values_with_their_types_and_forgets_deleted_ones) {
+    const std::map<std::string, stored_value> values{
+        {"int", 1}, {"bool", true}, {"float", 1.0f}, {"digits", "1"}, {"'; --", std::string("گل\0x", 6)}};
+    for (const auto& [key, value] : values) open()->set(key, value);
+    for (const auto& [key, value] : values) EXPECT_EQ(open()->get(key), value) << key;
+
+    open()->delete_key("int");
+    EXPECT_FALSE(open()->has_key("int"));
+    EXPECT_TRUE(open()->has_key("bool"));
+    open()->delete_all();
+    EXPECT_FALSE(open()->has_key("bool"));
+}
+
+TEST_F(sqlite_store, a_kill_loses_only_the_open_frame_and_frees_the_folder) {
+    const auto play_until_killed = [&] {
+        const auto store = open();
+        store->set_int("coins", 10);
+        store->commit();
+        store->set_int("coins", 0);
+        store->set_bool("bought", true);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(play_until_killed(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(open()->get_int("coins"), 10);
+    EXPECT_FALSE(open()->has_key("bought"));
+}
+
+TEST_F(sqlite_store, refuses_a_second_game_and_an_unusable_folder) {
+    const auto first = open();
+    EXPECT_THROW(open(), input_error);
+    EXPECT_THROW(open_sqlite_store(folder.write("a file", "")), input_error);
+}
+
+TEST_F(sqlite_store, moves_each_damaged_store_aside) {
+    open()->set_int("coins", 10);
+    const auto sound = read_file(folder.path() / "preferences.sqlite");
+    const auto half = sound.size() / 2;
+    int number = 0;
+    for (const auto& damaged : {std::string(500, 'x'), sound.substr(0, half) + std::string(half, 'x')}) {
+        const auto file = folder.write("preferences.sqlite", damaged);
+        const log_capture log;
+        EXPECT_FALSE(open()->has_key("coins"));
+        EXPECT_EQ(log.problems.size(), 1u);
+        EXPECT_EQ(read_file(file.string() + ".damaged-" + std::to_string(++number)), damaged);
+    }
+}
+
+TEST_F(sqlite_store, reports_a_failed_write_once_and_tries_it_again) {
+    auto store = open();
+    const log_capture log;
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full_disk{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    store->set_int("coins", 10);
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    const bool any_succeeded = store->commit() || store->set_int("gems", 2) || store->commit();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(any_succeeded);
+    EXPECT_EQ(log.problems.size(), 1u);
+
+    EXPECT_TRUE(store->commit());
+    store.reset();
+    EXPECT_EQ(open()->get_int("coins"), 10);
+}
+
+}  // namespace
+}  // namespace we
