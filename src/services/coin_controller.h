@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/node.h"
+#include "services/keys.h"
+
+namespace we {
+
+enum class currency { coins, gems };
+
+/// The wallet. The store holds the only copy of a balance, and every read writes it back and refreshes its labels.
+/// It refuses nothing: whoever spends compares the price with the balance first.
+class coin_controller {
+public:
+    /// Settles whatever was still in flight when the game last ended. `delete_prefs` resets both balances.
+    coin_controller(const key_catalogue& keys, bool delete_prefs);
+
+    /// The label shows that balance from now on.
+    void add_label(currency kind, node label);
+
+    int balance(currency kind);
+    /// Stops at the ends of the integer range.
+    void change(currency kind, int amount);
+
+    int get_amount_of_player_coins() { return balance(currency::coins); }
+    int get_amount_of_player_gems() { return balance(currency::gems); }
+    void change_amount_of_player_coins(int amount) { change(currency::coins, amount); }
+    void change_amount_of_player_gems(int amount) { change(currency::gems, amount); }
+
+    /// Books a change that will arrive in shares, so that ending the game in between loses and dodges nothing.
+    void promise(currency kind, int amount);
+    /// Applies a share of what was promised.
+    void settle(currency kind, int share);
+
+private:
+    stored_int balance_key(currency kind) const;
+    stored_int in_flight_key(currency kind) const;
+
+    const key_catalogue& keys_;
+    std::vector<std::pair<currency, node>> labels_;
+};
+
+}  // namespace we

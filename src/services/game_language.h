@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/text.h"
+#include "engine/node.h"
+#include "services/stored_key.h"
+
+namespace we {
+
+/// A language's text record, from assets/languages/<language>.json. Its texts are in display order: `fill_in` them and
+/// show the result. text_fields.def lists them.
+struct language_font_and_font_size {
+    std::string language;
+    std::string own_name;  ///< what its speakers call it
+    picture flag;
+    bool rtl = false;
+#define TEXT_FIELD(type, name) type name{};
+#include "services/text_fields.def"
+};
+
+/// The interface language and its texts.
+///
+/// Values are filled in after a text is put in display order, and stay as they are given. So numbers have the digits
+/// 0 to 9 in every language, like the counters, and a name must already be in display order. A right-to-left text
+/// needs its own line breaks: a label that wrapped it would put its end on the first line.
+class game_language {
+public:
+    /// Restores the player's choice, or takes `first_language`. Throws input_error.
+    game_language(const std::filesystem::path& assets, preference_store& store, const std::string& first_language);
+
+    const std::string& language() const { return language_; }
+    /// Stores the choice and rewrites the bound labels. A language without a record keeps the texts that were in use.
+    void set_language(std::string language);
+    /// Runs after each `set_language`.
+    void on_change(std::function<void()> handler) { change_handlers_.push_back(std::move(handler)); }
+
+    const language_font_and_font_size& text() const { return *current_; }
+    bool rtl() const { return current_->rtl; }
+    const std::vector<language_font_and_font_size>& records() const { return records_; }
+
+    /// That English text in the current language, ready for a label. Translations are in the files
+    /// assets/languages/<language>/*.json, each an object from English texts to their translations in reading order.
+    /// A missing one is logged once and shows the English.
+    std::string caption(std::string_view english, std::initializer_list<placeholder_value> values = {}) const;
+    /// Gives the label that caption, now and after every change of language, in place of any bound before.
+    node bind(node label, std::string english);
+
+private:
+    using translations = std::map<std::string, std::string, std::less<>>;
+
+    stored_text stored_language_;
+    std::string language_;
+    std::vector<language_font_and_font_size> records_;
+    const language_font_and_font_size* current_ = nullptr;
+    std::map<std::string, translations> captions_;
+    mutable std::set<std::pair<std::string, std::string>> reported_missing_;
+    std::vector<std::pair<node, std::string>> bound_;
+    std::vector<std::function<void()>> change_handlers_;
+};
+
+}  // namespace we

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/leaderboard_service.h"
+#include "services/settings.h"
+
+namespace we {
+
+/// `completed_levels` is the master list's board, `pics_mode` the pro list's.
+enum class board { general, completed_levels, topiced, tile_puzz, miscellaneous, pics_mode, a_clue_icon, a_clue_photo };
+
+/// Every operation does nothing while the player is not signed in.
+class leaderboards_controller {
+public:
+    leaderboards_controller(leaderboard_service& service, const leaderboard_settings& ids)
+        : service_(service), ids_(ids) {}
+
+    void add_score_to_leaderboard(board which, int amount);
+    /// For the mixed catalogue. Only the families "icon", "photo", "word" and "diverse" have a board.
+    void add_score_by_family(int amount, std::string_view type_of_game);
+    void show_leaderboard();
+    void unlock_achievement();
+    void show_achievements();
+
+private:
+    leaderboard_service& service_;
+    const leaderboard_settings& ids_;
+};
+
+}  // namespace we

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/catalogue.h"
+#include "services/keys.h"
+
+namespace we {
+
+/// Hands out the current language's daily levels in list order, one for each day on which it is asked, round and round.
+class level_for_daily_puzzle {
+public:
+    level_for_daily_puzzle(const std::vector<daily_levels_for_language>& lists, const std::string& language,
+                           const key_catalogue& keys)
+        : lists_(lists), language_(language), keys_(keys) {}
+
+    /// The resource path of that day's level, the same all day; empty when the language has no daily levels.
+    std::string get_a_level_for_daily_puzzle(date_time day) const;
+
+private:
+    std::string take_next(const std::vector<std::string>& paths) const;
+
+    const std::vector<daily_levels_for_language>& lists_;
+    const std::string& language_;
+    const key_catalogue& keys_;
+};
+
+}  // namespace we

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/preference_store.h"
+
+namespace we {
+
+/// Which of the two encodings of a boolean, or of anything else, a key uses.
+enum class encoding { native, prefs_x };
+
+/// One key of the preference store, with its encoding and the value that it has while absent.
+template <class Value, encoding Encoding>
+class stored_key {
+public:
+    stored_key(preference_store& store, std::string name, Value fallback = {})
+        : store_(&store), name_(std::move(name)), fallback_(std::move(fallback)) {}
+
+    const std::string& name() const { return name_; }
+    Value get() const;
+    void set(const Value& value) const;
+    bool exists() const { return store_->has_key(name_); }
+    void erase() const { store_->delete_key(name_); }
+
+    /// The same key with another value for when it is absent.
+    stored_key or_else(Value fallback) const { return {*store_, name_, std::move(fallback)}; }
+    /// Stops at the ends of the integer range. Returns the new value.
+    int add(int amount) const requires std::same_as<Value, int>;
+
+private:
+    preference_store* store_;
+    std::string name_;
+    Value fallback_;
+};
+
+using stored_int = stored_key<int, encoding::native>;
+using stored_text = stored_key<std::string, encoding::native>;
+using stored_bool = stored_key<bool, encoding::native>;
+/// A boolean kept as the integer 1 or 0.
+using stored_flag = stored_key<bool, encoding::prefs_x>;
+using stored_bools = stored_key<std::vector<bool>, encoding::prefs_x>;
+using stored_texts = stored_key<std::vector<std::string>, encoding::prefs_x>;
+
+}  // namespace we
