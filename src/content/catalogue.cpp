@@ -107,6 +107,7 @@ catalogues load_catalogues(const std::filesystem::path& assets) {
     read("tiles.json", result.tiles);
     read("series.json", result.series);
     read("mixed.json", result.mixed);
+    read("pack_levels.json", result.pack_levels);
     read("a_clue_levels.json", result.a_clue_levels);
     read("topiced_levels.json", result.topiced_levels);
     read("master_levels.json", result.master_levels);

@@ -99,6 +99,7 @@ struct catalogues {
     std::vector<language_packs> tiles;
     std::vector<language_packs> series;
     std::vector<mixed_language_packs> mixed;
+    std::vector<language_levels> pack_levels;  ///< a row for each game type; "=" takes its counts from the pack
     std::vector<language_levels> a_clue_levels;
     std::vector<language_levels> topiced_levels;
     std::vector<language_levels> master_levels;
