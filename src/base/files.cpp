@@ -26,6 +26,10 @@ input_error system_failure(const fs::path& file, std::string_view doing) {
     return input_error(fmt::format("{}: cannot be {}: {}", file.string(), doing, std::strerror(errno)));
 }
 
+fs::path draft_of(const fs::path& file) {
+    return fmt::format("{}.{}.draft", file.string(), getpid());
+}
+
 bool write_to_disk(const fs::path& file, std::string_view contents) {
     const open_file out(std::fopen(file.c_str(), "wb"));
     return out && std::fwrite(contents.data(), 1, contents.size(), out.get()) == contents.size() &&
@@ -45,14 +49,23 @@ std::string read_file(const fs::path& file) {
 }
 
 void write_file_atomically(const fs::path& file, std::string_view contents) {
+    write_files_atomically({{file, std::string(contents)}});
+}
+
+void write_files_atomically(const file_contents& files) {
     std::error_code ignored;
-    fs::create_directories(file.parent_path(), ignored);
-    const fs::path draft = fmt::format("{}.{}.draft", file.string(), getpid());
-    if (write_to_disk(draft, contents) && std::rename(draft.c_str(), file.c_str()) == 0) return;
-    const int reason = errno;
-    fs::remove(draft, ignored);
-    errno = reason;
-    throw system_failure(file, "written");
+    const auto give_up = [&](const fs::path& failed) {
+        const auto failure = system_failure(failed, "written");
+        for (const auto& [file, contents] : files) fs::remove(draft_of(file), ignored);
+        throw failure;
+    };
+    for (const auto& [file, contents] : files) {
+        fs::create_directories(file.parent_path(), ignored);
+        if (!write_to_disk(draft_of(file), contents)) give_up(file);
+    }
+    for (const auto& [file, contents] : files) {
+        if (std::rename(draft_of(file).c_str(), file.c_str()) != 0) give_up(file);
+    }
 }
 
 std::vector<fs::path> files_below(const fs::path& folder, std::string_view extension) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,9 @@ namespace we {
 std::string read_file(const std::filesystem::path& file);
 /// Replaces the file in one step, so a reader sees the old contents or the new and never a part. Creates its folder.
 void write_file_atomically(const std::filesystem::path& file, std::string_view contents);
+using file_contents = std::map<std::filesystem::path, std::string>;
+/// The same for several files. None is replaced until all are on the disk, so one that cannot be written stops all.
+void write_files_atomically(const file_contents& files);
 /// The files with that extension at any depth below the folder, sorted; none when there is no such folder.
 std::vector<std::filesystem::path> files_below(const std::filesystem::path& folder, std::string_view extension);
 /// `folder / name` for a name from a data file; refuses one that would lead out of the folder.

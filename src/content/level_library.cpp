@@ -81,15 +81,21 @@ std::vector<std::string> level_library::names() const {
     return all;
 }
 
-void level_library::save() {
+file_contents level_library::changed_files() const {
+    file_contents changed;
     for (const auto& [file, cached] : files_) {
         level_table levels;
         for (const auto& [name, level] : cached) levels[name] = *level;
         if (levels == read_levels(file)) continue;
         json contents = json::object();
         for (const auto& name : names_in_playing_order(levels)) contents[name] = write_value(levels[name]);
-        write_file_atomically(file, to_readable_text(contents));
+        changed[file] = to_readable_text(contents);
     }
+    return changed;
+}
+
+void level_library::save() {
+    write_files_atomically(changed_files());
 }
 
 std::filesystem::path level_library::file_of(std::string_view name) const {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
 #include "content/level.h"
 
 namespace we {
@@ -32,7 +33,9 @@ public:
 
     /// Every level on disk, pack by pack in playing order. Reads all files, and throws input_error for a damaged one.
     std::vector<std::string> names() const;
-    /// Writes the files in which a level has changed.
+    /// The files in which a level has changed, with their new contents.
+    file_contents changed_files() const;
+    /// Writes those files.
     void save();
     std::filesystem::path file_of(std::string_view name) const;
 
