@@ -43,6 +43,12 @@ protected:
     ~picture_word_hints() = default;
 };
 
+/// The daily screen's offered parts, and the place that they slide to as it closes.
+struct daily_screen_objects {
+    node parts_for_word_equation;
+    node parts_for_word_equation_fake;
+};
+
 /// Every game screen adds itself here when it is built.
 class game_registry {
 public:
@@ -61,6 +67,7 @@ public:
     }
 
     picture_word_hints* picture_word = nullptr;
+    daily_screen_objects daily;
 
 private:
     std::vector<game_screen*> screens_;

@@ -47,9 +47,10 @@ struct navigation_context {
     bool all_packs_unlocked = true;
 
     // The mode.
-    std::string game_type = "=";  ///< "=" for equations; "one", "six" or "clue" for the picture-word game
-    std::string type_of_game;     ///< the catalogue family chosen in the menu
-    std::string type_of_game_;    ///< the kind of the selected pack
+    std::string game_type = "=";       ///< "=" for equations; "one", "six" or "clue" for the picture-word game
+    std::string type_of_game;          ///< the catalogue family chosen in the menu
+    std::string type_of_game_;         ///< the kind of the selected pack
+    std::string game_mode_for_unlock;  ///< the mode that "unlock with gem game mode" offers
 
     // The selected pack.
     std::string pack_code_for_prefs;  ///< its code and "!"
