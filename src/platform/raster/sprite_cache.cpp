@@ -1,0 +1,53 @@
+#include "platform/raster/sprite_cache.h"
+
+namespace we {
+namespace {
+
+std::size_t bytes_of(const sprite& painted) {
+    constexpr std::size_t bookkeeping = 512;
+    return painted.image.pixels.size() * sizeof(pixel) + bookkeeping;
+}
+
+std::size_t hash_of(const box& shape) {
+    return to_pixel(shape.fill);
+}
+
+std::size_t hash_of(const image& shown) {
+    return std::hash<std::string>{}(shown.source.name());
+}
+
+std::size_t hash_of(const label& shown) {
+    return std::hash<std::string>{}(shown.text);
+}
+
+}  // namespace
+
+std::size_t sprite_cache::key_hash::operator()(const sprite_key& key) const {
+    std::size_t hash = std::visit([](const auto& paint) { return hash_of(paint); }, key.paint);
+    for (const float measure : {key.size.x, key.size.y, key.density}) hash = hash * 31 + std::hash<float>{}(measure);
+    return hash;
+}
+
+std::shared_ptr<const sprite> sprite_cache::find(const sprite_key& key) {
+    const auto found = index_.find(key);
+    if (found == index_.end()) return nullptr;
+    newest_first_.splice(newest_first_.begin(), newest_first_, found->second);
+    return found->second->painted;
+}
+
+std::shared_ptr<const sprite> sprite_cache::add(const sprite_key& key, sprite painted) {
+    bytes_ += bytes_of(painted);
+    newest_first_.push_front({key, std::make_shared<const sprite>(std::move(painted))});
+    index_.emplace(key, newest_first_.begin());
+    return newest_first_.front().painted;
+}
+
+void sprite_cache::trim(std::size_t most_bytes) {
+    while (bytes_ > most_bytes && newest_first_.back().painted.use_count() == 1) {
+        bytes_ -= bytes_of(*newest_first_.back().painted);
+        index_.erase(newest_first_.back().key);
+        newest_first_.pop_back();
+    }
+}
+
+}  // namespace we

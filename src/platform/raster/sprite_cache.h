@@ -1,0 +1,43 @@
+#pragma once
+
+#include <list>
+#include <unordered_map>
+
+#include "engine/draw_list.h"
+#include "platform/raster/sprite.h"
+
+namespace we {
+
+/// Everything that decides a sprite's pixels.
+struct sprite_key {
+    decltype(draw_item::paint) paint;
+    vec2 size{0};       ///< in units
+    float density = 1;  ///< pixels to a unit
+
+    bool operator==(const sprite_key&) const = default;
+};
+
+/// The sprites drawn lately.
+class sprite_cache {
+public:
+    /// Null when it is not held.
+    std::shared_ptr<const sprite> find(const sprite_key& key);
+    std::shared_ptr<const sprite> add(const sprite_key& key, sprite painted);
+    /// Forgets the sprites unused for longest until the rest fit, but none that a frame still holds.
+    void trim(std::size_t most_bytes);
+
+private:
+    struct entry {
+        sprite_key key;
+        std::shared_ptr<const sprite> painted;
+    };
+    struct key_hash {
+        std::size_t operator()(const sprite_key& key) const;
+    };
+
+    std::list<entry> newest_first_;
+    std::unordered_map<sprite_key, std::list<entry>::iterator, key_hash> index_;
+    std::size_t bytes_ = 0;
+};
+
+}  // namespace we

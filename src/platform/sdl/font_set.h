@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/raster/bitmap.h"
+
+namespace we {
+
+/// White letters on nothing.
+struct lettering {
+    bitmap image;
+    int baseline = 0;  ///< from the top
+};
+
+/// The installed fonts.
+class font_set {
+public:
+    /// Throws input_error, naming the package to install, when a font is missing.
+    explicit font_set(const std::filesystem::path& folder = "/usr/share/fonts/truetype");
+    ~font_set();
+
+    /// `wanted` if it has the letter, otherwise a font that does.
+    font font_for(char32_t letter, font wanted) const;
+    float width_in_ems(const std::string& text, font face) const;
+    lettering draw(const std::string& text, font face, float em_in_pixels);
+    /// In colour, at the one size that the font has.
+    bitmap draw_emoji(const std::u32string& emoji);
+
+private:
+    struct open_fonts;
+    std::unique_ptr<open_fonts> fonts_;
+};
+
+}  // namespace we

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/text_fit.h"
+#include "platform/sdl/font_set.h"
+#include "platform/sdl/picture_painter.h"
+
+namespace we {
+
+class label_painter {
+public:
+    label_painter(font_set& fonts, picture_painter& pictures) : fonts_(fonts), pictures_(pictures) {}
+
+    /// For an object of `size` units, at `density` pixels to a unit. The alpha of the label's ink is left out.
+    sprite paint(const label& shown, vec2 size, float density);
+
+private:
+    float width_in_ems(text_line text, font face) const;
+    /// The middle of the letters is at half the bitmap's height.
+    bitmap paint_line(text_line line, const label& shown, float em);
+    bitmap paint_inline_picture(int index, float em);
+
+    font_set& fonts_;
+    picture_painter& pictures_;
+};
+
+}  // namespace we

@@ -1,0 +1,110 @@
+#include "platform/sdl/rasteriser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <utility>
+
+#include "platform/raster/box_painter.h"
+
+namespace we {
+namespace {
+
+constexpr std::size_t cached_frames = 3;  ///< the cache holds as many bytes as so many whole frames
+constexpr float longest_painted_side = 4096;
+constexpr float scale_steps = 4096;  ///< scales closer than one step are the same but for rounding errors
+
+/// The colour that is applied when a sprite is drawn, so that fading it paints nothing new.
+color take_tint(box&) {
+    return {};
+}
+
+color take_tint(image& shown) {
+    return std::exchange(shown.tint, {});
+}
+
+color take_tint(label& shown) {
+    return {.a = std::exchange(shown.ink.a, 1.0f)};
+}
+
+/// Whether its sprite is small whatever its size.
+bool is_stretchable(const draw_item& item) {
+    const auto* shape = std::get_if<box>(&item.paint);
+    return shape && !shape->dashed && !shape->bottom_fill;
+}
+
+vec2 nearest_whole(vec2 place) {
+    constexpr float past_half = 0.501f;  // keeps rounding errors from deciding a tie
+    return glm::floor(place + past_half);
+}
+
+/// A sprite that is drawn upright at its own size is moved onto whole pixels, where it stays sharp.
+transform snapped(const transform& placed) {
+    const transform whole{glm::round(placed.x_axis), glm::round(placed.y_axis), nearest_whole(placed.origin)};
+    const auto stays = [](vec2 axis, vec2 whole_axis) {
+        return glm::length(whole_axis) == 1 && glm::distance(axis, whole_axis) < 0.001f;
+    };
+    return stays(placed.x_axis, whole.x_axis) && stays(placed.y_axis, whole.y_axis) ? whole : placed;
+}
+
+pixel_rect bounds_of(const quad& placed, const rect& clip) {
+    const rect covered = placed.to_frame(rect{vec2{0}, placed.source->size()});
+    const rect visible = intersection({glm::floor(covered.min), glm::ceil(covered.max)}, clip);
+    return visible.empty() ? pixel_rect{} : pixel_rect{glm::round(visible.min), glm::round(visible.max)};
+}
+
+}  // namespace
+
+ivec2 frame_size_for(int height) {
+    return glm::max(glm::round(canvas_size * static_cast<float>(height) / canvas_size.y), 1.0f);
+}
+
+std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size) {
+    const float pixels_per_unit = static_cast<float>(frame_size.y) / canvas_size.y;
+    const transform to_frame{{pixels_per_unit, 0}, {0, -pixels_per_unit}, vec2(frame_size) / 2.0f};
+    std::vector<quad> quads;
+    std::set<float> scales;
+    provisional_ = false;
+    for (const auto& item : items) {
+        if (!(item.size.x > 0 && item.size.y > 0)) continue;
+        auto key = key_for(item, pixels_per_unit, scales);
+        const color tint = std::visit([](auto& paint) { return take_tint(paint); }, key.paint);
+        auto source = cache_.find(key);
+        if (!source) source = cache_.add(key, paint(key));
+        if (source->image.pixels.empty()) continue;
+
+        const transform from_pixels{{1 / key.density, 0}, {0, -1 / key.density}};
+        quad placed{source, snapped(to_frame * item.to_world * from_pixels * transform{.origin = source->corner}),
+                    to_pixel(tint.with_alpha(tint.a * item.opacity))};
+        placed.bounds = intersection(bounds_of(placed, to_frame(item.clip)), {ivec2{0}, frame_size});
+        if (!placed.bounds.empty()) quads.push_back(std::move(placed));
+    }
+    last_scales_ = std::move(scales);
+    cache_.trim(cached_frames * frame_size.x * frame_size.y * sizeof(pixel));
+    return quads;
+}
+
+sprite_key rasteriser::key_for(const draw_item& item, float pixels_per_unit, std::set<float>& scales) {
+    const float longer_axis = std::max(glm::length(item.to_world.x_axis), glm::length(item.to_world.y_axis));
+    float scale = std::max(std::round(longer_axis * scale_steps), 1.0f) / scale_steps;
+    scales.insert(scale);
+    if (mode_ == scaling::quick && scale != 1 && !last_scales_.contains(scale)) {
+        scale = 1;
+        provisional_ = true;
+    }
+    float density = pixels_per_unit * scale;
+    if (!is_stretchable(item)) density = std::min(density, longest_painted_side / std::max(item.size.x, item.size.y));
+    return {item.paint, item.size, density};
+}
+
+sprite rasteriser::paint(const sprite_key& key) {
+    if (const auto* text = std::get_if<label>(&key.paint)) return labels_.paint(*text, key.size, key.density);
+    // Rounded up, so that objects that touch leave no gap.
+    const ivec2 size = glm::max(glm::ceil(key.size * key.density - 0.01f), 1.0f);
+    if (const auto* shape = std::get_if<box>(&key.paint)) return paint_box(*shape, size, key.density);
+    const auto& shown = std::get<image>(key.paint);
+    return shown.source ? pictures_.paint(shown, size, key.density) : sprite{};
+}
+
+}  // namespace we
