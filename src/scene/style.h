@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/geometry.h"
 #include "engine/paint.h"
 
@@ -18,6 +20,13 @@ constexpr color teal = rgb(0x12A5A0);
 constexpr color violet = rgb(0x6C5CE7);
 constexpr color green = rgb(0x27C06B);
 constexpr color dimmer = rgb(0x1F2048, 0.68f);
+
+// The four blocks of a jigsaw.
+constexpr color a_c = rgb(0xFFD9A8);
+constexpr color b_c = rgb(0xBDEBD2);
+constexpr color c_c = rgb(0xC8D4FF);
+constexpr color d_c = rgb(0xFFC9DE);
+constexpr std::array block_colours{a_c, b_c, c_c, d_c};
 
 constexpr box card{.fill = white, .radius = 36, .edge = 12, .edge_color = card_edge};
 /// The translucent panel that lists and offered parts lie on.

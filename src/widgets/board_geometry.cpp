@@ -1,0 +1,158 @@
+#include "widgets/board_geometry.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+
+namespace we {
+namespace {
+
+constexpr float widest_row = 1125;
+constexpr float sign_per_square = 0.5f;
+constexpr float margin_per_square = 0.1f;
+/// A grid may take this much height for each row, gap included.
+constexpr float row_pitch = 225;
+constexpr int most_tile_rows = 4;
+
+int divide_rounding_up(int dividend, int divisor) {
+    return (dividend + divisor - 1) / divisor;
+}
+
+/// Of the item at `index` in a centred line of `count`.
+float centred(int index, int count, float pitch) {
+    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * pitch;
+}
+
+/// A row's squares and signs, in square widths.
+float row_units(int squares) {
+    return static_cast<float>(squares) + static_cast<float>(squares - 1) * sign_per_square;
+}
+
+float square_width(int squares, float available_width) {
+    const float margins = static_cast<float>(squares + 1) * margin_per_square;
+    return std::min(widest_row, available_width) / (row_units(squares) + margins);
+}
+
+float widest_cell(float available_width) {
+    return available_width / parts_per_row - gap_between_parts;
+}
+
+grid_geometry stack_rows(const std::vector<int>& row_lengths, vec2 cell) {
+    grid_geometry grid{.cell = cell, .rows = static_cast<int>(row_lengths.size())};
+    const vec2 pitch = cell + gap_between_parts;
+    for (int row = 0; row < grid.rows; ++row) {
+        const float y = grid_bottom + cell.y / 2 + static_cast<float>(grid.rows - 1 - row) * pitch.y;
+        for (int place = 0; place < row_lengths[row]; ++place) {
+            grid.places.emplace_back(centred(place, row_lengths[row], pitch.x), y);
+        }
+    }
+    return grid;
+}
+
+void append_rows(std::vector<int>& rows, int parts, int row_length) {
+    for (; parts > 0; parts -= row_length) rows.push_back(std::min(parts, row_length));
+}
+
+}  // namespace
+
+row_geometry equation_row(int squares, float available_width, float largest_square) {
+    const float side = std::min(square_width(squares, available_width), largest_square);
+    row_geometry row{.square = {side, side * square_height_per_width}, .sign = side * sign_per_square};
+    row.size = {side * row_units(squares), row.square.y};
+    const float pitch = side * (1 + sign_per_square + margin_per_square);
+    for (int square = 0; square < squares; ++square) row.squares.emplace_back(centred(square, squares, pitch), 0);
+    for (int sign = 0; sign < squares - 1; ++sign) row.signs.emplace_back(centred(sign, squares - 1, pitch), 0);
+    return row;
+}
+
+row_geometry tile_block(int tiles, float available_width) {
+    const float side = square_width(tiles, available_width);
+    const int columns = divide_rounding_up(tiles, 2);
+    row_geometry block{.square = vec2{side}, .size = {side * static_cast<float>(std::max(tiles - 2, 0)), side * 2}};
+    for (int tile = 0; tile < tiles; ++tile) {
+        block.squares.emplace_back(centred(tile % columns, columns, side), -centred(tile / columns, 2, side));
+    }
+    return block;
+}
+
+float scale_to_fit(vec2 row_size, vec2 place_size) {
+    const float by_height = place_size.y / row_size.y;
+    return 0.9f * (row_size.x > 0 ? std::min(place_size.x / row_size.x, by_height) : by_height);
+}
+
+std::vector<std::string> word_signs(int squares) {
+    return std::vector<std::string>(std::max(squares - 1, 0), "+");
+}
+
+std::vector<std::string> equation_signs(int squares) {
+    auto signs = word_signs(squares);
+    if (!signs.empty()) signs.back() = "=";
+    return signs;
+}
+
+rect grid_geometry::bounds() const {
+    if (places.empty()) return {};
+    rect centres{places.front(), places.front()};
+    for (const vec2 place : places) centres = {glm::min(centres.min, place), glm::max(centres.max, place)};
+    return {centres.min - cell / 2.f, centres.max + cell / 2.f};
+}
+
+int picture_count(const std::vector<level_part>& parts) {
+    return static_cast<int>(std::ranges::count_if(parts, [](const level_part& part) { return bool(part.image); }));
+}
+
+int first_row_by_count(int parts) {
+    constexpr int by_remainder[parts_per_row] = {5, 3, 3, 4, 4};
+    return by_remainder[parts % parts_per_row];
+}
+
+std::vector<int> full_rows(int first_row, int parts) {
+    std::vector<int> rows{std::min(first_row, parts)};
+    append_rows(rows, parts - first_row, parts_per_row);
+    return rows;
+}
+
+std::vector<int> balanced_rows(int first_row, int parts) {
+    auto rows = full_rows(first_row, parts);
+    if (rows.size() > 2) {
+        const int shared = parts_per_row + rows.back();
+        rows.back() = shared / 2;
+        rows[rows.size() - 2] = shared - shared / 2;
+    }
+    return rows;
+}
+
+grid_geometry part_grid(const std::vector<int>& row_lengths, float available_width) {
+    const float height =
+        std::min(row_pitch - gap_between_parts, widest_cell(available_width) * square_height_per_width);
+    return stack_rows(row_lengths, {height / square_height_per_width, height});
+}
+
+grid_geometry tile_grid(int tiles, float available_width) {
+    const int rows = std::clamp(divide_rounding_up(tiles, 4), 1, most_tile_rows);
+    const float height = static_cast<float>(rows) * row_pitch;
+    const auto bands = static_cast<float>(divide_rounding_up(tiles + 1, parts_per_row));
+    std::vector<int> row_lengths;
+    append_rows(row_lengths, tiles, divide_rounding_up(tiles, rows));
+    return stack_rows(row_lengths, vec2{std::min(height / bands - gap_between_parts, widest_cell(available_width))});
+}
+
+int block_colour_index(int position) {
+    return std::min(position, tile_colour_count - 1);
+}
+
+std::vector<int> tile_colour_indices(const level_& level) {
+    std::vector<int> indices;
+    int colour = tile_colour_count - 1;
+    for (const auto& part : level.parts_for_word_equaition) {
+        for (const auto& equation : level.correct_word_equations) {
+            const auto& blocks = equation.correct_word_equation;
+            for (int position = 0; position < std::min<int>(std::ssize(blocks), tile_colour_count); ++position) {
+                if (blocks[position].image == part.image) colour = position;
+            }
+        }
+        indices.push_back(colour);
+    }
+    return indices;
+}
+
+}  // namespace we

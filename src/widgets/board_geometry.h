@@ -1,0 +1,72 @@
+#pragma once
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "content/level.h"
+#include "engine/geometry.h"
+
+// Where the squares of a row and the offered parts of a grid stand. Places are centres in their container.
+namespace we {
+
+/// A square or part is a little taller than wide.
+constexpr float square_height_per_width = 1.0416666f;
+constexpr float gap_between_parts = 25;
+constexpr int parts_per_row = 5;
+/// Grids grow upwards from here.
+constexpr float grid_bottom = -425;
+
+struct row_geometry {
+    vec2 square{0};
+    float sign = 0;  ///< the side of a sign
+    std::vector<vec2> squares;
+    std::vector<vec2> signs;
+    vec2 size{0};  ///< without the gaps
+};
+
+/// Squares side by side with a sign between each two, from left to right.
+row_geometry equation_row(int squares, float available_width,
+                          float largest_square = std::numeric_limits<float>::infinity());
+/// The pieces of a jigsaw, in two lines.
+row_geometry tile_block(int tiles, float available_width);
+/// The scale at which a row takes up nine tenths of a place.
+float scale_to_fit(vec2 row_size, vec2 place_size);
+
+/// "+" between the parts of an equation and "=" before its answer.
+std::vector<std::string> equation_signs(int squares);
+/// "+" throughout.
+std::vector<std::string> word_signs(int squares);
+
+struct grid_geometry {
+    vec2 cell{0};
+    std::vector<vec2> places;
+    int rows = 0;  ///< an empty first row counts
+
+    /// Around the parts.
+    rect bounds() const;
+};
+
+// How many parts the first row holds.
+int picture_count(const std::vector<level_part>& parts);
+int first_row_by_count(int parts);
+
+// How many parts each row holds, from the top.
+/// The two lowest rows share their parts evenly.
+std::vector<int> balanced_rows(int first_row, int parts);
+/// Only the lowest row may be short.
+std::vector<int> full_rows(int first_row, int parts);
+
+/// Centred rows of those lengths.
+grid_geometry part_grid(const std::vector<int>& row_lengths, float available_width);
+/// Square tiles in up to four rows.
+grid_geometry tile_grid(int tiles, float available_width);
+
+/// The blocks of a jigsaw have four colours.
+constexpr int tile_colour_count = 4;
+int block_colour_index(int position);
+/// For each offered part, the colour of the block that its picture belongs in. A picture that belongs nowhere takes
+/// the colour of the part before it.
+std::vector<int> tile_colour_indices(const level_& level);
+
+}  // namespace we

@@ -1,0 +1,78 @@
+#include "widgets/board_geometry.h"
+
+#include <gmock/gmock.h>
+
+namespace we {
+namespace {
+
+using testing::ElementsAre;
+using rows = std::vector<int>;
+
+MATCHER_P2(is_at, x, y, "") {
+    return std::abs(arg.x - x) < 0.01 && std::abs(arg.y - y) < 0.01;
+}
+
+TEST(board_geometry, a_row_fills_the_width_up_to_the_canvas_and_the_largest_square) {
+    EXPECT_THAT(equation_row(3, 1500).square, is_at(255.68, 266.34));
+    EXPECT_NEAR(equation_row(3, 1000).square.x, 227.27, 0.01);
+    EXPECT_THAT(equation_row(3, 1080, 190).size, is_at(760, 197.92));
+
+    const auto row = equation_row(4, 1080, 190);
+    EXPECT_THAT(row.squares, ElementsAre(is_at(-432, 0), is_at(-144, 0), is_at(144, 0), is_at(432, 0)));
+    EXPECT_THAT(row.signs, ElementsAre(is_at(-288, 0), is_at(0, 0), is_at(288, 0)));
+    EXPECT_THAT(equation_signs(4), ElementsAre("+", "+", "="));
+    EXPECT_THAT(equation_signs(1), ElementsAre());
+}
+
+TEST(board_geometry, a_jigsaw_reads_in_two_lines_and_a_narrow_one_fits_by_height) {
+    const auto block = tile_block(4, 1125);
+    EXPECT_THAT(block.squares,
+                ElementsAre(is_at(-93.75, 93.75), is_at(93.75, 93.75), is_at(-93.75, -93.75), is_at(93.75, -93.75)));
+    EXPECT_FLOAT_EQ(scale_to_fit(block.size, {187.5, 375}), 0.45f);
+
+    const auto narrow = tile_block(2, 1125);
+    EXPECT_FLOAT_EQ(scale_to_fit(narrow.size, {10, narrow.size.y}), 0.9f);
+}
+
+TEST(board_geometry, rows_are_balanced_or_full) {
+    EXPECT_EQ(balanced_rows(0, 5), (rows{0, 5}));
+    EXPECT_EQ(balanced_rows(2, 8), (rows{2, 3, 3}));
+    EXPECT_EQ(balanced_rows(3, 15), (rows{3, 5, 4, 3}));
+    EXPECT_EQ(full_rows(3, 10), (rows{3, 5, 2}));
+
+    const std::pair<int, rows> by_count[] = {{2, {2}},        {6, {3, 3}},     {9, {4, 5}},
+                                             {11, {3, 5, 3}}, {15, {5, 5, 5}}, {16, {3, 5, 5, 3}}};
+    for (const auto& [parts, expected] : by_count) EXPECT_EQ(full_rows(first_row_by_count(parts), parts), expected);
+}
+
+TEST(board_geometry, a_grid_stacks_centred_rows_on_its_bottom_edge) {
+    const auto grid = part_grid({3, 4, 3}, 1000);
+    EXPECT_THAT(grid.cell, is_at(175, 182.29));
+    EXPECT_THAT(grid.places[0], is_at(-200, 80.73));
+    EXPECT_THAT(grid.places[3], is_at(-300, -126.56));
+    EXPECT_THAT(grid.places[9], is_at(200, -333.85));
+    EXPECT_THAT(grid.bounds().min, is_at(-387.5, -425));
+    EXPECT_THAT(part_grid({4}, 1125).cell, is_at(192, 200));
+}
+
+TEST(board_geometry, tiles_shrink_only_when_there_are_many) {
+    const std::tuple<int, int, float> cases[] = {{4, 1, 200}, {8, 2, 200}, {10, 3, 200}, {13, 4, 200}, {20, 4, 155}};
+    for (const auto& [tiles, row_count, side] : cases) {
+        const auto grid = tile_grid(tiles, 1125);
+        EXPECT_EQ(std::ssize(grid.places), tiles);
+        EXPECT_EQ(grid.rows, row_count) << tiles;
+        EXPECT_FLOAT_EQ(grid.cell.x, side) << tiles;
+    }
+}
+
+TEST(board_geometry, a_tile_takes_the_colour_of_its_last_block_or_of_the_tile_before_it) {
+    const auto piece = [](const char* name) { return level_part{.image = picture(name)}; };
+    level_ level;
+    level.correct_word_equations = {{.correct_word_equation = {piece("a"), piece("b"), piece("c")}},
+                                    {.correct_word_equation = {piece("c"), piece("d")}}};
+    level.parts_for_word_equaition = {piece("stray"), piece("b"), piece("stray"), piece("c")};
+    EXPECT_THAT(tile_colour_indices(level), ElementsAre(3, 1, 1, 0));
+}
+
+}  // namespace
+}  // namespace we
