@@ -26,7 +26,7 @@ constexpr color a_c = rgb(0xFFD9A8);
 constexpr color b_c = rgb(0xBDEBD2);
 constexpr color c_c = rgb(0xC8D4FF);
 constexpr color d_c = rgb(0xFFC9DE);
-constexpr std::array block_colours{a_c, b_c, c_c, d_c};
+constexpr std::array<color, 4> block_colours{a_c, b_c, c_c, d_c};
 
 constexpr box card{.fill = white, .radius = 36, .edge = 12, .edge_color = card_edge};
 /// The translucent panel that lists and offered parts lie on.
