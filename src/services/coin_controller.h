@@ -9,7 +9,7 @@ namespace we {
 
 enum class currency { coins, gems };
 
-/// The wallet. The store holds the only copy of a balance, and every read writes it back and refreshes its labels.
+/// The wallet. The store holds the only copy of a balance, and every read refreshes its labels.
 /// It refuses nothing: whoever spends compares the price with the balance first.
 class coin_controller {
 public:

@@ -55,6 +55,8 @@ public:
 private:
     using translations = std::map<std::string, std::string, std::less<>>;
 
+    const language_font_and_font_size* record_of(std::string_view language) const;
+
     stored_text stored_language_;
     std::string language_;
     std::vector<language_font_and_font_size> records_;

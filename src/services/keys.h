@@ -103,6 +103,9 @@ public:
     /// Goes by the pack's code while `all_packs_unlocked` is set, and by its number otherwise.
     stored_flag pack_reward(int pack_number) const;
     stored_flag pack_reward_of(std::string_view pack_code, int pack_number) const;
+    /// Always goes by the code, because a number would collide with that of a topic pack.
+    stored_flag mixed_pack_reward() const;
+    stored_flag mixed_pack_reward_of(std::string_view pack_code) const;
 
     // Rewards that have been paid.
     stored_flag level_reward(int level_number) const;

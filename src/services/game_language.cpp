@@ -1,0 +1,102 @@
+#include "services/game_language.h"
+
+#include "base/files.h"
+#include "base/input_error.h"
+#include "base/log.h"
+#include "content/json_fields.h"
+#include "platform/rtl_text.h"
+#include "services/keys.h"
+
+namespace we {
+
+void read_value(const json& from, font& face, const json_place& place) {
+    place.expect(from == "rounded" || from == "plain", R"("rounded" or "plain")");
+    face = from == "rounded" ? font::rounded : font::plain;
+}
+
+void describe(is_record<language_font_and_font_size> auto& record, auto&& field) {
+    field("language", record.language);
+    field("own_name", record.own_name);
+    field("flag", record.flag);
+    field("rtl", record.rtl);
+#define TEXT_FIELD(type, name) field(#name, record.name);
+#include "services/text_fields.def"
+}
+
+namespace {
+
+/// Captions are written in it, so it needs no translations.
+constexpr std::string_view source_language = "english";
+
+language_font_and_font_size load_record(const std::filesystem::path& file) {
+    language_font_and_font_size record;
+    read_json_file(file, record);
+    describe(record, [&]<class Value>(const char*, Value& value) {
+        if constexpr (std::same_as<Value, std::string>) {
+            if (&value != &record.language) value = to_display_order(value);
+        }
+    });
+    return record;
+}
+
+auto load_captions(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> in_reading_order;
+    for (const auto& file : files_below(folder, ".json")) read_json_file(file, in_reading_order);
+
+    std::map<std::string, std::string, std::less<>> captions;
+    for (const auto& [english, translation] : in_reading_order) captions[english] = to_display_order(translation);
+    return captions;
+}
+
+}  // namespace
+
+game_language::game_language(const std::filesystem::path& assets, preference_store& store,
+                             const std::string& first_language)
+    : stored_language_(key_catalogue::language_name(store, first_language)) {
+    const auto folder = assets / "languages";
+    for (const auto& file : files_below(folder, ".json")) {
+        if (file.parent_path() != folder) continue;
+        const auto& record = records_.emplace_back(load_record(file));
+        captions_[record.language] = load_captions(folder / file.stem());
+    }
+    current_ = record_of(first_language);
+    if (!current_) throw input_error(fmt::format("{}: there is no language \"{}\"", folder.string(), first_language));
+    set_language(stored_language_.get());
+}
+
+void game_language::set_language(std::string language) {
+    language_ = std::move(language);
+    stored_language_.set(language_);
+    if (const auto* record = record_of(language_)) current_ = record;
+
+    for (const auto& [label, english] : bound_) label.set_text(caption(english));
+    for (const auto& handler : change_handlers_) handler();
+}
+
+std::string game_language::caption(std::string_view english, std::initializer_list<placeholder_value> values) const {
+    const auto& language = current_->language;
+    const auto& captions = captions_.at(language);
+    if (const auto found = captions.find(english); found != captions.end()) return fill_in(found->second, values);
+
+    if (language != source_language && !english.empty() && reported_missing_.emplace(language, english).second) {
+        log_warning("no {} caption for \"{}\"", language, on_one_line(english));
+    }
+    return fill_in(english, values);
+}
+
+node game_language::bind(node label, std::string english) {
+    std::erase_if(bound_, [&](const auto& binding) { return !binding.first || binding.first == label; });
+    label.set_text(caption(english));
+    bound_.emplace_back(label, std::move(english));
+    return label;
+}
+
+const language_font_and_font_size* game_language::record_of(std::string_view language) const {
+    const language_font_and_font_size* last_match = nullptr;
+    for (const auto& record : records_) {
+        if (record.language == language) last_match = &record;
+    }
+    return last_match;
+}
+
+}  // namespace we

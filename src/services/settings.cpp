@@ -1,0 +1,81 @@
+#include "services/settings.h"
+
+#include "content/json_fields.h"
+
+namespace we {
+
+void describe(is_record<remote_values> auto& record, auto&& field) {
+#define FETCHED_FIELD(type, name, built_in) field(#name, record.name);
+#define LOCAL_FIELD(type, name, built_in) field(#name, record.name);
+#include "services/remote_fields.def"
+}
+
+void describe(is_record<sound_> auto& record, auto&& field) {
+    field("name", record.name);
+    field("sound", record.sound);
+}
+
+void describe(is_record<bg_and_name_of_themes> auto& record, auto&& field) {
+    field("name_of_theme", record.name_of_theme);
+    field("title", record.title);
+    field("them_bg", record.them_bg);
+    field("coin_amount", record.coin_amount);
+}
+
+void describe(is_record<advert_settings> auto& record, auto&& field) {
+    field("enabled", record.enabled);
+    field("game_id", record.game_id);
+    field("interstitial_unit_id", record.interstitial_unit_id);
+    field("rewarded_unit_id", record.rewarded_unit_id);
+}
+
+void describe(is_record<leaderboard_settings> auto& record, auto&& field) {
+    field("signed_in", record.signed_in);
+    field("general", record.general);
+    field("completed_levels", record.completed_levels);
+    field("topiced", record.topiced);
+    field("tile_puzz", record.tile_puzz);
+    field("miscellaneous", record.miscellaneous);
+    field("pics_mode", record.pics_mode);
+    field("a_clue_icon", record.a_clue_icon);
+    field("a_clue_photo", record.a_clue_photo);
+    field("achievement", record.achievement);
+}
+
+void describe(is_record<store_settings> auto& record, auto&& field) {
+    field("package", record.package);
+    field("other_game_package", record.other_game_package);
+    field("developer", record.developer);
+    field("app_page", record.app_page);
+    field("comments_page", record.comments_page);
+    field("developer_page", record.developer_page);
+}
+
+void describe(is_record<settings> auto& record, auto&& field) {
+    field("language", record.language);
+    field("version_code", record.version_code);
+    field("game_type", record.game_type);
+    field("only_word_equation", record.only_word_equation);
+    field("all_packs_unlocked", record.all_packs_unlocked);
+    field("prefs_delete", record.prefs_delete);
+    field("delete_prefs", record.delete_prefs);
+    field("number_of_channels", record.number_of_channels);
+    field("sounds", record.sounds);
+    field("themes", record.themes);
+    field("remote", record.remote);
+    field("remote_config_address", record.remote_config_address);
+    field("world_time_address", record.world_time_address);
+    field("analytics", record.analytics);
+    field("adverts", record.adverts);
+    field("leaderboards", record.leaderboards);
+    field("store", record.store);
+}
+
+settings load_settings(const std::filesystem::path& assets, const std::filesystem::path& overlay) {
+    settings options;
+    read_json_file(assets / "settings.json", options);
+    if (!overlay.empty()) read_json_file(overlay, options);
+    return options;
+}
+
+}  // namespace we

@@ -1,0 +1,49 @@
+#include "services/stored_key.h"
+
+#include "services/prefs_x.h"
+#include "services/saturating.h"
+
+namespace we {
+
+template <class Value, encoding Encoding>
+Value stored_key<Value, Encoding>::get() const {
+    if constexpr (Encoding == encoding::native) {
+        const auto stored = store_->get(name_);
+        return stored && std::holds_alternative<Value>(*stored) ? std::get<Value>(*stored) : fallback_;
+    } else if constexpr (std::same_as<Value, bool>) {
+        return prefs_x::get_bool(*store_, name_, fallback_);
+    } else if constexpr (std::same_as<Value, std::vector<bool>>) {
+        return exists() ? prefs_x::get_bool_array(*store_, name_) : fallback_;
+    } else {
+        return exists() ? prefs_x::get_string_array(*store_, name_) : fallback_;
+    }
+}
+
+template <class Value, encoding Encoding>
+void stored_key<Value, Encoding>::set(const Value& value) const {
+    if constexpr (Encoding == encoding::native) {
+        store_->set(name_, value);
+    } else if constexpr (std::same_as<Value, bool>) {
+        prefs_x::set_bool(*store_, name_, value);
+    } else if constexpr (std::same_as<Value, std::vector<bool>>) {
+        prefs_x::set_bool_array(*store_, name_, value);
+    } else {
+        prefs_x::set_string_array(*store_, name_, value);
+    }
+}
+
+template <class Value, encoding Encoding>
+int stored_key<Value, Encoding>::add(int amount) const requires std::same_as<Value, int> {
+    const int sum = saturated(std::int64_t{get()} + amount);
+    set(sum);
+    return sum;
+}
+
+template class stored_key<int, encoding::native>;
+template class stored_key<std::string, encoding::native>;
+template class stored_key<bool, encoding::native>;
+template class stored_key<bool, encoding::prefs_x>;
+template class stored_key<std::vector<bool>, encoding::prefs_x>;
+template class stored_key<std::vector<std::string>, encoding::prefs_x>;
+
+}  // namespace we
