@@ -2,7 +2,7 @@
 SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
 JOBS ?= $(shell nproc)
 
-.PHONY: run build test packages format check-format clean
+.PHONY: run build test levels packages format check-format clean
 
 run: packages
 	cmake --preset release
@@ -18,6 +18,11 @@ test: build
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+levels: packages
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target level-tool
+	authoring/make_levels.py build/level-tool
 
 packages:
 	@scripts/install-packages

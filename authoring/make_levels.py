@@ -1,43 +1,105 @@
 #!/usr/bin/env python3
 """Makes the levels, catalogues and picture tables under assets/ from the sources beside this script."""
 
+import argparse
 import json
+import shutil
 import sys
+import tempfile
 from collections import defaultdict
 from pathlib import Path
 
-from levelmaker.edition import Edition
-from levelmaker.records import level_record, picture_table
+from levelmaker.edition import PICTURE_WORD_TYPES, Edition
+from levelmaker.level_tool import LevelTool
+from levelmaker.pictures import picture_table
+from levelmaker.records import complete_offered_parts, unbuilt_record
 from levelmaker.sources import SourceError
 
 SOURCES = Path(__file__).resolve().parent
+ASSETS = SOURCES.parent / "assets"
 RIGHT_TO_LEFT = {"english": False, "farsi": True}
 
 
-def write_json(file, value):
+def write_text(file, text):
     file.parent.mkdir(parents=True, exist_ok=True)
-    file.write_text(json.dumps(value, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    file.write_text(text + "\n", encoding="utf-8")
 
 
-def main():
-    assets = SOURCES.parent / "assets"
+def write_json(file, value):
+    write_text(file, json.dumps(value, ensure_ascii=False, indent=2))
+
+
+def write_table(file, table):
+    """A line for each entry."""
+    lines = [f"  {json.dumps(name, ensure_ascii=False)}: {json.dumps(entry)}" for name, entry in table.items()]
+    write_text(file, "{\n" + ",\n".join(lines) + "\n}")
+
+
+def pack_file(assets, edition, pack):
+    """The same rule as level_library::file_of."""
+    return assets / "levels" / edition.language / f"{pack.replace('= ', 'equation_')}.json"
+
+
+def make_levels(edition, assets, tool):
+    packs = {pack: edition.levels_of(pack) for pack in edition.packs}
+    everything = {name: draft for levels in packs.values() for name, draft in levels.items()}
+    for pack, levels in packs.items():
+        records = {name: unbuilt_record(draft, edition.rtl) for name, draft in levels.items()}
+        write_json(pack_file(assets, edition, pack), records)
+    tool.build(everything)
+    for pack, levels in packs.items():
+        if pack in PICTURE_WORD_TYPES:  # their screen shuffles for itself
+            tool.check_picture_words(pack, list(levels))
+            continue
+        file = pack_file(assets, edition, pack)
+        records = json.loads(file.read_text(encoding="utf-8"))
+        for name, draft in levels.items():
+            complete_offered_parts(records[name], draft)
+        write_json(file, records)
+        tool.shuffle(levels)
+    tool.check_levels(everything)
+    tool.check_catalogues(edition)
+
+
+def make_assets(assets, program):
+    editions = [Edition(SOURCES / language, rtl) for language, rtl in RIGHT_TO_LEFT.items()]
+    shutil.copytree(ASSETS / "pictures" / "scenes", assets / "pictures" / "scenes")
     catalogues = defaultdict(list)
-    for language, rtl in RIGHT_TO_LEFT.items():
-        edition = Edition(SOURCES / language, rtl)
-        files = defaultdict(dict)
-        for name, draft in edition.levels():
-            files["_".join(name.replace("=", "equation").split()[1:-1])][name] = level_record(name, draft, rtl)
-        for stem, levels in files.items():
-            write_json(assets / "levels" / language / f"{stem}.json", levels)
-        write_json(assets / "pictures" / f"{language}.json", picture_table(edition))
+    for edition in editions:
+        write_table(assets / "pictures" / f"{edition.language}.json", picture_table(edition))
         for name, entries in edition.catalogues.items():
             catalogues[name] += entries
     for name, entries in catalogues.items():
         write_json(assets / "catalogues" / f"{name}.json", entries)
+    for edition in editions:
+        make_levels(edition, assets, LevelTool(program, assets))
+
+
+def differing_files(made):
+    for file in sorted(made.rglob("*.json")):
+        shipped = ASSETS / file.relative_to(made)
+        if not shipped.exists() or shipped.read_bytes() != file.read_bytes():
+            yield file.relative_to(made)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("level_tool", type=Path, help="the level-tool program")
+    parser.add_argument("--check", action="store_true", help="change nothing; fail if assets/ is out of date")
+    options = parser.parse_args()
+    with tempfile.TemporaryDirectory() as folder:  # assets/ is touched only once every check has passed
+        made = Path(folder)
+        make_assets(made, options.level_tool.resolve())
+        changed = list(differing_files(made))
+        if not options.check:
+            for file in changed:
+                write_text(ASSETS / file, (made / file).read_text(encoding="utf-8").rstrip())
+        elif changed:
+            sys.exit("\n".join(["These are not what the sources give; run `make levels`:", *map(str, changed)]))
 
 
 if __name__ == "__main__":
     try:
         main()
-    except SourceError as fault:
+    except (SourceError, OSError) as fault:
         sys.exit(str(fault))

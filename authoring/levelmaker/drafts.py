@@ -7,7 +7,6 @@ from enum import Enum, auto
 from .fairness import unintended_answers
 from .sources import SourceError, Term, read_rebus, read_term
 
-GRID_COLUMNS = 5
 QUARTERS = (1, 2, 3, 4)
 
 

@@ -49,11 +49,12 @@ class Edition:
         self._list_modes()
         self._refuse_faults()
 
-    def levels(self):
-        """Every draft under the name that the game loads it by."""
-        for pack, levels in self.packs.items():
-            for number, draft in enumerate(levels, 1):
-                yield f"{self.language} {pack} {number}", draft
+    def levels_of(self, pack):
+        """A pack's drafts under the names that the game loads them by."""
+        return {f"{self.language} {pack} {number}": draft for number, draft in enumerate(self.packs[pack], 1)}
+
+    def drafts(self):
+        return [draft for levels in self.packs.values() for draft in levels]
 
     def _sections(self, name):
         return read_sections(self._folder / f"{name}.txt")
@@ -105,7 +106,7 @@ class Edition:
         self._check_repeats(name, levels)
 
     def _read_near_misses(self):
-        levels = [draft for _, draft in self.levels() if draft.shape is drafts.Shape.EQUATIONS]
+        levels = [draft for draft in self.drafts() if draft.shape is drafts.Shape.EQUATIONS]
         others = [answer for draft in levels for answer in draft.answers if len(answer.fragments) == 2]
         for section in self._sections("one_equation"):
             pictures, texts = NEAR_MISSES[section.code]
@@ -113,7 +114,7 @@ class Edition:
             make_draft = partial(drafts.among_near_misses, others=others, pictures=pictures, texts=texts)
             self._add_levels(pack, section.lines, make_draft, section.title)
             self._check_repeats(section.code, self.packs[pack])
-        paths = [f"daily/{self.language} daily {number + 1}" for number in range(len(self.packs["daily"]))]
+        paths = [f"daily/{name}" for name in self.levels_of("daily")]
         self.catalogues["daily"] = [{"language": self.language, "levels": paths}]
 
     def _list_series(self):
@@ -165,7 +166,8 @@ class Edition:
         return {"language": self.language, "rtl": self.rtl} | fields
 
     def _check_repeats(self, catalogue, levels):
-        self._faults += [f'{self._folder}: "{word}" is an answer twice in {catalogue}' for word in repeated_answers(levels)]
+        for word in repeated_answers(levels):
+            self._faults.append(f'{self._folder}: "{word}" is an answer twice in {catalogue}')
 
     def _refuse_faults(self):
         if self._faults:

@@ -52,7 +52,7 @@ def faults_of_level(draft):
     yield from (f'"{word}" is offered twice' for word in repeated(part.name for part in parts))
     whole_pictures = [part.drawing for part in parts if part.drawing and part.letters]
     yield from (f"{drawing} is offered twice" for drawing in repeated(whole_pictures))
-    if draft.signs[-1:] == ["="] and len(draft.rows[0]) > len(draft.answers[0].fragments) + 1:
+    if "=" in draft.signs:
         true = set(true_rebuses(parts, draft.signs))
         yield from (f'"{row[-1].word}" does not add up' for row in draft.rows if tuple(row) not in true)
 

@@ -1,71 +1,84 @@
-"""The game's level records and picture table, from drafts."""
+"""A draft as a level record: what level-tool builds from, and what no builder of its adds."""
 
-import hashlib
+from .drafts import Shape
 
-from .drafts import GRID_COLUMNS, Shape
-from .sources import SourceError
+GRID_COLUMNS = 5
 
 
 def part_record(part):
     return {"image": part.name} if part.drawing else part.word
 
 
-def row_word(draft, row, index):
-    if draft.shape is Shape.REBUS:
-        return "".join(part.letters + sign for part, sign in zip(row, [*draft.signs, ""]))
-    return draft.answers[index].word if draft.shape is not Shape.BONUS else draft.answers[index].letters
+def word_record(word):
+    return {"word": word.word, "word_parts": word.fragments} | ({"image": word.name} if word.drawing else {})
 
 
-def level_record(name, draft, rtl):
+def word_entries(draft):
+    return {"correct_word_equations_base": [*map(word_record, draft.answers)]}
+
+
+def tile_entries(draft):
+    entries = [
+        {"word": whole.word, "image": whole.name, "image_parts": [part.name for part in row]}
+        for whole, row in zip(draft.answers, draft.rows)
+    ]
+    return {"correct_word_equations_base": entries}
+
+
+def answer_word(row):
+    return row[-1].letters if row[-1].drawing else "".join(part.letters for part in row if not part.drawing)
+
+
+def alternatives(draft):
+    """The amounts are those of the first alternative, so that the builder draws no decoys of its own."""
+    equations = [
+        {
+            "equation_text": "".join(part.letters + sign for part, sign in zip(row, [*draft.signs, ""])),
+            "main_image_name": answer_word(row),
+            "correct_word_equation": [*map(part_record, row)],
+        }
+        for row in draft.rows
+    ]
+    pictures = sum(bool(part.drawing) for part in draft.rows[0])
+    amounts = {"images_amount": pictures, "word_parts_amount": len(draft.rows[0]) - pictures}
+    return {
+        "picture_equation": draft.shape is Shape.REBUS,
+        "pro_level_base_info_": amounts | {"signs": draft.signs, "pro_Level_equations_": equations},
+    }
+
+
+def one_equation(draft):
+    return {"word_of_equation": draft.answers[0].word, "correct_word_equation": [*map(part_record, draft.rows[0])]}
+
+
+def picture_words(draft):
+    return {"word_image_parts_": [*map(word_record, draft.answers)]}
+
+
+CONTENTS = {
+    Shape.EQUATIONS: word_entries,
+    Shape.CLUE: word_entries,
+    Shape.TILES: tile_entries,
+    Shape.REBUS: alternatives,
+    Shape.BONUS: alternatives,
+    Shape.ONE_EQUATION: one_equation,
+    Shape.PICTURE_WORDS: picture_words,
+}
+
+
+def unbuilt_record(draft, rtl):
     record = {"filled": True, "rtl": rtl, "subject": draft.subject}
     if draft.main_picture:
         record["main_image"] = draft.main_picture.name
     if draft.shape in (Shape.CLUE, Shape.PICTURE_WORDS):
         record["clue"] = draft.subject
-    if draft.shape is Shape.PICTURE_WORDS:
-        record["word_image_parts_"] = [
-            {"word": word.word, "word_parts": word.fragments} | ({"image": word.name} if word.drawing else {})
-            for word in draft.answers
-        ]
-        return record
-    if draft.signs:
-        record["pro_level_base_info_"] = {"signs": draft.signs}
-    if draft.shape is Shape.REBUS:
-        record["picture_equation"] = True
-    if draft.shape is Shape.ONE_EQUATION:
-        record["word_of_equation"] = draft.answers[0].word
-        record["correct_word_equation"] = [*map(part_record, draft.rows[0])]
-    else:
-        record["correct_word_equations"] = [
-            {"word": row_word(draft, row, index), "correct_word_equation": [*map(part_record, row)]}
-            | ({"image": draft.answers[index].name} if draft.shape is Shape.TILES else {})
-            for index, row in enumerate(draft.rows)
-        ]
-    parts = sorted(draft.offered(), key=lambda p: (not p.drawing, hashlib.sha256((name + p.name).encode()).digest()))
-    record["parts_for_word_equaition"] = [*map(part_record, parts)]
+    return record | CONTENTS[draft.shape](draft)
+
+
+def complete_offered_parts(record, draft):
+    """Adds what the builder left out, the decoys and the other alternatives' parts, and keeps pictures first."""
+    built = record.get("parts_for_word_equaition", [])
+    parts = [part if isinstance(part, dict) else part.lower() for part in built]
+    parts += [part for part in map(part_record, draft.offered()) if part not in parts]
+    record["parts_for_word_equaition"] = sorted(parts, key=lambda part: isinstance(part, str))
     record["dimension_of_grid_for_word_equation"] = {"x": GRID_COLUMNS, "y": -(-len(parts) // GRID_COLUMNS)}
-    return record
-
-
-def picture_table(edition):
-    """Every picture that the edition uses. A name keeps one drawing throughout."""
-    pictures = list(edition.pack_pictures)
-    for _, draft in edition.levels():
-        pictures += [draft.main_picture, *draft.answers, *draft.offered()]
-    table, drawings = {}, {}
-    for picture in pictures:
-        if not picture or not picture.drawing:
-            continue
-        name, _, quarter = picture.name.partition("-")
-        if drawings.setdefault(name, picture.drawing) != picture.drawing:
-            raise SourceError(f'"{name}" names both {drawings[name]} and {picture.drawing}')
-        entry = table.setdefault(name, drawing_record(picture.drawing))
-        if quarter:
-            entry["quartered"] = True
-    return dict(sorted(table.items()))
-
-
-def drawing_record(drawing):
-    if drawing.startswith("{"):
-        return {"file": f"scenes/{drawing.strip('{}')}.svg"}
-    return {"emoji": " ".join(f"{ord(character):X}" for character in drawing)}
