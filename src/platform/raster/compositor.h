@@ -16,11 +16,8 @@ public:
     const bitmap& frame() const { return frame_; }
 
 private:
-    void draw_quad(const quad& placed, const pixel_rect& area);
-
     bitmap frame_;
     std::vector<quad> shown_;
-    std::vector<pixel> row_;
 };
 
 }  // namespace we

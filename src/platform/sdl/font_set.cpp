@@ -102,7 +102,8 @@ lettering font_set::draw(const std::string& text, font face, float em_in_pixels)
 bitmap font_set::draw_emoji(const std::u32string& emoji) {
     // The font keeps every glyph that it has drawn, at 70 KB each, until a change of hinting makes it forget them.
     TTF_SetFontHinting(fonts_->emoji.get(), TTF_HINTING_NORMAL);
-    return to_bitmap(TTF_RenderUTF8_Blended(fonts_->emoji.get(), to_utf8(emoji).c_str(), white));
+    return to_bitmap(TTF_RenderUTF8_Blended(fonts_->emoji.get(), to_utf8(emoji).c_str(), white),
+                     alpha_form::premultiplied);
 }
 
 }  // namespace we

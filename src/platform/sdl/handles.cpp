@@ -2,13 +2,15 @@
 
 namespace we {
 
-bitmap to_bitmap(SDL_Surface* loaded) {
-    const surface_handle owned(loaded);
-    const surface_handle straight(owned ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-    if (!straight) return {};
-    bitmap result({straight->w, straight->h});
-    SDL_PremultiplyAlpha(straight->w, straight->h, SDL_PIXELFORMAT_ARGB8888, straight->pixels, straight->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, result.pixels.data(), straight->w * int{sizeof(pixel)});
+bitmap to_bitmap(SDL_Surface* loaded, alpha_form form) {
+    constexpr auto format = SDL_PIXELFORMAT_ARGB8888;
+    surface_handle surface(loaded);
+    if (surface && surface->format->format != format) surface.reset(SDL_ConvertSurfaceFormat(loaded, format, 0));
+    if (!surface) return {};
+    bitmap result({surface->w, surface->h});
+    const auto copy = form == alpha_form::straight ? SDL_PremultiplyAlpha : SDL_ConvertPixels;
+    copy(surface->w, surface->h, format, surface->pixels, surface->pitch, format, result.pixels.data(),
+         surface->w * int{sizeof(pixel)});
     return result;
 }
 

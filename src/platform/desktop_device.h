@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "platform/device.h"
+
+namespace we {
+
+class desktop_device final : public device {
+public:
+    /// `store_scheme` is what the app store's links have before their colon.
+    explicit desktop_device(std::string store_scheme) : store_scheme_(std::move(store_scheme)) {}
+
+    date_time local_time() const override { return local_now(); }
+    double seconds_since_start() const override;
+    void open_address(const std::string& address) override;
+    void keep_display_awake() override;
+    void quit() override { quit_requested_ = true; }
+
+    bool quit_requested() const { return quit_requested_; }
+
+private:
+    std::string store_scheme_;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
+    bool quit_requested_ = false;
+};
+
+/// The game's folder among the user's data. Throws input_error when the user has no home.
+std::filesystem::path default_data_dir();
+
+}  // namespace we

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/raster/sprite.h"
+
+namespace we {
+
+/// Blends the part of the quad that lies in `area`, which must be inside both its bounds and the frame.
+void draw_quad(bitmap& frame, const quad& placed, const pixel_rect& area);
+
+}  // namespace we

@@ -1,0 +1,70 @@
+#include "platform/sdl_audio.h"
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <optional>
+
+#include "base/log.h"
+#include "platform/sdl/handles.h"
+
+namespace we {
+namespace {
+
+constexpr int samples_per_second = 44100;
+constexpr int stereo = 2;
+constexpr int samples_per_buffer = 1024;
+
+class sdl_audio final : public audio_output {
+public:
+    ~sdl_audio() override {
+        clips_.clear();
+        if (open_) Mix_CloseAudio();
+    }
+
+    void create_channels(int count) override {
+        channel_count_ = count;
+        if (open_) Mix_AllocateChannels(count);
+    }
+
+    bool is_playing(int channel) const override {
+        return open_ && channel >= 0 && channel < channel_count_ && Mix_Playing(channel) != 0;
+    }
+
+    void play(int channel, const std::filesystem::path& clip) override {
+        if (!subsystem_) open_device();
+        if (!open_ || channel < 0 || channel >= channel_count_) return;
+        if (Mix_Chunk* samples = load(clip)) Mix_PlayChannel(channel, samples, 0);
+    }
+
+private:
+    void open_device() {
+        open_ = subsystem_.emplace(SDL_INIT_AUDIO).started() &&
+                Mix_OpenAudio(samples_per_second, MIX_DEFAULT_FORMAT, stereo, samples_per_buffer) == 0;
+        if (!open_) log_warning("there is no sound: {}", SDL_GetError());
+        create_channels(channel_count_);
+    }
+
+    /// Null, and logged the first time, for a clip that cannot be read.
+    Mix_Chunk* load(const std::filesystem::path& clip) {
+        const auto [entry, is_new] = clips_.try_emplace(clip);
+        if (is_new) {
+            entry->second.reset(Mix_LoadWAV(clip.c_str()));
+            if (!entry->second) log_warning("{}: cannot be played: {}", clip.string(), SDL_GetError());
+        }
+        return entry->second.get();
+    }
+
+    std::optional<sdl_subsystem> subsystem_;
+    bool open_ = false;
+    int channel_count_ = 0;
+    std::map<std::filesystem::path, handle<Mix_Chunk, Mix_FreeChunk>> clips_;
+};
+
+}  // namespace
+
+std::unique_ptr<audio_output> make_sdl_audio() {
+    return std::make_unique<sdl_audio>();
+}
+
+}  // namespace we

@@ -1,0 +1,155 @@
+#include "platform/window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "base/input_error.h"
+#include "engine/stage.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/presenter.h"
+#include "platform/sdl/rasteriser.h"
+
+namespace we {
+namespace {
+
+using window_handle = handle<SDL_Window, SDL_DestroyWindow>;
+
+constexpr const char* title = "Word Equations";
+constexpr float share_of_desktop = 0.9f;
+constexpr int smallest_height = 390;
+constexpr int usual_height = 975;
+constexpr float wheel_step = 160;  ///< canvas units for one notch
+constexpr seconds pause_before_sharpening{1.0f / 60};
+
+/// The tallest frame that fits.
+ivec2 frame_inside(vec2 room) {
+    return frame_size_for(static_cast<int>(std::min(room.y, (room.x + 0.49f) * canvas_size.y / canvas_size.x)));
+}
+
+ivec2 opening_size() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return frame_size_for(usual_height);
+    return frame_inside(vec2(desktop.w, desktop.h) * share_of_desktop);
+}
+
+window_handle open_window(const sdl_subsystem& video) {
+    // Without a display SDL falls back on a window that nobody can see.
+    const bool unseen = !video.started() || (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" &&
+                                             !SDL_GetHint(SDL_HINT_VIDEODRIVER));
+    if (unseen) throw input_error("cannot open a window: there is no display");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_StopTextInput();
+
+    const ivec2 size = opening_size();
+    window_handle opened(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+    if (!opened) throw sdl_error("cannot open a window");
+    const ivec2 smallest = frame_size_for(smallest_height);
+    SDL_SetWindowMinimumSize(opened.get(), smallest.x, smallest.y);
+    return opened;
+}
+
+}  // namespace
+
+class window::state {
+public:
+    explicit state(const picture_table& pictures) : sprites_(pictures, rasteriser::scaling::quick) {
+        presenter_ = make_gpu_presenter(window_.get());
+        if (!presenter_) presenter_ = make_software_presenter(window_.get());
+        SDL_ShowWindow(window_.get());
+    }
+
+    bool handle_events(stage& scene, seconds longest_wait) {
+        if (sprites_.provisional()) longest_wait = std::min(longest_wait, pause_before_sharpening);
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(longest_wait, seconds::zero()));
+        SDL_Event event;
+        for (int got = SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())); got; got = SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) return false;
+            handle(event, scene);
+        }
+        return true;
+    }
+
+    void present(stage& scene) {
+        if (!scene.needs_drawing() && !exposed_ && !sprites_.provisional()) return;
+        const pixel_rect area = viewport();
+        presenter_->show(sprites_.quads_for(scene.draw(), area.size()), area, std::exchange(exposed_, false));
+    }
+
+private:
+    /// SDL reports the first finger as the left mouse button.
+    void handle(const SDL_Event& event, stage& scene) {
+        switch (event.type) {
+        case SDL_MOUSEMOTION:
+            mouse_ = {event.motion.x, event.motion.y};
+            scene.input().move(mouse_in_world());
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            mouse_ = {event.button.x, event.button.y};
+            if (event.button.state == SDL_PRESSED) {
+                scene.input().press(mouse_in_world());
+            } else {
+                scene.input().release(mouse_in_world());
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            scene.input().wheel(mouse_in_world(), -event.wheel.preciseY * wheel_step);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) scene.press_back_key();
+            break;
+        case SDL_WINDOWEVENT:
+            exposed_ |= event.window.event == SDL_WINDOWEVENT_EXPOSED;
+            exposed_ |= event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+            break;
+        }
+    }
+
+    ivec2 size_in_pixels() const {
+        ivec2 size;
+        SDL_GetWindowSizeInPixels(window_.get(), &size.x, &size.y);
+        return size;
+    }
+
+    pixel_rect viewport() const {
+        const ivec2 room = size_in_pixels();
+        const ivec2 frame = frame_inside(room);
+        const ivec2 corner = (room - frame) / 2;
+        return {corner, corner + frame};
+    }
+
+    vec2 mouse_in_world() const {
+        ivec2 points;  // fewer than the pixels on a dense display
+        SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+        const pixel_rect area = viewport();
+        const vec2 place = (vec2(mouse_) + 0.5f) * vec2(size_in_pixels()) / vec2(points);
+        const vec2 share = (place - vec2(area.min)) / vec2(area.size());
+        return vec2{share.x - 0.5f, 0.5f - share.y} * canvas_size;
+    }
+
+    rasteriser sprites_;
+    sdl_subsystem video_{SDL_INIT_VIDEO};
+    window_handle window_ = open_window(video_);
+    std::unique_ptr<presenter> presenter_;
+    ivec2 mouse_{0};
+    bool exposed_ = true;
+};
+
+window::window(const picture_table& pictures) : state_(std::make_unique<state>(pictures)) {}
+
+window::~window() = default;
+
+bool window::handle_events(stage& scene, seconds longest_wait) {
+    return state_->handle_events(scene, longest_wait);
+}
+
+void window::present(stage& scene) {
+    state_->present(scene);
+}
+
+}  // namespace we

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "content/picture_table.h"
+#include "engine/routine.h"
+
+namespace we {
+
+class stage;
+
+/// The game's resizable window. It opens to fit the desktop and keeps the canvas's shape.
+class window {
+public:
+    /// The table must outlive it. Throws input_error when there is no display or a font is missing.
+    explicit window(const picture_table& pictures);
+    ~window();
+
+    /// Feeds the mouse, one finger, the wheel and Escape (the back key) to the stage, waiting up to that long for
+    /// the first event. False once the player has closed the window.
+    bool handle_events(stage& scene, seconds longest_wait);
+    /// Draws only if the stage has changed or the window was uncovered or resized.
+    void present(stage& scene);
+
+private:
+    class state;
+    std::unique_ptr<state> state_;
+};
+
+}  // namespace we

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "base/log.h"
+#include "engine/stage.h"
+#include "platform/desktop_device.h"
+#include "platform/sdl_audio.h"
+#include "platform/window.h"
+#include "support/environment.h"
+#include "support/folders.h"
+
+namespace we {
+namespace {
+
+TEST(window, takes_real_clicks_the_wheel_and_escape_also_after_a_resize) {
+    const test::virtual_display display;
+    const picture_table pictures(test::shipped_assets());
+    stage scene;
+    int taps = 0;
+    int backs = 0;
+    const node content =
+        scene.root().add_child("list").fill_parent().make_scroll_list("content").set_size({1125, 9000});
+    scene.root().add_child("button").set_box({}).set_local_position({300, 609}).on_tap([&] { ++taps; });
+    scene.on_back_key([&] { ++backs; });
+    window shown(pictures);
+    shown.present(scene);
+    EXPECT_FALSE(scene.needs_drawing());
+
+    const auto act_until = [&](const std::string& actions, auto done) {
+        ASSERT_EQ(std::system(("xdotool search --name 'Word Equations' " + actions).c_str()), 0);
+        for (int frame = 0; frame < 200 && !done(); ++frame) {
+            ASSERT_TRUE(shown.handle_events(scene, seconds(0.1f)));
+            shown.present(scene);
+        }
+        EXPECT_TRUE(done()) << actions;
+    };
+    // The window opens 900 pixels high, and the canvas of the wide one has bars at its sides.
+    act_until("mousemove --window %1 319 225 click 1", [&] { return taps == 1; });
+    act_until("windowsize --sync %1 700 600 mousemove --window %1 424 150 click 1", [&] { return taps == 2; });
+    act_until("mousemove --window %1 350 400 click 5", [&] { return content.anchored_position().y > 0; });
+    act_until("windowfocus --sync %1 key --window 0 Escape", [&] { return backs == 1; });
+}
+
+TEST(sdl_audio, plays_on_in_silence_without_a_device_or_a_clip) {
+    for (const char* driver : {"no such driver", "dummy"}) {
+        const test::scoped_variable chosen("SDL_AUDIODRIVER", driver);
+        const log_capture log;
+        const auto audio = make_sdl_audio();
+        audio->create_channels(2);
+        audio->play(0, "absent.wav");
+        audio->play(1, "absent.wav");
+        EXPECT_FALSE(audio->is_playing(0));
+        EXPECT_EQ(log.problems.size(), 1u) << driver;
+    }
+}
+
+TEST(desktop_device, opens_only_web_and_store_addresses_and_without_a_shell) {
+    const test::temporary_folder folder;
+    const auto pipe = folder.path() / "opened";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+    permissions(folder.write("xdg-open", "#!/bin/sh\necho \"$1\" > " + pipe.string()),
+                std::filesystem::perms::owner_all);
+    const test::scoped_variable path("PATH", folder.path());
+    desktop_device desktop("store");
+
+    const log_capture log;
+    for (const char* address : {"", "file:///etc/passwd", "--help", "https", "stores://x"})
+        desktop.open_address(address);
+    ASSERT_EQ(log.problems.size(), 5u);
+    for (const char* address : {"https://example.org/?a=$(id);b c", "store://details?id=1"}) {
+        desktop.open_address(address);
+        ASSERT_EQ(log.problems.size(), 5u);
+        std::string opened;
+        std::getline(std::ifstream(pipe), opened, '\0');
+        EXPECT_EQ(opened, address + std::string("\n"));
+    }
+}
+
+}  // namespace
+}  // namespace we

@@ -1,0 +1,33 @@
+#include "support/environment.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace we::test {
+
+scoped_variable::scoped_variable(std::string name, const std::string& value) : name_(std::move(name)) {
+    if (const char* before = std::getenv(name_.c_str())) before_ = before;
+    setenv(name_.c_str(), value.c_str(), true);
+}
+
+scoped_variable::~scoped_variable() {
+    before_ ? setenv(name_.c_str(), before_->c_str(), true) : unsetenv(name_.c_str());
+}
+
+// The server prints the number of the free display that it took once it is ready.
+virtual_display::virtual_display()
+    : server_output_(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1200x1000x24 2>/dev/null", "r")) {
+    int number = 0;
+    if (!server_output_ || std::fscanf(server_output_, "%d %d", &server_id_, &number) != 2) {
+        throw std::runtime_error("Xvfb does not start");
+    }
+    display_.emplace("DISPLAY", ":" + std::to_string(number));
+}
+
+virtual_display::~virtual_display() {
+    kill(server_id_, SIGTERM);
+    pclose(server_output_);
+}
+
+}  // namespace we::test

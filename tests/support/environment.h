@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace we::test {
+
+/// Sets an environment variable while it lives.
+class scoped_variable {
+public:
+    scoped_variable(std::string name, const std::string& value);
+    ~scoped_variable();
+    scoped_variable(const scoped_variable&) = delete;
+    scoped_variable& operator=(const scoped_variable&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> before_;
+};
+
+/// An Xvfb of 1200 by 1000 pixels, which is the display of this process and its children while it lives.
+class virtual_display {
+public:
+    virtual_display();
+    ~virtual_display();
+
+private:
+    std::FILE* server_output_;
+    int server_id_ = 0;
+    std::optional<scoped_variable> display_;
+    scoped_variable video_driver_{"SDL_VIDEODRIVER", "x11"};
+    scoped_variable render_driver_{"SDL_RENDER_DRIVER", "software"};
+};
+
+}  // namespace we::test
