@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
-
-namespace CLI {
-class App;
-}
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace we {
+
+constexpr int bad_input_status = 2;
 
 struct launch_options {
     std::filesystem::path data_dir;
@@ -14,7 +16,20 @@ struct launch_options {
     std::filesystem::path settings;  ///< laid over the shipped settings; may be empty
 };
 
-/// Adds --data-dir, --assets, --settings and --verbose, and gives the first two their defaults.
-void add_launch_options(CLI::App& command_line, launch_options& options);
+struct program_description {
+    struct option {
+        std::string name;
+        std::string help;
+        std::function<void(const std::string&)> take;
+    };
+
+    std::string summary;
+    std::string version;
+    std::vector<option> extra_options;
+};
+
+/// Gives an exit status when the program has nothing more to do: after --help, --version or a mistake.
+std::optional<int> read_command_line(int count, char** words, const program_description& program,
+                                     launch_options& options);
 
 }  // namespace we

@@ -13,7 +13,7 @@
 
 namespace we {
 
-class game_services;
+struct game_services;
 
 /// A command that could not be carried out.
 struct play_error : std::runtime_error {
@@ -49,6 +49,8 @@ public:
     void open(std::string_view screen, std::string_view asset_name);
     /// Random taps, backs, scrolls and waits; then the game must settle and find its way back to the main menu.
     void monkey(int actions);
+    /// Presses the back key until only the main menu shows.
+    void return_to_menu();
     void shot(const std::filesystem::path& file);
 
     /// The names of the screens and popups showing, bottom first.
@@ -58,6 +60,7 @@ public:
     /// The topmost of them, or an empty handle.
     node find(std::string_view target) const;
 
+    stage& scene() const;
     node root() const;
     game_services& services() const;
     /// The file names, without extension, of the clips played so far.
@@ -67,6 +70,8 @@ public:
 
 private:
     struct machine;
+    void random_action();
+
     std::unique_ptr<machine> machine_;
 };
 

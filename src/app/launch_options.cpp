@@ -1,0 +1,49 @@
+#include "app/launch_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "base/log.h"
+#include "platform/desktop_device.h"
+
+namespace we {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An installed game has its assets in share/ beside bin/; a built one in the checkout above the build folder.
+fs::path default_assets() {
+    std::error_code ignored;
+    const auto program_folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    for (const char* way : {"../share/word-equations", "../assets", "../../assets"}) {
+        const auto folder = (program_folder / way).lexically_normal();
+        if (fs::exists(folder / "settings.json", ignored)) return folder;
+    }
+    return "assets";
+}
+
+}  // namespace
+
+std::optional<int> read_command_line(int count, char** words, const program_description& program,
+                                     launch_options& options) {
+    options.assets = default_assets();
+
+    CLI::App command_line(program.summary);
+    command_line.set_version_flag("--version", program.version);
+    command_line.add_option("--data-dir", options.data_dir, "Where progress is kept; by default among the user's data");
+    command_line.add_option("--assets", options.assets, "Levels, pictures, sounds and texts")->capture_default_str();
+    command_line.add_option("--settings", options.settings, "A JSON file laid over the shipped settings");
+    command_line.add_flag_callback(
+        "--verbose", [] { set_log_level(log_level::info); }, "Print the whole development log");
+    for (const auto& extra : program.extra_options) {
+        command_line.add_option_function<std::string>(extra.name, extra.take, extra.help);
+    }
+    try {
+        command_line.parse(count, words);
+        if (options.data_dir.empty()) options.data_dir = default_data_dir();
+        return std::nullopt;
+    } catch (const CLI::ParseError& outcome) {
+        return command_line.exit(outcome) == 0 ? 0 : bad_input_status;
+    }
+}
+
+}  // namespace we

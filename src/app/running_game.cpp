@@ -1,0 +1,28 @@
+#include "app/running_game.h"
+
+#include "scene/game_scene.h"
+
+namespace we {
+
+checked_assets::checked_assets(const launch_options& options)
+    : settings(load_settings(options.assets, options.settings)), pictures(options.assets) {
+    // Reading every level once finds a damaged file now, not when the player reaches it.
+    level_library(options.assets).names();
+}
+
+running_game::running_game(const launch_options& options, const checked_assets& assets, platform_parts platform,
+                           std::uint64_t seed)
+    : services(context, scene.root(), assets.settings, options.assets, options.data_dir, seed, platform.store,
+               platform.audio, platform.http, platform.device),
+      http_(platform.http) {
+    build_game_scene(services, parts_);
+    scene.begin();
+}
+
+void running_game::frame(seconds elapsed) {
+    http_.poll();
+    scene.update(elapsed);
+    services.store.commit();
+}
+
+}  // namespace we

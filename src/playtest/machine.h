@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "app/running_game.h"
+#include "platform/curl_client.h"
+#include "platform/fakes.h"
+#include "platform/screenshot.h"
+#include "platform/sqlite_store.h"
+#include "playtest/driver.h"
+
+namespace we {
+
+/// The game with a real store and no window, sound or clock of its own.
+struct driver::machine {
+    static constexpr int frames_per_second = 60;
+
+    explicit machine(const driver_options& options);
+    void run_frames(int count);
+    /// Presses and releases.
+    void touch(vec2 place);
+
+    checked_assets assets;
+    std::unique_ptr<preference_store> store;
+    fake_audio audio;
+    std::unique_ptr<http_client> http = make_curl_client();
+    fake_device device;
+    running_game game;
+    random_source random;
+    std::optional<screenshot_renderer> camera;
+};
+
+}  // namespace we
