@@ -1,0 +1,130 @@
+#include "games/common/level_ending.h"
+
+#include "services/game_services.h"
+
+namespace we {
+
+stored_flag level_ending::level_reward() const {
+    return rules_.progress == progress_kind::mixed_packs
+               ? services_.keys.level_reward_of(services_.context.level.kind, level_number())
+               : services_.keys.level_reward(level_number());
+}
+
+bool level_ending::is_frontier_level() const {
+    return level_number() == services_.keys.level_frontier(services_.context.level.level_number_for_start).get();
+}
+
+bool level_ending::is_first_level() const {
+    return level_number() == 1 && (rules_.progress != progress_kind::numbered_packs || pack_number() == 1);
+}
+
+void level_ending::finish(node screen, bool no_ad) const {
+    const bool pack_completed = record_progress(rules_.finish);
+    if (!level_reward().get()) {
+        level_reward().set(true);
+        send(rules_.level_reward_message);
+    } else if (pack_completed) {
+        send(pack_reward_message());
+    }
+    leave(screen, rules_.finish, no_ad);
+}
+
+void level_ending::pass(node screen, bool no_ad) const {
+    auto& context = services_.context;
+    if (record_progress(rules_.pass)) {
+        send(pack_reward_message());
+        if (pack_frontier().get() - 1 == services_.remote.minimum_pass_level_for_daily_puzzle) {
+            context.unlocked_message_daily = true;
+        }
+    } else if (rules_.pass_announces_news && context.main_pack_complete) {
+        send("main pack reawrd");
+    } else if (rules_.pass_announces_news && context.new_pack) {
+        send("new pack");
+    }
+    leave(screen, rules_.pass, no_ad);
+}
+
+int level_ending::level_number() const {
+    return services_.context.level.level_number;
+}
+
+int level_ending::pack_number() const {
+    const pack_list* packs = services_.context.level.packs;
+    return packs ? packs->selected_pack_number() : 0;
+}
+
+bool level_ending::is_last_of_pack() const {
+    const auto& context = services_.context;
+    return rules_.progress != progress_kind::mode_list && context.level.packs && level_number() == context.levels_count;
+}
+
+stored_flag level_ending::pack_reward(const ending_variant& variant) const {
+    return variant.pack_reward_by_code ? services_.keys.mixed_pack_reward() : services_.keys.pack_reward(pack_number());
+}
+
+stored_int level_ending::pack_frontier() const {
+    const int first_pack = services_.context.level.packs->pack_number_for_start();
+    return rules_.progress == progress_kind::mixed_packs ? services_.keys.family_pack_frontier(first_pack)
+                                                         : services_.keys.pack_frontier(first_pack);
+}
+
+std::string_view level_ending::pack_reward_message() const {
+    return rules_.progress == progress_kind::mixed_packs ? "pack__ reward" : "pack reward";
+}
+
+bool level_ending::record_progress(const ending_variant& variant) const {
+    const auto& context = services_.context;
+    const auto& level = context.level;
+    const bool counts_on = rules_.progress == progress_kind::numbered_packs && level.packs;
+    services_.analytics.custom_event(
+        services_.language.language() + "!passed level " + fill_in(variant.event, {level.kind, context.type_of_game}),
+        {{"passed level", level_number() + (counts_on ? level.packs->get_previous_packs_levels_count() : 0)}});
+    services_.keys.raise_level_frontier(level_number(), level.level_number_for_start);
+    if (rules_.progress == progress_kind::mode_list) flag_unlocked_modes();
+
+    // A pass and a finish may keep the flag under different keys, but a pack is completed only once.
+    if (!is_last_of_pack() || pack_reward(rules_.finish).get() || pack_reward(rules_.pass).get()) return false;
+    complete_pack(variant);
+    return true;
+}
+
+void level_ending::complete_pack(const ending_variant& variant) const {
+    auto& context = services_.context;
+    const bool mixed = rules_.progress == progress_kind::mixed_packs;
+    const std::string pack = std::to_string(pack_number());
+    std::string event = services_.language.language() + "!";
+    if (mixed && !context.all_packs_unlocked) {
+        services_.analytics.level_complete(context.type_of_game + "!" + pack);
+        event += context.type_of_game + "!";
+    } else {
+        services_.analytics.level_complete(pack_number());
+    }
+    services_.analytics.custom_event(event + "passed pack", {{"passed pack", pack}});
+
+    context.previouse_levels_count = context.levels_count;
+    context.pack_image_previous = context.pack_image;
+    context.pack_name_for_reward_previous = mixed ? context.pack_name : context.pack_name_for_reward;
+    pack_frontier().add(1);
+    pack_reward(variant).set(true);
+}
+
+void level_ending::flag_unlocked_modes() const {
+    auto& context = services_.context;
+    const bool unlocks_modes = context.pack_code_for_prefs == "topiced!";
+    const int passed = services_.keys.level_frontier(context.level.level_number_for_start).get() - 1;
+    context.unlocked_message_classified = unlocks_modes && passed == services_.remote.minimum_pass_level_for_classified;
+    context.unlocked_message_daily = unlocks_modes && passed == services_.remote.minimum_pass_level_for_daily_puzzle;
+}
+
+void level_ending::send(std::string_view message) const {
+    services_.context.navigation->show_message_(std::string(message));
+}
+
+void level_ending::leave(node screen, const ending_variant& variant, bool no_ad) const {
+    const auto& level = services_.context.level;
+    (is_last_of_pack() ? level.pack_screen() : level.list_screen()).show();
+    screen.hide();
+    services_.ads.level_ended(variant.word_equation, no_ad);
+}
+
+}  // namespace we

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/node.h"
+#include "services/stored_key.h"
+
+namespace we {
+
+struct game_services;
+
+/// Whose keys, pack rewards and pack events a level's end uses.
+enum class progress_kind {
+    numbered_packs,  ///< the topic and tile catalogues, whose levels count on from pack to pack
+    mixed_packs,
+    mode_list,  ///< levels without packs
+};
+
+/// What finishing a level and passing it may do differently.
+struct ending_variant {
+    std::string_view event;            ///< follows "passed level "; {0} is the pack's kind and {1} the menu family
+    bool word_equation = false;        ///< for the pacing of adverts
+    bool pack_reward_by_code = false;  ///< also while the packs unlock one by one
+};
+
+struct ending_rules {
+    progress_kind progress;
+    std::string_view level_reward_message;
+    ending_variant finish;
+    ending_variant pass;
+    bool pass_announces_news = false;  ///< a completed series or a new pack
+};
+
+/// Ends the level that `context.level` names: progress, analytics, the reward popup, the way back and the adverts.
+class level_ending {
+public:
+    level_ending(game_services& services, const ending_rules& rules) : services_(services), rules_(rules) {}
+
+    stored_flag level_reward() const;
+    /// Only the newest open level can be passed.
+    bool is_frontier_level() const;
+    /// The one on which the instruction has its longer wording.
+    bool is_first_level() const;
+
+    // Both hide the screen.
+    void finish(node screen, bool no_ad) const;
+    void pass(node screen, bool no_ad) const;
+
+private:
+    int level_number() const;
+    int pack_number() const;
+    bool is_last_of_pack() const;
+    stored_flag pack_reward(const ending_variant& variant) const;
+    stored_int pack_frontier() const;
+    std::string_view pack_reward_message() const;
+
+    /// Returns whether that completes the pack for the first time.
+    bool record_progress(const ending_variant& variant) const;
+    void complete_pack(const ending_variant& variant) const;
+    void flag_unlocked_modes() const;
+    void send(std::string_view message) const;
+    void leave(node screen, const ending_variant& variant, bool no_ad) const;
+
+    game_services& services_;
+    const ending_rules& rules_;
+};
+
+}  // namespace we

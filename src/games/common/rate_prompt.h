@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/routine.h"
+
+namespace we {
+
+struct game_services;
+
+/// Three seconds into a level, pauses play and asks for a rating, if none has been given and `is_due` agrees.
+routine show_rate_message(game_services* services, std::function<bool()> is_due);
+
+// The two ways in which screens space their prompts.
+/// Enough time has passed since the last one.
+bool rating_is_due_by_time(const game_services& services);
+/// `progress`, a count of levels or packs, is above the minimum, luck has it, and two minutes have passed.
+bool rating_is_due_by_chance(game_services& services, int progress);
+
+}  // namespace we

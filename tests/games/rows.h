@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/text.h"
+#include "games/common/part_board.h"
+
+namespace we {
+
+/// "SUN @flower _" is a text, a picture and an empty slot.
+inline part_row row_of(std::string_view names) {
+    part_row row;
+    for (const auto& name : split(names, ' ')) {
+        if (name.starts_with('@')) {
+            row.push_back({.image = picture(name.substr(1))});
+        } else {
+            row.push_back({.word_part = name == "_" ? "" : name});
+        }
+    }
+    return row;
+}
+
+}  // namespace we
