@@ -32,6 +32,8 @@ public:
     virtual int completed_levels_count(std::string_view family = {}) const = 0;
     virtual int all_levels_count(std::string_view family = {}) const = 0;
     virtual bool have_access_to_new_packs() const = 0;
+    /// Whether a pack after the selected one is listed.
+    virtual bool has_next_pack() const = 0;
     /// The selected pack has been paid for.
     virtual void do_unlock() = 0;
 
