@@ -1,10 +1,11 @@
 #include "scene/game_scene.h"
 
+#include "scene/lists/level_lists.h"
 #include "services/game_services.h"
 
 namespace we {
 
-void build_game_scene([[maybe_unused]] game_services& services, [[maybe_unused]] scene_parts& parts) {
+void build_game_scene(game_services& services, scene_parts& parts) {
     // Adverts, shops and the other services.
 
     // Menus and popups.
@@ -12,6 +13,7 @@ void build_game_scene([[maybe_unused]] game_services& services, [[maybe_unused]]
     // Pack lists.
 
     // Level lists.
+    build_level_lists(services, parts);
 
     // Screens with several equations.
 
