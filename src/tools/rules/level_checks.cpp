@@ -123,42 +123,45 @@ bool ends_in_its_number(const picture&, const picture& piece, int number) {
 }  // namespace
 
 faults check_multi_equation_level(const level_& level, bool check_word_name) {
-    return first_faults(level, {
-                                   has_equations,
-                                   only_if(check_word_name, words_name_their_pictures),
-                                   answers_are_distinct,
-                                   equations_have_two_items,
-                                   offers_two_parts,
-                                   parts_are_well_formed,
-                                   all_can_be_built(letter_case::exact),
-                                   offers_nothing_twice(letter_case::exact),
-                                   equations_are_texts_then_a_picture,
-                                   offered_parts_fit_the_grid,
-                                   parts_spell_their_words,
-                               });
+    const checklist rules{
+        has_equations,
+        only_if(check_word_name, words_name_their_pictures),
+        answers_are_distinct,
+        equations_have_two_items,
+        offers_two_parts,
+        parts_are_well_formed,
+        all_can_be_built(letter_case::exact),
+        offers_nothing_twice(letter_case::exact),
+        equations_are_texts_then_a_picture,
+        offered_parts_fit_the_grid,
+        parts_spell_their_words,
+    };
+    return rules.faults_of(level);
 }
 
 faults check_one_clue_level(const level_& level) {
-    return first_faults(level, {
-                                   has_equations,
-                                   words_are_distinct,
-                                   words_have_parts,
-                                   offers_two_parts,
-                                   clue_parts_fit_the_grid,
-                                   parts_are_well_formed,
-                                   all_can_be_built(letter_case::ignored),
-                                   offers_nothing_twice(letter_case::ignored),
-                               });
+    const checklist rules{
+        has_equations,
+        words_are_distinct,
+        words_have_parts,
+        offers_two_parts,
+        clue_parts_fit_the_grid,
+        parts_are_well_formed,
+        all_can_be_built(letter_case::ignored),
+        offers_nothing_twice(letter_case::ignored),
+    };
+    return rules.faults_of(level);
 }
 
 faults check_tile_level(const level_& level) {
-    return first_faults(level, {
-                                   has_equations,
-                                   tile_words_are_complete,
-                                   offers_only_pictures,
-                                   offered_pictures_are_distinct,
-                                   needed_tiles_are_offered,
-                               });
+    const checklist rules{
+        has_equations,
+        tile_words_are_complete,
+        offers_only_pictures,
+        offered_pictures_are_distinct,
+        needed_tiles_are_offered,
+    };
+    return rules.faults_of(level);
 }
 
 bool needed_tiles_are_offered(const level_& level) {
@@ -166,11 +169,12 @@ bool needed_tiles_are_offered(const level_& level) {
 }
 
 faults check_tile_base_entries(const level_& level) {
-    return first_faults(level, {
-                                   tile_entries_are_complete,
-                                   every_piece(is_named_after_the_whole),
-                                   every_piece(ends_in_its_number),
-                               });
+    const checklist rules{
+        tile_entries_are_complete,
+        every_piece(is_named_after_the_whole),
+        every_piece(ends_in_its_number),
+    };
+    return rules.faults_of(level);
 }
 
 }  // namespace we

@@ -76,15 +76,16 @@ bool alternatives_are_equally_long(const level_& level) {
 }
 
 faults is_playable(const level_& level) {
-    return first_faults(level, {
-                                   equations_have_two_items,
-                                   offers_two_parts,
-                                   parts_are_well_formed,
-                                   each_can_be_built,
-                                   offers_nothing_twice(letter_case::ignored),
-                                   offered_parts_fit_the_grid,
-                                   alternatives_are_equally_long,
-                               });
+    const checklist rules{
+        equations_have_two_items,
+        offers_two_parts,
+        parts_are_well_formed,
+        each_can_be_built,
+        offers_nothing_twice(letter_case::ignored),
+        offered_parts_fit_the_grid,
+        alternatives_are_equally_long,
+    };
+    return rules.faults_of(level);
 }
 
 rule main_picture_stands(bool last) {
@@ -99,23 +100,25 @@ rule main_picture_stands(bool last) {
 }  // namespace
 
 faults check_pro_level(const level_& level, const pro_check_switches& switches) {
-    return first_faults(level, {
-                                   has_equations,
-                                   only_if(switches.check_signs, signs_are_right),
-                                   only_if(switches.check_equation_text, equations_read_as_their_words),
-                                   words_are_distinct,
-                                   is_playable,
-                                   main_picture_stands(switches.main_image_part_is_in_last),
-                               });
+    const checklist rules{
+        has_equations,
+        only_if(switches.check_signs, signs_are_right),
+        only_if(switches.check_equation_text, equations_read_as_their_words),
+        words_are_distinct,
+        is_playable,
+        main_picture_stands(switches.main_image_part_is_in_last),
+    };
+    return rules.faults_of(level);
 }
 
 faults check_bonus_level(const level_& level, const pro_check_switches& switches) {
-    return first_faults(level, {
-                                   has_equations,
-                                   only_if(switches.check_signs, signs_are_right),
-                                   first_equation_spells_its_word,
-                                   is_playable,
-                               });
+    const checklist rules{
+        has_equations,
+        only_if(switches.check_signs, signs_are_right),
+        first_equation_spells_its_word,
+        is_playable,
+    };
+    return rules.faults_of(level);
 }
 
 std::vector<base_info_fault> check_pro_base_info(const pro_level_base_info& info, const pro_check_switches& switches) {

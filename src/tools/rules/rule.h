@@ -36,12 +36,21 @@ inline rule only_if(bool wanted, const rule& test) {
     return wanted ? test : rule([](const level_&) { return true; });
 }
 
-/// The faults of the first rule that finds any. Each rule may rely on those before it.
-inline faults first_faults(const level_& level, std::initializer_list<rule> rules) {
-    for (const auto& next : rules) {
-        if (auto found = next.faults_of(level); !found.empty()) return found;
+/// Rules in order, of which each may rely on those before it.
+class checklist {
+public:
+    checklist(std::initializer_list<rule> rules) : rules_(rules) {}
+
+    /// The faults of the first rule that finds any.
+    faults faults_of(const level_& level) const {
+        for (const auto& next : rules_) {
+            if (auto found = next.faults_of(level); !found.empty()) return found;
+        }
+        return {};
     }
-    return {};
-}
+
+private:
+    std::vector<rule> rules_;
+};
 
 }  // namespace we
