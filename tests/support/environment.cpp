@@ -31,3 +31,8 @@ virtual_display::~virtual_display() {
 }
 
 }  // namespace we::test
+
+/// SDL connects to D-Bus when it opens a display, and that library never frees its global tables.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
