@@ -1,9 +1,8 @@
 #include "packs/mixed_presenter.h"
 
-#include <algorithm>
-
 #include "packs/pack_texts.h"
 #include "services/game_services.h"
+#include "widgets/part_tile.h"
 
 namespace we {
 namespace {
@@ -26,9 +25,8 @@ void show_offered_parts(node slots, const level_& level) {
     for (const node& slot : slots.children()) {
         slot.set_visible(next != level.parts_for_word_equaition.end());
         if (!slot.visible()) continue;
-        const auto& part = *next++;
-        slot.child("Image").set_picture(part.image);
-        slot.child("Text").set_text(to_upper(level.rtl ? reversed(part.word_part) : part.word_part));
+        show_part(slot, {next->image, to_upper(next->word_part)}, level.rtl);
+        ++next;
     }
 }
 
@@ -112,16 +110,9 @@ void mixed_presenter::show_level(pack_kind kind, const level_& level) const {
 void mixed_presenter::make_equation_signs_and_squares(node equation, const level_& level) const {
     equation.destroy_children();
     if (level.correct_word_equations.empty()) return;
-    const auto squares = level.correct_word_equations.front().correct_word_equation.size();
-    const auto& signs = level.pro_level_base_info_.signs;
-    const auto count = static_cast<float>(squares);
-    const float width = equation.size().x / ((count + 1) * 0.1f + (count - 1) * 0.5f + count);
-    for (std::size_t index = 0; index < squares; ++index) {
-        mixed_.sample_square.copy_to(equation).show().set_size({width, width * 1.0416666f});
-        if (index + 1 == squares) break;
-        mixed_.sample_sign.copy_to(equation).show().set_size(vec2{width / 2}).set_text(index < signs.size() ? signs[index] : "");
-    }
-    equation.set_layout(horizontal_layout{width * 0.05f}).set_scale({level.rtl ? -1 : 1, 1});
+    const auto squares = static_cast<int>(level.correct_word_equations.front().correct_word_equation.size());
+    build_row(equation, mixed_.sample_square, mixed_.sample_sign, equation_row(squares, equation.size().x, equation.size().y),
+              level.pro_level_base_info_.signs, lettering_of(services_.language, level.rtl));
 }
 
 }  // namespace we

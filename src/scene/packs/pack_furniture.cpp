@@ -1,0 +1,75 @@
+#include "scene/packs/pack_furniture.h"
+
+namespace we {
+namespace {
+
+constexpr float sheet_top = 104;
+constexpr float tabs_y = 16;
+constexpr float list_top = -104;
+
+node add_tab(node screen, std::string_view name, float x) {
+    const vec2 size{270, 116};
+    const node tab = add_group(screen, name, {{x, tabs_y}, size});
+    auto chosen = style::button(style::teal);
+    chosen.edge = 10;
+    const auto add_look = [&](const char* look, const box& shape, color ink) {
+        add_line(add_box(tab, look, {.size = size}, shape), "Text", {{0, shape.edge / 2}, {226, 70}}, style::detail, ink);
+    };
+    add_look("ul", chosen, style::white);
+    add_look("nr", {.fill = style::white, .radius = chosen.radius}, style::ink);
+    return tab;
+}
+
+node add_view_switch(node screen) {
+    const node button = add_box(screen, "hide_show_lock_packs", {{234, tabs_y}, {268, 116}}, style::card);
+    add_icon(button, "icon", {-88, 6}, 52, icon::swap, style::violet);
+    add_label(button, "Text", {{32, 6}, {176, 84}}, 30, style::soft_ink);
+    return button;
+}
+
+}  // namespace
+
+node add_line(node parent, std::string_view name, frame where, float text_size, color ink) {
+    return add_group(parent, name, where).set_label({.max_size = text_size, .ink = ink, .wrap = false});
+}
+
+node add_middle_text(node screen) {
+    const node pill = add_box(screen, "middle_text", {{0, pack_layout::action_y}, {800, 128}}, style::sheet);
+    add_line(pill, "Text", {.size = {720, 100}}, style::body, style::orange.darkened(0.9f));
+    return pill;
+}
+
+node add_badge(node parent, std::string_view name, vec2 at, float size, color fill, icon shape) {
+    const node disc = add_box(parent, name, {at, vec2{size}}, {.fill = fill, .radius = size});
+    if (shape != icon::none) add_icon(disc, "icon", {}, size * 0.62f, shape, style::white);
+    return disc.hide();
+}
+
+node repeat_in_grid(node slot, int count, int columns, float gap) {
+    const node grid = slot.parent();
+    for (int made = 1; made < count; ++made) slot.copy_to(grid);
+    return grid.set_layout(grid_layout{.cell = slot.size(), .spacing = vec2{gap}, .columns = columns, .center_last_row = true});
+}
+
+pack_browser_objects add_pack_browser(node screen, const std::vector<node>& preview, std::vector<node> controls) {
+    add_list_sheet(screen, sheet_top).set_sibling_index(0);
+    const node content = add_list_scroll(screen, "packs_items_part", list_top);
+    const node play = add_play_button(screen, pack_layout::action_y);
+    const node all_button = add_tab(screen, "all_button", -373);
+    const node own_button = add_tab(screen, "own_button", -87);
+    controls.insert(controls.end(), {play, all_button, own_button});
+
+    std::vector<list_transitions::slide> slides{{content.parent(), {canvas_size.x, 0}}};
+    for (const node& part : preview) slides.push_back({part, {-canvas_size.x, 0}});
+    return {.screen = screen,
+            .packs_items_part = content,
+            .item_template = add_list_item_template(screen),
+            .play = play,
+            .all_button = all_button,
+            .own_button = own_button,
+            .hide_show_lock_packs = add_view_switch(screen),
+            .leaderboard_button = add_icon_button(screen, "leaderboard_button", {448, tabs_y}, icon::bar_chart).set_size({120, 116}),
+            .transitions = {std::move(controls), slides}};
+}
+
+}  // namespace we

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "packs/pack_browser.h"
+#include "scene/list_furniture.h"
+
+// What the pack lists and the series screen look like alike: a preview above, and below it a sheet with the list.
+namespace we {
+
+namespace pack_layout {
+inline const frame preview{{0, 760}, {1040, 400}};
+inline const frame title{{0, 486}, {1045, 96}};
+inline const frame details{{0, 386}, {1045, 104}};
+constexpr float action_y = 226;
+constexpr float counters_y = -76;
+}  // namespace pack_layout
+
+/// A label that shrinks its text rather than break it.
+node add_line(node parent, std::string_view name, frame where, float text_size, color ink = style::ink);
+/// A translucent pill with a "Text", in the place of the play button.
+node add_middle_text(node screen);
+/// A hidden coloured disc.
+node add_badge(node parent, std::string_view name, vec2 at, float size, color fill, icon shape);
+/// Copies `slot` until its parent holds that many, in centred rows, and returns the parent.
+node repeat_in_grid(node slot, int count, int columns, float gap);
+
+/// Adds the sheet with its tabs and list, the play button and a blank item template. The `preview` slides in and out
+/// with the list, and the `controls` pop with its buttons.
+pack_browser_objects add_pack_browser(node screen, const std::vector<node>& preview, std::vector<node> controls);
+
+}  // namespace we
