@@ -4,7 +4,8 @@
 
 namespace we {
 
-std::string details_text(const game_services& services, bool unlocked, int level, int levels_count, int rewarded_levels) {
+std::string details_text(const game_services& services, bool unlocked, int level, int levels_count,
+                         int rewarded_levels) {
     const auto& texts = services.language.text();
     return fill_in(unlocked ? texts.text_for_details_of_pack_open : texts.text_for_details_of_pack_lock,
                    {services.remote.get_amount_of_reward_coins(rewarded_levels), level, levels_count,

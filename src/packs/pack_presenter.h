@@ -32,7 +32,8 @@ public:
 struct game_services;
 
 /// How far the player is in a pack, and its rewards, which go by `rewarded_levels`.
-std::string details_text(const game_services& services, bool unlocked, int level, int levels_count, int rewarded_levels);
+std::string details_text(const game_services& services, bool unlocked, int level, int levels_count,
+                         int rewarded_levels);
 /// Gives the "Image" of each child the next picture, and hides those left over.
 void show_pictures(node slots, const std::vector<picture>& pictures);
 

@@ -28,7 +28,8 @@ std::string numbered(std::string_view word, int number, bool right_to_left) {
 
 std::string shortened_clue(std::string_view clue) {
     const auto letters = to_code_points(clue);
-    return title_of(letters.size() > longest_clue ? to_utf8(letters.substr(0, longest_clue)) + ".." : std::string(clue));
+    return title_of(letters.size() > longest_clue ? to_utf8(letters.substr(0, longest_clue)) + ".."
+                                                  : std::string(clue));
 }
 
 }  // namespace we

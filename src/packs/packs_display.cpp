@@ -30,7 +30,8 @@ packs_display::packs_display(game_services& services, const pack_list_profile& p
       listed_(catalogue()) {
     services.context.lists.*profile.entry = this;
     preview_.go_to_bonus_button.on_tap([this] {
- if (services_.levels.load(bonus_asset_name())) browser_.leave([this] { open_pack_bonus(); }); });
+        if (services_.levels.load(bonus_asset_name())) browser_.leave([this] { open_pack_bonus(); });
+    });
 }
 
 pack_catalogue packs_display::catalogue(std::string_view family) const {
@@ -38,7 +39,8 @@ pack_catalogue packs_display::catalogue(std::string_view family) const {
     const auto& language = services_.language.language();
     if (family.empty()) family = services_.context.type_of_game;
     if (mixed()) return {all.mixed, language, family, services_.keys, services_.remote};
-    return {profile_.origin == level_origin::tiles ? all.tiles : all.topics, language, services_.keys, services_.remote};
+    return {profile_.origin == level_origin::tiles ? all.tiles : all.topics, language, services_.keys,
+            services_.remote};
 }
 
 int packs_display::get_previous_packs_levels_count() const {
@@ -85,11 +87,19 @@ void packs_display::fill_item(node item, int number) const {
     const auto& pack = listed_.get_pack_info(number);
     const bool reached = number <= last_reached_;
     const bool playable = reached && is_unlocked(number);
-    item.child("Text").set_font(language.text().font_of_subject_in_level_button).set_text(item_label(pack.pack_name, listed_.rtl()));
+    item.child("Text")
+        .set_font(language.text().font_of_subject_in_level_button)
+        .set_text(item_label(pack.pack_name, listed_.rtl()));
     item.child("art").set_opacity(playable ? 1 : faded);
-    item.child("pack number").set_visible(reached && !services_.context.all_packs_unlocked).child("Text").set_text(std::to_string(number));
+    item.child("pack number")
+        .set_visible(reached && !services_.context.all_packs_unlocked)
+        .child("Text")
+        .set_text(std::to_string(number));
     item.child("hard").set_visible(!reached);
-    item.child("lock").set_visible(reached && !playable).child("Text").set_text(language.caption("PRICE={0}<sprite index=3>", {pack.pack_price}));
+    item.child("lock")
+        .set_visible(reached && !playable)
+        .child("Text")
+        .set_text(language.caption("PRICE={0}<sprite index=3>", {pack.pack_price}));
     item.child("progress").set_visible(playable);
     presenter_->fill_item(item, listed_, number, reached);
 }
@@ -105,8 +115,8 @@ void packs_display::pack_be_selected(int number) {
     const auto& language = services_.language;
     const auto& pack = listed_.get_pack_info(number);
     preview_.title_pack_details.set_text(numbered(language.text().word_for_pack, number, listed_.rtl()));
-    preview_.play.child("Text").set_text(is_unlocked(number) ? language.caption("SELECT")
-                                                             : language.caption("UNLOCK {0}<sprite=3>", {pack.pack_price}));
+    preview_.play.child("Text").set_text(
+        is_unlocked(number) ? language.caption("SELECT") : language.caption("UNLOCK {0}<sprite=3>", {pack.pack_price}));
     presenter_->show_pack(listed_, number);
     hand_over(pack);
 }
@@ -144,7 +154,8 @@ void packs_display::open_pack_levels() {
 }
 
 std::string packs_display::bonus_asset_name() const {
-    return level_asset_name(services_.language.language(), services_.context.game_type, bonus_code, selected_pack().bonus_number);
+    return level_asset_name(services_.language.language(), services_.context.game_type, bonus_code,
+                            selected_pack().bonus_number);
 }
 
 void packs_display::open_pack_bonus() {

@@ -17,14 +17,20 @@ struct pack_list_profile {
     const char* unlock_message;
 };
 
-constexpr pack_list_profile topic_packs{level_origin::topics,          &list_registry::packs,
-                                        &screen_objects::levels,       &key_catalogue::pack_frontier,
-                                        &key_catalogue::selected_topic_pack, "unlock with gem"};
-constexpr pack_list_profile tile_packs{level_origin::tiles, &list_registry::tile_puzz_packs,
-                                       &screen_objects::levels_tile_puzz, &key_catalogue::pack_frontier,
-                                       &key_catalogue::selected_tile_puzz_pack, "unlock with gem"};
-constexpr pack_list_profile mixed_packs{level_origin::mixed, &list_registry::packs__, &screen_objects::levels__,
-                                        &key_catalogue::family_pack_frontier, &key_catalogue::selected_mixed_pack,
+constexpr pack_list_profile topic_packs{level_origin::topics,
+                                        &list_registry::packs,
+                                        &screen_objects::levels,
+                                        &key_catalogue::pack_frontier,
+                                        &key_catalogue::selected_topic_pack,
+                                        "unlock with gem"};
+constexpr pack_list_profile tile_packs{
+    level_origin::tiles,           &list_registry::tile_puzz_packs,         &screen_objects::levels_tile_puzz,
+    &key_catalogue::pack_frontier, &key_catalogue::selected_tile_puzz_pack, "unlock with gem"};
+constexpr pack_list_profile mixed_packs{level_origin::mixed,
+                                        &list_registry::packs__,
+                                        &screen_objects::levels__,
+                                        &key_catalogue::family_pack_frontier,
+                                        &key_catalogue::selected_mixed_pack,
                                         "unlock with gem packs"};
 
 /// The topic, tile or mixed pack list. A pack that is not free costs gems. Without `all_packs_unlocked` it must also

@@ -50,10 +50,13 @@ void series_display::show_counters() const {
     const int topics_count = count * series_rules::topics_in_a_series;
     const int completed_topics = topics.completed_packs_count();
     services_.keys.completed_topics().set(completed_topics);
-    const auto levels = progress_text(topics.completed_levels_count(), topics.get_previous_packs_levels_count(topics_count + 1));
+    const auto levels =
+        progress_text(topics.completed_levels_count(), topics.get_previous_packs_levels_count(topics_count + 1));
     preview_.completed_levels.set_text(language.caption("COMPLETED: {0}", {levels}));
-    preview_.completed_packs.set_text(language.caption("COMPLETED TOPICS: {0}", {fraction(completed_topics, topics_count)}));
-    preview_.open_packs.set_text(language.caption("UNLOCKED PACKS: {0}", {fraction(rules_.get_unlocked_packs_amount(), count)}));
+    preview_.completed_packs.set_text(
+        language.caption("COMPLETED TOPICS: {0}", {fraction(completed_topics, topics_count)}));
+    preview_.open_packs.set_text(
+        language.caption("UNLOCKED PACKS: {0}", {fraction(rules_.get_unlocked_packs_amount(), count)}));
 }
 
 void series_display::fill_item(node item, int series) const {
@@ -61,12 +64,16 @@ void series_display::fill_item(node item, int series) const {
     const bool unlocked = is_unlocked(series);
     show_topics(item.child("4 icons"), series);
     item.child("Text =").set_text(numbered(language.text().word_for_pack, series, names_.rtl()));
-    item.child("Text").set_visible(unlocked).set_font(language.text().font_of_subject_in_level_button)
+    item.child("Text")
+        .set_visible(unlocked)
+        .set_font(language.text().font_of_subject_in_level_button)
         .set_text(item_label(names_.get_pack_info(series).pack_name, names_.rtl()));
-    item.child("completed").set_visible(unlocked && rules_.get_pack_completeded_levels(series) == rules_.get_pack_levels_number(series));
+    item.child("completed")
+        .set_visible(unlocked && rules_.get_pack_completeded_levels(series) == rules_.get_pack_levels_number(series));
 
     const bool opens_next = series == rules_.get_unlocked_packs_amount() + 1;
-    const auto requirement = opens_next ? progress_text(rules_.topics().completed_levels_count(), rules_.get_pack_required_completed_levels(series))
+    const auto requirement = opens_next ? progress_text(rules_.topics().completed_levels_count(),
+                                                        rules_.get_pack_required_completed_levels(series))
                                         : language.caption("LOCK");
     item.child("lock2").set_visible(!unlocked).child("Text").set_text("<sprite index=0>" + requirement);
 }
@@ -76,15 +83,17 @@ void series_display::pack_be_selected(int series) {
     const bool any = series != 0;
     const bool unlocked = any && is_unlocked(series);
     preview_.title_subject.set_visible(!any).set_text(language.caption("Select a pack for start!"));
-    for (const node& part : {preview_.one_picture, preview_.title_pack_name, preview_.title_pack_details}) part.set_visible(any);
+    for (const node& part : {preview_.one_picture, preview_.title_pack_name, preview_.title_pack_details})
+        part.set_visible(any);
     preview_.play.set_visible(unlocked).child("Text").set_text(language.caption("SELECT"));
     preview_.middle_text.set_visible(any && !unlocked);
     if (!any) return;
 
     show_topics(preview_.one_picture, series);
     preview_.title_pack_name.set_text(language.caption("PACK {0}", {series}));
-    preview_.title_pack_details.set_text(unlocked ? progress_text(rules_.get_pack_completeded_levels(series), rules_.get_pack_levels_number(series))
-                                                  : language.caption("LOCK"));
+    preview_.title_pack_details.set_text(
+        unlocked ? progress_text(rules_.get_pack_completeded_levels(series), rules_.get_pack_levels_number(series))
+                 : language.caption("LOCK"));
     const int missing = rules_.get_pack_required_completed_levels(series) - rules_.topics().completed_levels_count();
     preview_.middle_text.child("Text").set_text(
         language.caption(missing == 1 ? "COMPLETE {0} LEVEL TO UNLOCK" : "COMPLETE {0} LEVELS TO UNLOCK", {missing}));

@@ -24,8 +24,8 @@ void topic_presenter::fill_item(node item, const pack_catalogue& packs, int numb
     item.child("art/Image").set_picture(pack.pack_image).set_visible(!completed);
     item.child("check").set_visible(completed);
     item.child("bonus").set_visible(completed && bonus_is_waiting(pack));
-    item.child("progress").set_text(
-        services_.language.caption("{0} LvL", {fraction(packs.completed_levels(number), pack.levels_count)}));
+    item.child("progress")
+        .set_text(services_.language.caption("{0} LvL", {fraction(packs.completed_levels(number), pack.levels_count)}));
 }
 
 void topic_presenter::show_pack(const pack_catalogue& packs, int number) const {
@@ -41,8 +41,9 @@ void topic_presenter::show_pack(const pack_catalogue& packs, int number) const {
     objects_.title_subject.set_text(completed  ? language.caption("{0} (COMPLETED)", {name})
                                     : unlocked ? name
                                                : language.caption("{0} (LOCK)", {name}));
-    objects_.pack_details.set_visible(!completed).set_text(
-        details_text(services_, unlocked, packs.completed_levels(number), pack.levels_count, pack.levels_count));
+    objects_.pack_details.set_visible(!completed)
+        .set_text(
+            details_text(services_, unlocked, packs.completed_levels(number), pack.levels_count, pack.levels_count));
     objects_.play.set_visible(!unlocked);
     objects_.go_to_bonus_button.set_visible(bonus);
     objects_.middle_text.set_visible(unlocked && !bonus).child("Text").set_text(language.text().tap_again_to_unlock);

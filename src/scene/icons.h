@@ -11,6 +11,7 @@ enum class icon : char32_t {
     calendar = 0xE8DF,
     check = 0xE5CA,
     close = 0xE5CD,
+    expand_more = 0xE5CF,
     grid = 0xE5C3,
     info = 0xE88E,
     language = 0xE894,

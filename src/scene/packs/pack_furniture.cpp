@@ -13,7 +13,8 @@ node add_tab(node screen, std::string_view name, float x) {
     auto chosen = style::button(style::teal);
     chosen.edge = 10;
     const auto add_look = [&](const char* look, const box& shape, color ink) {
-        add_line(add_box(tab, look, {.size = size}, shape), "Text", {{0, shape.edge / 2}, {226, 70}}, style::detail, ink);
+        add_line(add_box(tab, look, {.size = size}, shape), "Text", {{0, shape.edge / 2}, {226, 70}}, style::detail,
+                 ink);
     };
     add_look("ul", chosen, style::white);
     add_look("nr", {.fill = style::white, .radius = chosen.radius}, style::ink);
@@ -48,7 +49,8 @@ node add_badge(node parent, std::string_view name, vec2 at, float size, color fi
 node repeat_in_grid(node slot, int count, int columns, float gap) {
     const node grid = slot.parent();
     for (int made = 1; made < count; ++made) slot.copy_to(grid);
-    return grid.set_layout(grid_layout{.cell = slot.size(), .spacing = vec2{gap}, .columns = columns, .center_last_row = true});
+    return grid.set_layout(
+        grid_layout{.cell = slot.size(), .spacing = vec2{gap}, .columns = columns, .center_last_row = true});
 }
 
 pack_browser_objects add_pack_browser(node screen, const std::vector<node>& preview, std::vector<node> controls) {
@@ -68,7 +70,8 @@ pack_browser_objects add_pack_browser(node screen, const std::vector<node>& prev
             .all_button = all_button,
             .own_button = own_button,
             .hide_show_lock_packs = add_view_switch(screen),
-            .leaderboard_button = add_icon_button(screen, "leaderboard_button", {448, tabs_y}, icon::bar_chart).set_size({120, 116}),
+            .leaderboard_button =
+                add_icon_button(screen, "leaderboard_button", {448, tabs_y}, icon::bar_chart).set_size({120, 116}),
             .transitions = {std::move(controls), slides}};
 }
 

@@ -31,11 +31,13 @@ void dress_item(node item) {
 }
 
 void add_pack_number(node item, vec2 at, float size) {
-    add_line(add_badge(item, "pack number", at, size, style::teal, icon::none), "Text", {.size = vec2{size * 0.8f}}, size * 0.58f, style::white);
+    add_line(add_badge(item, "pack number", at, size, style::teal, icon::none), "Text", {.size = vec2{size * 0.8f}},
+             size * 0.58f, style::white);
 }
 
 node add_bonus_button(node screen, game_language& language) {
-    const node button = add_button(screen, "go_to_bonus_button", {{0, pack_layout::action_y}, {640, 172}}, style::violet);
+    const node button =
+        add_button(screen, "go_to_bonus_button", {{0, pack_layout::action_y}, {640, 172}}, style::violet);
     add_picture(button, "gift", {{-236, 8}, vec2{104}}, "ui gift");
     language.bind(button.child("Text").set_size({440, 100}).set_anchored_position({56, 7}), "BONUS LEVEL");
     return button;
@@ -55,8 +57,11 @@ pack_list_objects add_pack_list(node screen, game_language& language, std::vecto
         .open_packs = add_line(screen, "open_packs", {{240, counters_y}, {460, 52}}, 38, style::soft_ink),
         .play_more = add_line(screen, "play_more", {{0, counters_y}, {1000, 52}}, 38, style::violet)};
     language.bind(preview.play_more, "PLAY MORE TO OPEN NEW PACKS");
-    more_controls.insert(more_controls.end(), {preview.go_to_bonus_button, preview.middle_text, preview.completed_packs, preview.open_packs, preview.play_more});
-    auto browser = add_pack_browser(screen, {preview.one_picture, preview.title_subject, preview.title_pack_details, preview.pack_details}, std::move(more_controls));
+    more_controls.insert(more_controls.end(), {preview.go_to_bonus_button, preview.middle_text, preview.completed_packs,
+                                               preview.open_packs, preview.play_more});
+    auto browser = add_pack_browser(
+        screen, {preview.one_picture, preview.title_subject, preview.title_pack_details, preview.pack_details},
+        std::move(more_controls));
     preview.play = browser.play;
     dress_item(browser.item_template);
     return {preview, std::move(browser)};
@@ -66,7 +71,8 @@ pack_list_objects add_pack_list(node screen, game_language& language, std::vecto
 node add_shortcut(game_services& services, std::string_view name, float x, icon shape, std::string action) {
     const node button = add_icon_button(services.context.screens.packs, name, {x, 640}, shape);
     button.child("icon").set_text_color(style::violet);
-    return button.on_tap([&context = services.context, action, button] { context.navigation->do_button(action, button); });
+    return button.on_tap(
+        [&context = services.context, action, button] { context.navigation->do_button(action, button); });
 }
 
 void add_picture_card(node one_picture) {
@@ -74,18 +80,21 @@ void add_picture_card(node one_picture) {
     add_picture(one_picture, "Image", {{0, 6}, vec2{300}});
 }
 
-void make_topic_list(game_services& services, scene_parts& parts, const pack_list_profile& profile, topic_look look, const pack_list_objects& objects) {
+void make_topic_list(game_services& services, scene_parts& parts, const pack_list_profile& profile, topic_look look,
+                     const pack_list_objects& objects) {
     const node item = objects.browser.item_template;
     add_pack_number(item, {-item_corner.x, item_corner.y}, 64);
     add_picture(item, "bonus", {item_corner + vec2{8, -6}, vec2{80}}, "ui gift");
     add_picture_card(objects.preview.one_picture);
-    parts.make<packs_display>(services, profile, objects.browser, objects.preview, std::make_unique<topic_presenter>(services, look, objects.preview));
+    parts.make<packs_display>(services, profile, objects.browser, objects.preview,
+                              std::make_unique<topic_presenter>(services, look, objects.preview));
 }
 
 void build_topics(game_services& services, scene_parts& parts) {
-    const auto objects = add_pack_list(services.context.screens.packs, services.language,
-                                       {add_shortcut(services, "daily_puzzle_button_2", -440, icon::calendar, "daily puzzle"),
-                                        add_shortcut(services, "unclassified_button", 440, icon::grid, "unclassified")});
+    const auto objects =
+        add_pack_list(services.context.screens.packs, services.language,
+                      {add_shortcut(services, "daily_puzzle_button_2", -440, icon::calendar, "daily puzzle"),
+                       add_shortcut(services, "unclassified_button", 440, icon::grid, "unclassified")});
     make_topic_list(services, parts, topic_packs, look_of_topics, objects);
 }
 
@@ -117,7 +126,8 @@ void add_mixed_panels(node one_picture) {
 void dress_mixed_item(node item) {
     add_pack_number(item, item_art.at, 140);
     const node art = item.child("art");
-    const node icon_slot = add_group(add_group(art, "4 icons packs", {.size = item_art.size}).hide(), "icon", {.size = vec2{86}});
+    const node icon_slot =
+        add_group(add_group(art, "4 icons packs", {.size = item_art.size}).hide(), "icon", {.size = vec2{86}});
     add_picture(icon_slot, "Image", {.size = icon_slot.size()});
     repeat_in_grid(icon_slot, 4, 2, 4);
     const node clues = add_box(art, "3 clues", {.size = {250, 170}}, {.fill = style::mist, .radius = 28}).hide();
@@ -128,7 +138,10 @@ node add_invitation(node screen) {
     const node invitation = add_line(screen, "title_subject_2", {{0, 440}, pack_layout::title.size}, 78);
     float x = -310;
     for (const char* name : {"ui picture sums", "ui jigsaw", "ui letters"}) {
-        add_tile(invitation, "kind", {{x, x == 0 ? 320 : 290}, {270, 280}}).set_rotation(-x / 40).child("Image").set_picture(picture(name));
+        add_tile(invitation, "kind", {{x, x == 0 ? 320 : 290}, {270, 280}})
+            .set_rotation(-x / 40)
+            .child("Image")
+            .set_picture(picture(name));
         x += 310;
     }
     add_icon(invitation, "arrow", {0, -180}, 130, icon::expand_more, style::orange);
@@ -137,17 +150,19 @@ node add_invitation(node screen) {
 
 void build_mixed(game_services& services, scene_parts& parts) {
     const node screen = services.context.screens.packs__;
-    const mixed_preview_objects mixed{.title_subject_2 = add_invitation(screen),
-                                      .sample_square = add_tile(screen, "sample_square", {}).set_box(style::empty_slot).hide(),
-                                      .sample_sign = add_group(screen, "sample_sign", {}).hide(),
-                                      .pic_eq_icon = picture("ui picture sums"),
-                                      .tile_puzzle_icon = picture("ui jigsaw"),
-                                      .a_word_icon = picture("ui letters")};
+    const mixed_preview_objects mixed{
+        .title_subject_2 = add_invitation(screen),
+        .sample_square = add_tile(screen, "sample_square", {}).set_box(style::empty_slot).hide(),
+        .sample_sign = add_group(screen, "sample_sign", {}).hide(),
+        .pic_eq_icon = picture("ui picture sums"),
+        .tile_puzzle_icon = picture("ui jigsaw"),
+        .a_word_icon = picture("ui letters")};
     add_line(mixed.sample_sign, "Text", {.size = vec2{80}}, style::heading);
     const auto objects = add_pack_list(screen, services.language, {mixed.title_subject_2});
     add_mixed_panels(objects.preview.one_picture);
     dress_mixed_item(objects.browser.item_template);
-    parts.make<packs_display>(services, mixed_packs, objects.browser, objects.preview, std::make_unique<mixed_presenter>(services, objects.preview, mixed));
+    parts.make<packs_display>(services, mixed_packs, objects.browser, objects.preview,
+                              std::make_unique<mixed_presenter>(services, objects.preview, mixed));
 }
 
 }  // namespace

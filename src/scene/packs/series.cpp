@@ -10,7 +10,8 @@ namespace {
 constexpr int topics = series_rules::topics_in_a_series;
 
 node add_topic_cards(node screen) {
-    const node card = add_box(add_group(screen, "one_picture", pack_layout::preview), "topic", {.size = {244, 300}}, style::card);
+    const node card =
+        add_box(add_group(screen, "one_picture", pack_layout::preview), "topic", {.size = {244, 300}}, style::card);
     add_picture(card, "Image", {{0, 42}, vec2{170}});
     add_line(card, "Text", {{0, -88}, {220, 64}}, style::detail);
     return repeat_in_grid(card, topics, topics, 16);
@@ -33,17 +34,22 @@ void dress_item(node item) {
 
 void build_series(game_services& services, scene_parts& parts) {
     const node screen = services.context.screens.series;
-    const auto add_counter = [&](const char* name, frame where) { return add_line(screen, name, where, 38, style::soft_ink); };
+    const auto add_counter = [&](const char* name, frame where) {
+        return add_line(screen, name, where, 38, style::soft_ink);
+    };
     series_preview_objects preview{
         .one_picture = add_topic_cards(screen),
         .title_subject = add_line(screen, "title_subject", pack_layout::title, style::heading),
         .title_pack_name = add_line(screen, "title_pack_name", pack_layout::title, 78),
-        .title_pack_details = add_line(screen, "title_pack_details", pack_layout::details, style::body, style::soft_ink),
+        .title_pack_details =
+            add_line(screen, "title_pack_details", pack_layout::details, style::body, style::soft_ink),
         .middle_text = add_middle_text(screen),
         .completed_levels = add_counter("completed_levels", {{0, 970}, {800, 52}}),
         .completed_packs = add_counter("completed_packs", {{-256, pack_layout::counters_y}, {500, 52}}),
         .open_packs = add_counter("open_packs", {{266, pack_layout::counters_y}, {480, 52}})};
-    const auto browser = add_pack_browser(screen, {preview.one_picture, preview.title_subject, preview.title_pack_name, preview.title_pack_details}, {preview.middle_text});
+    const auto browser = add_pack_browser(
+        screen, {preview.one_picture, preview.title_subject, preview.title_pack_name, preview.title_pack_details},
+        {preview.middle_text});
     preview.play = browser.play;
     dress_item(browser.item_template);
     parts.make<series_display>(services, browser, preview);
