@@ -11,7 +11,7 @@ from .sources import SourceError, read_sections, read_term
 MIXED_PRICES = {"diverse": 0, "photo": 0, "puzz": 0, "icon_eq": 5, "icon": 5, "word": 5, "picture": 10, "clue": 10}
 MIXED_FAMILIES = {
     "all": list(MIXED_PRICES),
-    "others": ["diverse", "puzz", "icon_eq", "word"],
+    "others": ["diverse", "puzz", "word"],  # this menu would play an "icon_eq" pack as "word"
     "a clue": ["photo", "icon", "picture", "clue"],
     "word": ["word", "icon_eq"],
     "diverse": ["diverse"],

@@ -25,9 +25,7 @@ void show_offered_parts(node slots, const level_& level) {
     auto next = level.parts_for_word_equaition.begin();
     for (const node& slot : slots.children()) {
         slot.set_visible(next != level.parts_for_word_equaition.end());
-        if (!slot.visible()) continue;
-        show_part(slot, {next->image, to_upper(next->word_part)}, level.rtl);
-        ++next;
+        if (slot.visible()) show_part(slot, *next++, level.rtl);
     }
 }
 
@@ -130,8 +128,10 @@ void mixed_presenter::make_equation_signs_and_squares(node equation, const level
     equation.destroy_children();
     if (level.correct_word_equations.empty()) return;
     const auto squares = static_cast<int>(level.correct_word_equations.front().correct_word_equation.size());
+    auto signs = level.pro_level_base_info_.signs;
+    signs.resize(squares);
     build_row(equation, mixed_.sample_square, mixed_.sample_sign,
-              equation_row(squares, equation.size().x, equation.size().y), level.pro_level_base_info_.signs,
+              equation_row(squares, equation.size().x, equation.size().y), signs,
               lettering_of(services_.language, level.rtl));
 }
 

@@ -45,6 +45,7 @@ public:
     int selected_pack_number() const override { return browser_.selected(); }
     int pack_number_for_start() const override { return catalogue().pack_number_for_start(); }
     int get_previous_packs_levels_count() const override;
+    bool has_next_pack() const override { return browser_.selected() < catalogue().offered_packs_count(); }
     picture pack_image(int pack_number) const override { return catalogue().get_pack_info(pack_number).pack_image; }
     int completed_levels_count(std::string_view family) const override;
     int all_levels_count(std::string_view family) const override { return catalogue(family).all_levels_count(); }

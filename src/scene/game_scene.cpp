@@ -1,6 +1,7 @@
 #include "scene/game_scene.h"
 
 #include "scene/lists/level_lists.h"
+#include "scene/packs/pack_screens.h"
 #include "services/game_services.h"
 
 namespace we {
@@ -11,6 +12,8 @@ void build_game_scene(game_services& services, scene_parts& parts) {
     // Menus and popups.
 
     // Pack lists.
+    build_pack_lists(services, parts);
+    build_series(services, parts);
 
     // Level lists.
     build_level_lists(services, parts);

@@ -137,7 +137,7 @@ void dress_mixed_item(node item) {
 node add_invitation(node screen) {
     const node invitation = add_line(screen, "title_subject_2", {{0, 440}, pack_layout::title.size}, 78);
     float x = -310;
-    for (const char* name : {"ui picture sums", "ui jigsaw", "ui letters"}) {
+    for (const char* name : {"ui picture sums", "ui jigsaw", "ui word"}) {
         add_tile(invitation, "kind", {{x, x == 0 ? 320 : 290}, {270, 280}})
             .set_rotation(-x / 40)
             .child("Image")
@@ -156,7 +156,7 @@ void build_mixed(game_services& services, scene_parts& parts) {
         .sample_sign = add_group(screen, "sample_sign", {}).hide(),
         .pic_eq_icon = picture("ui picture sums"),
         .tile_puzzle_icon = picture("ui jigsaw"),
-        .a_word_icon = picture("ui letters")};
+        .a_word_icon = picture("ui word")};
     add_line(mixed.sample_sign, "Text", {.size = vec2{80}}, style::heading);
     const auto objects = add_pack_list(screen, services.language, {mixed.title_subject_2});
     add_mixed_panels(objects.preview.one_picture);
