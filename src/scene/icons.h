@@ -20,6 +20,7 @@ enum class icon : char32_t {
     magic_wand = 0xE663,
     palette = 0xE40A,
     play = 0xE037,
+    power = 0xE8AC,
     reset = 0xE042,
     shield = 0xE9E0,
     skip = 0xE044,

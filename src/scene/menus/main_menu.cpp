@@ -1,0 +1,66 @@
+#include "scene/menus/menu_kit.h"
+
+namespace we {
+namespace {
+
+/// The game's name over sun + flower = sunflower.
+void add_logo(const menu_kit& kit, node parent, float y) {
+    const node logo = add_group(parent, "logo", {{0, y}, {1000, 760}});
+    kit.text(logo, "name", {{0, 200}, {960, 400}}, 156, "WORD\nEQUATIONS");
+
+    constexpr float step = 345;
+    constexpr float row_y = -205;
+    float x = -step;
+    for (const char* name : {"ui sun", "ui flower", "ui sunflower"}) {
+        add_tile(logo, name, {{x, row_y}, {216, 228}}).child("Image").set_picture(picture(name));
+        x += step;
+    }
+    add_label(logo, "plus", {{-step / 2, row_y + 6}, vec2{120}}, 96).set_text("+");
+    add_label(logo, "equals", {{step / 2, row_y + 6}, vec2{120}}, 96).set_text("=");
+}
+
+void add_main_button(const menu_kit& kit, std::string_view name, float y, float height, color fill, icon shape,
+                     std::string english) {
+    const node button = add_button(kit.screens.main_menu, name, {{0, y}, {760, height}}, fill, shape);
+    kit.services.language.bind(button.child("Text"), std::move(english));
+    kit.controller.bind(button);
+}
+
+void add_bottom_row(const menu_kit& kit) {
+    constexpr float row_y = -1045;
+    constexpr std::pair<const char*, icon> buttons[] = {
+        {"theme_button", icon::palette},   {"language_button", icon::language}, {"leaderboards_button", icon::bar_chart},
+        {"rate_button_menu", icon::star}, {"credits_button", icon::info},      {"privacy_button", icon::shield},
+    };
+    constexpr float step = 172;
+
+    // Only a themed background needs a panel behind the buttons.
+    const node menu = kit.screens.main_menu;
+    const node panel = add_box(menu, "down_bg_main", {{0, row_y - 10}, {1070, 230}}, style::sheet).hide();
+    kit.services.themes.down_bg_main.push_back(panel);
+    const node strip = add_box(panel, "down_bg", {{0, -90}, {240, 12}}, {.radius = 6});
+    kit.controller.set_bottom_panels({.down_bg = {strip}, .orange = style::orange, .blue = style::teal});
+
+    float x = -step * (std::size(buttons) - 1) / 2;
+    for (const auto& [name, shape] : buttons) {
+        kit.controller.bind(add_icon_button(menu, name, {x, row_y}, shape));
+        x += step;
+    }
+}
+
+}  // namespace
+
+void build_splash_and_main_menu(const menu_kit& kit) {
+    const node splash = kit.screens.splash.set_box({.fill = style::sky, .bottom_fill = style::cream}).set_solid(true);
+    add_logo(kit, splash, 120);
+
+    const node menu = kit.screens.main_menu;
+    add_logo(kit, menu, 490);
+    kit.controller.bind(add_icon_button(menu, "exit_button", {-295, style::top_bar_y}, icon::power));
+    add_main_button(kit, "play_button", -190, 232, style::orange, icon::play, "PLAY");
+    add_main_button(kit, "modes_button", -450, 180, style::teal, icon::grid, "MODES");
+    add_main_button(kit, "daily_puzzle_button", -680, 180, style::violet, icon::calendar, "DAILY PUZZLE");
+    add_bottom_row(kit);
+}
+
+}  // namespace we

@@ -1,0 +1,53 @@
+#include "scene/menus/menu_kit.h"
+#include "scene/scene_parts.h"
+
+namespace we {
+namespace {
+
+/// The bar's corner holds the sound button on the main menu, and the back button everywhere else.
+class corner_button_switch final : public component {
+public:
+    corner_button_switch(node main_menu, node sound_button, node back_button)
+        : component(main_menu), sound_button_(sound_button), back_button_(back_button) {}
+
+private:
+    void on_show() override { show_for_menu(true); }
+    void on_hide() override { show_for_menu(false); }
+    void show_for_menu(bool on_menu) const {
+        sound_button_.set_visible(on_menu);
+        back_button_.set_visible(!on_menu);
+    }
+
+    node sound_button_;
+    node back_button_;
+};
+
+/// Returns the icon that coins or gems fly to.
+node add_counter(const menu_kit& kit, std::string_view name, float x, float width, currency kind) {
+    const frame where{{x, style::top_bar_y + 4}, {width, style::smallest_tap_target}};
+    const node pill = add_box(kit.screens.top_bar, name, where, {.fill = style::white, .radius = where.size.y / 2});
+    kit.controller.bind(pill);
+    const node amount = add_line_label(pill, "amount", {{6, 0}, {width - 190, 80}}, style::body);
+    kit.services.wallet.add_label(kind, amount);
+    const node plus = add_box(pill, "plus", {{width / 2 - 54, 0}, vec2{54}}, {.fill = style::green, .radius = 27});
+    add_icon(plus, "icon", {0, 0}, 44, icon::add, style::white);
+    return add_picture(pill, "Image", {{62 - width / 2, 0}, vec2{72}}, kind == currency::coins ? "ui coin" : "ui gem");
+}
+
+}  // namespace
+
+void build_top_bar(const menu_kit& kit, scene_parts& parts) {
+    const node bar = kit.screens.top_bar;
+    const vec2 corner{-455, style::top_bar_y};
+    const node back = kit.controller.bind(add_icon_button(bar, "back_button", corner, icon::arrow_back));
+    const node sound = kit.controller.bind(add_icon_button(bar, "sound_button", corner, icon::sound_on));
+    const node on = sound.child("icon").set_name("on");
+    add_icon(sound, "off", on.anchored_position(), on.label_look().max_size, icon::sound_off, style::soft_ink);
+    parts.make<corner_button_switch>(kit.screens.main_menu, sound, back);
+
+    balance_flights& flights = kit.services.flights;
+    flights.coin.counter_icon = add_counter(kit, "shop_button_1", 20, 350, currency::coins);
+    flights.gem.counter_icon = add_counter(kit, "gem_shop_button_1", 370, 306, currency::gems);
+}
+
+}  // namespace we
