@@ -75,8 +75,7 @@ bool daily_puzzle_is_solved(const game_services& services) {
 
 routine daily_puzzle_gate(navigator& nav, node button) {
     co_await press(nav, button);
-    const pack_list* mixed = nav.context.lists.packs__;
-    if (!mixed || mixed->completed_levels_count("all") < mixed_levels_before_daily_puzzle) {
+    if (nav.context.lists.packs__->completed_levels_count("all") < mixed_levels_before_daily_puzzle) {
         nav.open("after pack 3");
     } else if (daily_puzzle_is_solved(nav.services)) {
         nav.open("play again daily puzzle");
@@ -89,7 +88,8 @@ routine classified_gate(navigator& nav, node button) {
     nav.close("play");
     co_await press(nav, button);
     const game_services& services = nav.services;
-    if (services.keys.level_frontier_of(classified_gate_pack).get() > services.remote.minimum_pass_level_for_classified) {
+    if (services.keys.level_frontier_of(classified_gate_pack).get() >
+        services.remote.minimum_pass_level_for_classified) {
         co_await leave_list_for(nav, nav.screens.packs);
     } else {
         nav.context.unlocked_message_classified = false;
@@ -118,8 +118,12 @@ struct single_action {
 };
 
 constexpr single_action single_actions[] = {
-    {"leaderboard", show_leaderboard},   {"daily puzzle", daily_puzzle_gate}, {"classified", classified_gate},
-    {"unclassified", go_to_master_list}, {"confirm_exit", quit},              {"see privacy", open_privacy_page},
+    {"leaderboard", show_leaderboard},
+    {"daily puzzle", daily_puzzle_gate},
+    {"classified", classified_gate},
+    {"unclassified", go_to_master_list},
+    {"confirm_exit", quit},
+    {"see privacy", open_privacy_page},
 };
 
 }  // namespace

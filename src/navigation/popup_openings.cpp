@@ -13,7 +13,6 @@ void show_progress(const navigator& nav, node button, std::initializer_list<cons
     int completed = 0;
     int all = 0;
     for (const pack_list* packs : catalogues) {
-        if (!packs) continue;
         completed += packs->completed_levels_count(family);
         all += packs->all_levels_count(family);
     }

@@ -81,10 +81,14 @@ bool offers_next_level(const navigation_context& context, feat earned_by) {
     const bool pack_news = context.new_pack || context.main_pack_complete;
     const bool mode_news = context.unlocked_message_classified || context.unlocked_message_daily;
     switch (earned_by) {
-        case feat::level: return true;
-        case feat::pack_level: return !pack_news;
-        case feat::mode_level: return !pack_news && !mode_news;
-        default: return false;
+    case feat::level:
+        return true;
+    case feat::pack_level:
+        return !pack_news;
+    case feat::mode_level:
+        return !pack_news && !mode_news;
+    default:
+        return false;
     }
 }
 
@@ -107,8 +111,8 @@ routine open_reward(navigator& nav, const reward& row) {
     if (row.earned_by == feat::pack) set_pack_picture(popup, context.pack_image_previous);
     if (row.earned_by == feat::series) context.main_pack_complete = false;
     const std::string pack_name = to_display_order(to_upper(on_one_line(context.pack_name_for_reward_previous)));
-    set_message(popup,
-                fill_in(nav.services.language.text().*row.message, {row.coins(nav), row.second_number(nav), pack_name}));
+    set_message(
+        popup, fill_in(nav.services.language.text().*row.message, {row.coins(nav), row.second_number(nav), pack_name}));
     nav.services.sound.play_a_sound(row.for_level() ? "level reward" : "pack reward");
     return nav.animator.pop_in(popup);
 }

@@ -7,8 +7,6 @@ namespace {
 
 using S = screen_objects;
 
-
-
 constexpr reopen_flags no_popup{};
 constexpr reopen_flags modes_popup{.clue = true};
 constexpr reopen_flags both_popups{.clue = true, .equation = true};

@@ -1,6 +1,7 @@
 #include "scene/game_scene.h"
 
 #include "scene/lists/level_lists.h"
+#include "scene/menus/navigation_scene.h"
 #include "scene/packs/pack_screens.h"
 #include "services/game_services.h"
 
@@ -10,6 +11,7 @@ void build_game_scene(game_services& services, scene_parts& parts) {
     // Adverts, shops and the other services.
 
     // Menus and popups.
+    build_navigation(services, parts);
 
     // Pack lists.
     build_pack_lists(services, parts);

@@ -29,7 +29,7 @@ void add_main_button(const menu_kit& kit, std::string_view name, float y, float 
 void add_bottom_row(const menu_kit& kit) {
     constexpr float row_y = -1045;
     constexpr std::pair<const char*, icon> buttons[] = {
-        {"theme_button", icon::palette},   {"language_button", icon::language}, {"leaderboards_button", icon::bar_chart},
+        {"theme_button", icon::palette},  {"language_button", icon::language}, {"leaderboards_button", icon::bar_chart},
         {"rate_button_menu", icon::star}, {"credits_button", icon::info},      {"privacy_button", icon::shield},
     };
     constexpr float step = 172;

@@ -21,12 +21,9 @@ struct choice {
 };
 
 constexpr choice pack_modes[] = {
-    {"others_button", "MISCELLANEOUS", "ui dice", lilac},
-    {"master_button_menu", "NO TOPIC", "ui rainbow", ice},
-    {"a_clue_button", "CLUE PACKS", "ui magnifier", mint},
-    {"pics_mode_button", "MAKE A WORD", "ui pencil", lemon},
-    {"series_button", "SERIES", "ui books", rose},
-    {"game_types_button", "PICTURE WORDS", "ui speech", ice},
+    {"others_button", "MISCELLANEOUS", "ui dice", lilac},  {"master_button_menu", "NO TOPIC", "ui rainbow", ice},
+    {"a_clue_button", "CLUE PACKS", "ui magnifier", mint}, {"pics_mode_button", "MAKE A WORD", "ui pencil", lemon},
+    {"series_button", "SERIES", "ui books", rose},         {"game_types_button", "PICTURE WORDS", "ui speech", ice},
 };
 
 constexpr choice level_modes[] = {
@@ -38,7 +35,8 @@ constexpr choice level_modes[] = {
     {"pro_levels_button", "PRO", "ui brain", lemon},
 };
 
-constexpr choice topiced_icons{"word_equation_button", "TOPICED ICONS", "ui strawberry", peach, "Topics and tile puzzles"};
+constexpr choice topiced_icons{"word_equation_button", "TOPICED ICONS", "ui strawberry", peach,
+                               "Topics and tile puzzles"};
 constexpr choice topics{"topic_shop_button", "W+O+R+D TOTAL", "ui strawberry", peach, "Equations, topic by topic"};
 constexpr choice tiles{"tile_puzz_button", "TILE PUZZLE", "ui jigsaw", ice, "Put pictures together"};
 

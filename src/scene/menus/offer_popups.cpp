@@ -54,7 +54,8 @@ void build_picture_word_hints(const menu_kit& kit) {
         .set_text(fill_in("{0} <sprite index=0>", {picture_word_hint_price}));
     kit.answer(paid, "hint_button", "SHOW");
 
-    const node video = kit.dialog(kit.screens.watch_a_video_for_hint, "HINT", "ui video", "Watch a video\nfor a free hint?");
+    const node video =
+        kit.dialog(kit.screens.watch_a_video_for_hint, "HINT", "ui video", "Watch a video\nfor a free hint?");
     kit.answer(video, "watch_a_video_for_hint_button", "WATCH");
 }
 
