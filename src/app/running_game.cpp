@@ -16,6 +16,7 @@ running_game::running_game(const launch_options& options, const checked_assets& 
                platform.audio, platform.http, platform.device),
       http_(platform.http) {
     build_game_scene(services, parts_);
+    scene.on_back_key([this] { context.navigation->do_back(); });
     scene.begin();
 }
 
