@@ -19,6 +19,7 @@ void rate_controller::attach(rating_objects objects) {
     objects_.rate_button.on_tap([this] {
         if (chosen_stars_ > 0) give_a_rate();
     });
+    objects_.rate_now.on_tap([this] { rate_now(); });
 }
 
 void rate_controller::give_a_rate() {
@@ -29,6 +30,12 @@ void rate_controller::give_a_rate() {
         services_.analytics.custom_event(
             fill_in(chosen_stars_ == 1 ? "rate: {0} star" : "rate: {0} stars", {chosen_stars_}));
     }
+}
+
+void rate_controller::rate_now() {
+    services_.keys.rated().set(true);
+    services_.links.open_store_app();
+    services_.context.navigation->do_back();
 }
 
 void rate_controller::on_hide() {

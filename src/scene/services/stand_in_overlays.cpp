@@ -1,0 +1,123 @@
+#include "scene/services/stand_in_overlays.h"
+
+#include "scene/services/service_scenes.h"
+#include "services/game_services.h"
+
+namespace we {
+namespace {
+
+constexpr int advert_seconds = 3;
+const vec2 score_row{830, 116};
+
+}  // namespace
+
+stand_in_overlays::stand_in_overlays(game_services& services)
+    : services_(services),
+      advert_(add_screen(services.context.screens.overlay_layer, "test_advert")),
+      purchase_(add_screen(services.context.screens.overlay_layer, "test_purchase")),
+      scores_(add_screen(services.context.screens.overlay_layer, "leaderboard")) {
+    build_advert();
+    build_purchase();
+    build_scores();
+}
+
+bool stand_in_overlays::go_back() {
+    if (!showing_) return false;
+    close(false);
+    return true;
+}
+
+void stand_in_overlays::build_advert() {
+    auto& language = services_.language;
+    advert_.set_box({.fill = style::ink, .bottom_fill = style::violet}).set_solid(true);
+    add_picture(advert_, "picture", {{0, 480}, {300, 300}}, "ui video");
+    language.bind(add_label(advert_, "title", {{0, 190}, {950, 150}}, 110, style::white), "TEST ADVERT");
+    language.bind(add_label(advert_, "message", {{0, 50}, {950, 100}}, style::body, style::card_edge),
+                  "A real advert would play here.");
+    add_box(advert_, "countdown", {{0, -250}, {280, 280}}, {.fill = style::white.with_alpha(0.15f), .radius = 140})
+        .set_label({.max_size = 150, .ink = style::white});
+    add_captioned_button(services_, advert_, "advert_skip", {{0, -700}, {440, 160}}, style::orange, "SKIP")
+        .on_tap([this] { close(false); });
+
+    services_.sheets.show_advert = [this](handler on_end) {
+        open(advert_, std::move(on_end));
+        advert_routines_.start(count_down());
+    };
+}
+
+void stand_in_overlays::build_purchase() {
+    const node panel = add_popup_panel(purchase_, {900, 780});
+    services_.language.bind(panel.child("title"), "TEST PURCHASE");
+    services_.language.bind(add_label(panel, "message", {{0, 140}, {780, 170}}, style::body),
+                            "This is a test purchase,\nnothing is charged.");
+    const node product = add_box(panel, "product", {{0, -35}, {520, 100}}, {.fill = style::mist, .radius = 50})
+                             .set_label({.max_size = style::detail, .ink = style::soft_ink});
+    add_captioned_button(services_, panel, "purchase_cancel", {{-205, -240}, {380, 150}}, style::violet, "CANCEL")
+        .on_tap([this] { close(false); });
+    add_captioned_button(services_, panel, "purchase_confirm", {{205, -240}, {380, 150}}, style::teal, "CONFIRM")
+        .on_tap([this] { close(true); });
+
+    services_.sheets.show_purchase = [this, product](const std::string& identifier, handler on_end) {
+        product.set_text(identifier);
+        open(purchase_, std::move(on_end));
+    };
+}
+
+void stand_in_overlays::build_scores() {
+    auto& language = services_.language;
+    const node panel = add_popup_panel(scores_, {950, 1320});
+    language.bind(panel.child("title"), "BEST SCORES");
+    add_close_button(panel).on_tap([this] { close(false); });
+    add_picture(panel, "picture", {{0, 440}, {200, 200}}, "ui trophy");
+    language.bind(add_label(panel, "message", {{0, 280}, {830, 80}}, style::detail, style::soft_ink),
+                  "Levels solved on this device");
+    language.bind(add_label(panel, "no_scores", {{0, -150}, {830, 200}}, style::body),
+                  "No scores yet.\nSolve a level!");
+    add_group(panel, "rows", {{0, -195}, {score_row.x, 810}})
+        .set_layout(grid_layout{.cell = score_row, .spacing = {0, 18}, .center_vertically = false});
+
+    services_.sheets.show_scores = [this](const std::vector<board_score>& scores) {
+        list_scores(scores);
+        open(scores_, [](bool) {});
+    };
+}
+
+void stand_in_overlays::open(node sheet, handler on_end) {
+    go_back();
+    on_end_ = std::move(on_end);
+    showing_ = sheet.show();
+}
+
+void stand_in_overlays::close(bool accepted) {
+    std::exchange(showing_, {}).hide();
+    std::exchange(on_end_, {})(accepted);
+}
+
+routine stand_in_overlays::count_down() {
+    for (int left = advert_seconds; left > 0; --left) {
+        advert_.child("countdown").set_text(std::to_string(left));
+        co_await delay(1s);
+    }
+    close(true);
+}
+
+void stand_in_overlays::list_scores(const std::vector<board_score>& scores) const {
+    const node rows = scores_.child("panel/rows");
+    rows.destroy_children();
+    scores_.child("panel/no_scores").set_visible(scores.empty());
+
+    const bool rtl = services_.language.rtl();
+    const float side = rtl ? -1 : 1;
+    for (const auto& [board, score] : scores) {
+        const node row = add_box(rows, board, {.size = score_row}, {.fill = style::mist, .radius = 36});
+        add_group(row, "name", {{-90 * side, 0}, {570, 90}})
+            .set_label({.text = services_.language.caption(board),
+                        .max_size = style::body,
+                        .ink = style::ink,
+                        .align = rtl ? text_align::right : text_align::left,
+                        .wrap = false});
+        add_label(row, "score", {{310 * side, 0}, {160, 90}}, 64, style::teal).set_text(std::to_string(score));
+    }
+}
+
+}  // namespace we
