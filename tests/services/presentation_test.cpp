@@ -1,0 +1,149 @@
+#include "base/files.h"
+#include "base/input_error.h"
+#include "content/json_fields.h"
+#include "platform/rtl_text.h"
+#include "services/shop_controller.h"
+#include "services_fixture.h"
+
+namespace we {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+TEST(settings_file, an_overlay_changes_only_what_it_names_and_a_misspelling_is_refused) {
+    const test::temporary_folder folder;
+    const auto load = [&](const char* overlay) {
+        return load_settings(test::shipped_assets(), folder.write("overlay.json", overlay));
+    };
+    const auto options = load(R"({"remote": {"coin_1": 7}, "adverts": {"enabled": false}})");
+    EXPECT_EQ(options.remote.coin_1, 7);
+    EXPECT_FALSE(options.adverts.enabled);
+    EXPECT_TRUE(options.remote.daily_gift && options.remote.hint_with_ad && options.remote.hint_with_ad_multiple);
+    EXPECT_THAT([&] { load(R"({"remote": {"coin1": 7}})"); }, ThrowsMessage<input_error>(HasSubstr("remote.coin1")));
+}
+
+using sound = services_test;
+
+TEST_F(sound, every_shipped_name_has_a_clip_of_its_own) {
+    for (const char* name :
+         {"click", "click 2", "click 3", "click3", "click 4", "wrong", "wrong answer", "hint", "star", "level reward",
+          "pack reward", "coin collect", "coin collect2", "new word is correct"}) {
+        services().sound.play_a_sound(name);
+    }
+    std::set<std::string> clips;
+    for (const auto& file : audio.played) clips.insert(read_file(file));
+    EXPECT_EQ(clips.size(), 14u);
+}
+
+TEST_F(sound, needs_the_switch_on_and_an_idle_channel) {
+    options.number_of_channels = 2;
+    options.sounds = {{"click", "a.wav"}, {"other", "b.wav"}, {"click", "c.wav"}};
+    restart();
+    audio.busy_channels = {0, 1};
+    services().sound.play_a_sound("click");
+    audio.busy_channels = {0};
+    store.set_int("issoundon", 2);
+    services().sound.play_a_sound("click");
+    EXPECT_THAT(audio.played, IsEmpty());
+
+    store.set_int("issoundon", 1);
+    services().sound.play_a_sound("click");
+    const auto folder = test::shipped_assets() / "sounds";
+    EXPECT_THAT(audio.played, ElementsAre(folder / "a.wav", folder / "c.wav"));
+    EXPECT_EQ(audio.last_channel, 1);
+}
+
+using languages = services_test;
+
+TEST_F(languages, bound_labels_follow_the_choice_and_it_is_restored) {
+    EXPECT_EQ(store.get_text("language_name"), "english");
+    const node label = services().language.bind(root().add_child("label"), "COINS");
+    services().language.bind(label, "GEMS");
+    services().language.set_language("farsi");
+    EXPECT_EQ(label.text(), to_display_order("الماس"));
+
+    restart();
+    EXPECT_TRUE(services().language.rtl());
+    EXPECT_EQ(services().language.text().word_for_level, to_display_order("مرحله"));
+    EXPECT_EQ(services().language.caption("Untranslated {0}", {4}), "Untranslated 4");
+    services().language.caption("Untranslated {0}", {5});
+    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Untranslated {0}")));
+}
+
+TEST_F(languages, a_stored_language_without_a_record_keeps_its_name_and_the_first_texts) {
+    store.set_text("language_name", "welsh");
+    restart();
+    EXPECT_EQ(services().keys.completed_topics().name(), "welsh!completed_topics");
+    EXPECT_EQ(services().language.text().word_for_level, "LEVEL");
+
+    options.language = "welsh";
+    EXPECT_THAT([&] { restart(); }, ThrowsMessage<input_error>(HasSubstr("welsh")));
+}
+
+TEST(shipped_languages, translations_are_whole_and_keep_their_placeholders) {
+    const auto placeholders = [](const std::string& text) {
+        std::string found;
+        for (const char* mark : {"{0}", "{1}", "{2}"}) found += text.find(mark) == text.npos ? "" : mark;
+        return found;
+    };
+    const auto folder = test::shipped_assets() / "languages";
+    const auto english = read_json_file(folder / "english.json");
+    const auto farsi = read_json_file(folder / "farsi.json");
+#define TEXT_FIELD(type, name) EXPECT_TRUE(english.contains(#name) && farsi.contains(#name)) << #name;
+#include "services/text_fields.def"
+    for (const auto& field : english.items()) {
+        EXPECT_EQ(placeholders(field.value().dump()), placeholders(farsi.at(field.key()).dump())) << field.key();
+    }
+    for (const auto& file : files_below(folder / "farsi", ".json")) {
+        const auto captions = read_json_file(file);
+        for (const auto& caption : captions.items()) {
+            EXPECT_EQ(placeholders(caption.key()), placeholders(caption.value())) << file << ' ' << caption.key();
+        }
+    }
+}
+
+using popups = services_test;
+
+TEST_F(popups, shops_pause_the_games_and_only_the_coin_shop_resumes_them) {
+    const shop_controller coin_shop(services(), screens().shop, coin_shop_profile, {});
+    const shop_controller gem_shop(services(), screens().gem_shop, gem_shop_profile, {});
+    const auto playing_after = [&](node popup) {
+        game.is_playing = true;
+        popup.show();
+        popup.hide();
+        return game.is_playing;
+    };
+    EXPECT_FALSE(playing_after(screens().gem_shop));
+    EXPECT_TRUE(playing_after(screens().shop));
+    screens().request_for_hint_equation_add.show();
+    EXPECT_FALSE(playing_after(screens().shop));
+
+    screens().rate.show().hide();
+    EXPECT_TRUE(game.is_playing);
+}
+
+TEST_F(popups, an_unknown_stored_theme_gives_way_to_the_default) {
+    const node bg = root().add_child("bg");
+    const node panel_background = root().add_child("down_bg");
+    auto& themes = services().themes;
+    themes.attach({.bg = bg});
+    themes.down_bg_main = {panel_background};
+
+    store.set_text("theme", "withdrawn");
+    themes.set_bg();
+    EXPECT_EQ(store.get_text("theme"), "none");
+    EXPECT_FALSE(bg.visible() || panel_background.visible());
+
+    store.delete_key("theme");
+    services().remote.default_theme_name = "meadow";
+    themes.set_bg();
+    EXPECT_EQ(bg.shown_picture(), picture("theme_meadow"));
+    EXPECT_TRUE(bg.visible() && panel_background.visible());
+    EXPECT_FALSE(store.has_key("theme"));
+}
+
+}  // namespace
+}  // namespace we

@@ -1,0 +1,182 @@
+#include "services/prefs_x.h"
+#include "services_fixture.h"
+
+namespace we {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct encodings : testing::Test {
+    log_capture log;
+    memory_store store;
+};
+
+TEST_F(encodings, only_the_integer_one_is_true) {
+    EXPECT_TRUE(prefs_x::get_bool(store, "k", true));
+    prefs_x::set_bool(store, "k", true);
+    EXPECT_EQ(store.get("k"), stored_value{1});
+    store.set_int("k", 2);
+    EXPECT_FALSE(prefs_x::get_bool(store, "k", true));
+}
+
+TEST_F(encodings, boolean_arrays_keep_their_bytes) {
+    const std::pair<std::vector<bool>, const char*> cases[] = {
+        {{}, "AgAAAAA="},
+        {{true, false, true}, "AgMAAAAF"},
+        {{false, false, false, false, false, false, false, true, true}, "AgkAAACAAQ=="},
+    };
+    for (const auto& [values, stored] : cases) {
+        prefs_x::set_bool_array(store, "k", values);
+        EXPECT_EQ(store.get_text("k"), stored);
+        EXPECT_EQ(prefs_x::get_bool_array(store, "k"), values);
+    }
+    store.set_text("k", "AgMAAAA=");  // a count of three and no bits
+    EXPECT_THAT(prefs_x::get_bool_array(store, "k"), ElementsAre(false, false, false));
+    EXPECT_THAT(prefs_x::get_bool_array(store, "absent"), IsEmpty());
+    EXPECT_THAT(log.problems, IsEmpty());
+}
+
+TEST_F(encodings, text_arrays_keep_their_bytes_and_count_utf16_units) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{}, "Aw==|"},
+        {{"AB", "", "C"}, "AwIAAQ==|ABC"},
+        {{"a|b"}, "AwM=|a|b"},
+        {{"گل", "🌻"}, "AwIC|گل🌻"},
+    };
+    for (const auto& [texts, stored] : cases) {
+        prefs_x::set_string_array(store, "k", texts);
+        EXPECT_EQ(store.get_text("k"), stored);
+        EXPECT_EQ(prefs_x::get_string_array(store, "k"), texts);
+    }
+    EXPECT_THAT(log.problems, IsEmpty());
+
+    EXPECT_TRUE(prefs_x::set_string_array(store, "long", {std::string(255, 'a')}));
+    EXPECT_FALSE(prefs_x::set_string_array(store, "long", {std::string(254, 'a') + "🌻"}));
+    EXPECT_THAT(prefs_x::get_string_array(store, "long"), ElementsAre(std::string(255, 'a')));
+    EXPECT_THAT(log.problems, ElementsAre("Strings cannot be longer than 255 characters when setting long"));
+}
+
+TEST_F(encodings, a_damaged_array_is_logged_and_reads_as_empty) {
+    const char* corrupt = "Corrupt preference file for k";
+    const std::pair<const char*, const char*> boolean_cases[] = {
+        {"AgMA", corrupt},      // too short
+        {"Ag!AAAAF", corrupt},  // not Base64
+        {"Av////8F", corrupt},  // a count of -1
+        {"AkFCDwAF", corrupt},  // a count of 1,000,001
+        {"AwMAAAAF", "k is not a boolean array"},
+    };
+    for (const auto& [stored, message] : boolean_cases) {
+        store.set_text("k", stored);
+        EXPECT_THAT(prefs_x::get_bool_array(store, "k"), IsEmpty()) << stored;
+        EXPECT_THAT(std::exchange(log.problems, {}), ElementsAre(message)) << stored;
+    }
+    const std::pair<const char*, const char*> text_cases[] = {
+        {"AwIAAQ==", corrupt}, {"Aw|", corrupt},    {"AwIAAQ==|AB", corrupt},
+        {"A?==|", corrupt},    {"AwE=|🌻", corrupt}, {"Ag==|", "k is not a string array"},
+    };
+    for (const auto& [stored, message] : text_cases) {
+        store.set_text("k", stored);
+        EXPECT_THAT(prefs_x::get_string_array(store, "k"), IsEmpty()) << stored;
+        EXPECT_THAT(std::exchange(log.problems, {}), ElementsAre(message)) << stored;
+    }
+}
+
+using stored_keys = services_test;
+
+// Saved games depend on every one of these.
+TEST_F(stored_keys, are_spelt_as_saved_games_hold_them) {
+    context().type_of_game = "all";
+    context().pack_code_for_prefs = "animals!";
+    const auto& keys = services().keys;
+    const date_time day{2024, 1, 5};
+    const std::pair<std::string, const char*> cases[] = {
+        {keys.level_reward(3).name(), "english!=!animals!3!level_reward_is_given"},
+        {keys.level_reward_of("photo", 3).name(), "english!=!photo!3!level_reward_is_given"},
+        {keys.bonus_reward(2).name(), "english!=!bonus__!2!level_reward_is_given"},
+        {keys.equation_is_answered(keys.level_reward(3), 0).name(),
+         "english!=!animals!3!level_reward_is_given!0!equation_is_answered"},
+        {keys.level_frontier(1).name(), "english!=!animals!current_level_number"},
+        {keys.level_frontier_of("animals").name(), "english!=!animals!current_level_number"},
+        {keys.pack_frontier(1).name(), "english!=!current_pack_number"},
+        {keys.family_pack_frontier(1).name(), "english!=!all!current_pack_number"},
+        {keys.pack_reward(2).name(), "english!=!animals!!pack_reward_is_given"},
+        {keys.pack_reward_of("animals", 2).name(), "english!=!animals!!pack_reward_is_given"},
+        {keys.pack_unlocked("sea").name(), "english!=!sea!unlocked"},
+        {keys.series_unlocked(2).name(), "english!unlocked_pack!2"},
+        {keys.show_all_packs("others").name(), "english!others!show all packs"},
+        {keys.selected_mixed_pack(1).name(), "1!english!all!selected_pack"},
+        {keys.mode_unlocked(game_mode::make_a_word).name(), "make a word unlocked"},
+        {keys.tutorial_not_completed("topiced").name(), "topicedenglish!tutorial not completed"},
+        {keys.gift_is_given(day).name(), "2024/1/5!gift_is_given"},
+        {keys.daily_level(day).name(), "english!2024/1/5"},
+        {keys.daily_started(day).name(), "english2024/1/5started"},
+        {keys.daily_reward("daily/d 3", day).name(), "d 3!2024/1/5!level_reward_is_given"},
+        {keys.played_daily_puzzles_amount().name(), "englishplayed_daily_puzlles_amount"},
+        {keys.state_of_asset("N").answered_equation(2).name(), "1!N!answered_equation!2"},
+        {keys.state_of_asset("N").answered_equation_parts_hinted(2).name(), "1!N!2!answered_equation_parts_hinted"},
+        {keys.state_of_level(4).level_new_start().name(), "1!english!=!animals!4!level_new_start"},
+        {keys.state_of_daily("N", day).parts_in_down_hinted().name(), "1!N!2024/1/5!parts_in_down_hinted"},
+        {keys.state_of_picture_word(4).parts_text().name(), "1!english!=!4!parts_text"},
+        {keys.solved_pic("N").name(), "Nsolved pic"},
+    };
+    for (const auto& [name, expected] : cases) EXPECT_EQ(name, expected);
+
+    context().all_packs_unlocked = false;
+    services().language.set_language("farsi");
+    EXPECT_EQ(keys.pack_reward_of("animals", 2).name(), "farsi!=!2!pack_reward_is_given");
+    EXPECT_EQ(keys.mixed_pack_reward().name(), "farsi!=!animals!!pack_reward_is_given");
+
+    keys.rated().set(true);
+    keys.gift_in_first().set(false);
+    EXPECT_EQ(store.get("rated"), stored_value{1});
+    EXPECT_EQ(store.get("gift_in_first"), stored_value{false});
+}
+
+TEST_F(stored_keys, replaying_a_level_leaves_the_frontier) {
+    const auto& keys = services().keys;
+    EXPECT_TRUE(keys.raise_level_frontier(2, 2));
+    EXPECT_FALSE(keys.raise_level_frontier(2, 2));
+    EXPECT_EQ(keys.level_frontier(2).get(), 3);
+}
+
+TEST_F(stored_keys, a_new_version_code_forgets_only_half_played_levels) {
+    services().keys.state_of_asset("N").level_new_start().set(false);
+    services().keys.level_reward(1).set(true);
+    options.version_code = "2";
+    restart();
+    EXPECT_TRUE(services().keys.state_of_asset("N").level_new_start().get());
+    EXPECT_TRUE(services().keys.level_reward(1).get());
+}
+
+TEST_F(stored_keys, the_delete_switch_acts_before_anything_is_read) {
+    store.set_text("language_name", "farsi");
+    store.set_int("coin_1", 1);
+    store.set_int("coins_in_flight", 50);
+    options.prefs_delete = true;
+    restart();
+    EXPECT_EQ(services().language.language(), "english");
+    EXPECT_EQ(services().remote.coin_1, 300);
+    EXPECT_EQ(coins(), 800);
+}
+
+TEST_F(stored_keys, daily_levels_come_in_order_once_a_day_and_start_over) {
+    services().catalogues.daily = {{"english", {"a", "b", "c"}}, {"farsi", {"b", "x"}}};
+    const auto level_on = [&](int day) { return services().daily.get_a_level_for_daily_puzzle({2024, 1, day}); };
+    std::string picks;
+    for (const int day : {1, 1, 2, 5, 6, 2}) picks += level_on(day);
+    EXPECT_EQ(picks, "aabcab");
+
+    services().language.set_language("farsi");
+    EXPECT_EQ(level_on(6), "b");
+    services().language.set_language("english");
+    EXPECT_EQ(level_on(7), "c") << "a path in two lists has one flag";
+
+    services().catalogues.daily.clear();
+    EXPECT_EQ(level_on(7), "c");
+    EXPECT_EQ(level_on(8), "");
+    EXPECT_FALSE(store.has_key("english!2024/1/8"));
+}
+
+}  // namespace
+}  // namespace we
