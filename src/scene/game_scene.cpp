@@ -2,6 +2,7 @@
 
 #include "scene/lists/level_lists.h"
 #include "scene/menus/navigation_scene.h"
+#include "scene/multiple_games.h"
 #include "scene/packs/pack_screens.h"
 #include "services/game_services.h"
 
@@ -21,6 +22,7 @@ void build_game_scene(game_services& services, scene_parts& parts) {
     build_level_lists(services, parts);
 
     // Screens with several equations.
+    build_multiple_games(services, parts);
 
     // Screens with one.
 }

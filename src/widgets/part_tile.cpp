@@ -13,9 +13,9 @@ node place_copy(node sample, node container, const std::string& name, vec2 place
 }
 
 std::vector<node> place_tiles(node container, node sample, const std::string& name, const std::vector<vec2>& places,
-                              vec2 size, const part_lettering& lettering) {
+                              vec2 size, const part_lettering& lettering, float for_width) {
     container.destroy_children();
-    const float text_size = std::trunc(size.x / lettering.for_width * static_cast<float>(lettering.size));
+    const float text_size = std::trunc(size.x / for_width * static_cast<float>(lettering.size));
     std::vector<node> tiles;
     for (const vec2 place : places) {
         tiles.push_back(place_copy(sample, container, name + " " + std::to_string(tiles.size()), place, size));
@@ -44,7 +44,8 @@ vec2 mirroring(bool rtl) {
 
 std::vector<node> build_part_grid(node container, node sample_square, const std::vector<level_part>& parts,
                                   const grid_geometry& grid, const part_lettering& lettering) {
-    const auto tiles = place_tiles(container, sample_square, "part", grid.places, grid.cell, lettering);
+    const auto tiles =
+        place_tiles(container, sample_square, "part", grid.places, grid.cell, lettering, lettering.for_width);
     for (std::size_t part = 0; part < tiles.size(); ++part) show_part(tiles[part], parts.at(part), lettering.rtl);
     return tiles;
 }
@@ -56,7 +57,8 @@ void colour_tiles(const std::vector<node>& tiles, const level_& level, const til
 
 std::vector<node> build_row(node container, node sample_square, node sample_sign, const row_geometry& row,
                             const std::vector<std::string>& signs, const part_lettering& lettering) {
-    const auto squares = place_tiles(container, sample_square, "square", row.squares, row.square, lettering);
+    const auto squares =
+        place_tiles(container, sample_square, "square", row.squares, row.square, lettering, lettering.for_width_in_row);
     container.set_scale(mirroring(lettering.rtl));
     for (const node& square : squares) show_part(square.set_scale(mirroring(lettering.rtl)), {}, lettering.rtl);
     for (std::size_t sign = 0; sign < row.signs.size(); ++sign) {

@@ -16,8 +16,9 @@ class game_language;
 /// How the texts of parts are written.
 struct part_lettering {
     font face = font::rounded;
-    int size = 0;  ///< on a tile as wide as `for_width`
+    int size = 0;  ///< on a tile of the width below
     float for_width = 250;
+    float for_width_in_row = 250;
     bool rtl = false;  ///< texts are reversed, and rows mirrored
 };
 part_lettering lettering_of(const game_language& language, bool rtl);

@@ -32,7 +32,7 @@ void hint_bar::set_visible(bool visible) const {
 
 void hint_bar::set_change_available(bool available) {
     change_available_ = available;
-    buttons_.hint_button_change.set_opacity(available ? 1 : 0.5f);
+    buttons_.hint_button_change.set_opacity(available ? 1 : dimmed);
 }
 
 void hint_bar::tick(seconds elapsed) {

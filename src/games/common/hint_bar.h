@@ -22,6 +22,9 @@ bool shake_is_due(float shake_hints_time, float time_for_first_shaking, float ti
 /// How the hint buttons appear, and how they shake while the player is stuck. The screen binds their taps.
 class hint_bar {
 public:
+    /// The opacity of a button that has nothing to do.
+    static constexpr float dimmed = 0.5f;
+
     hint_bar(game_services& services, node screen, hint_buttons buttons);
 
     /// Pops the buttons in and starts the clock. `remove_count` goes on the remove button.
