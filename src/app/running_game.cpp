@@ -15,8 +15,7 @@ running_game::running_game(const launch_options& options, const checked_assets& 
     : services(context, scene.root(), assets.settings, options.assets, options.data_dir, seed, platform.store,
                platform.audio, platform.http, platform.device),
       http_(platform.http) {
-    build_game_scene(services, parts_);
-    scene.on_back_key([this] { context.navigation->do_back(); });
+    build_game_scene(scene, services, parts_);
     scene.begin();
 }
 

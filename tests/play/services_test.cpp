@@ -1,0 +1,163 @@
+#include "base/files.h"
+#include "play_test.h"
+
+namespace we {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using shops = play_test;
+
+TEST_F(shops, a_coin_purchase_closes_the_shop_and_a_gem_purchase_leaves_its_own_open) {
+    start(R"({"remote": {"coin_3": 2003}})");
+    press("shop_button_1");
+    EXPECT_TRUE(game->find("text:2003"));
+    press({"coins_00003", "purchase_confirm"});
+    EXPECT_EQ(coins(), 2803);
+    EXPECT_EQ(shown(), "main_menu");
+
+    press({"gem_shop_button_1", "gem_02", "purchase_confirm"});
+    EXPECT_EQ(gems(), 45);
+    EXPECT_EQ(shown(), "main_menu gem_shop");
+    press("gem_shop/close");
+    EXPECT_EQ(shown(), "main_menu");
+}
+
+TEST_F(shops, a_purchase_cancelled_by_its_button_or_the_back_key_credits_nothing) {
+    start();
+    press({"shop_button_1", "coins_00001", "purchase_cancel"});
+    EXPECT_EQ(shown(), "main_menu shop unsuccessful_purchase");
+    back();
+    press("coins_00001");
+    back();
+    EXPECT_EQ(shown(), "main_menu shop unsuccessful_purchase");
+    EXPECT_EQ(coins(), 800);
+}
+
+TEST_F(shops, a_purchase_survives_closing_the_game_while_its_coins_fly) {
+    start();
+    press({"shop_button_1", "coins_00002"});
+    game->tap("purchase_confirm");
+    game->wait(2s);
+    EXPECT_LT(coins(), 1550);
+    start();
+    EXPECT_EQ(text("shop_button_1/amount"), "1550");
+}
+
+TEST_F(shops, watched_videos_pay_and_skipped_ones_do_not) {
+    start();
+    press({"gem_shop_button_1", "reward_video_button", "reward_video_button", "gem_shop/close", "shop_button_1"});
+    EXPECT_EQ(gems(), 22);
+    game->tap("reward_video_button");
+    game->wait(2.5s);
+    press("advert_skip");
+    EXPECT_EQ(coins(), 800);
+    press("reward_video_button");
+    EXPECT_EQ(coins(), 870);
+    EXPECT_EQ(shown(), "main_menu shop");
+}
+
+TEST_F(shops, with_adverts_off_the_video_is_dimmed_and_pays_nothing) {
+    start(R"({"adverts": {"enabled": false}})");
+    press({"shop_button_1", "reward_video_button"});
+    EXPECT_FLOAT_EQ(game->find("reward_video_button").opacity(), 0.3f);
+    EXPECT_EQ(coins(), 800);
+    EXPECT_THAT(std::exchange(log.problems, {}), ElementsAre("The ad did not finish due to an error."));
+}
+
+struct themes : play_test {
+    std::string background() const { return game->find("background/bg").shown_picture().name(); }
+};
+
+TEST_F(themes, a_preview_is_dropped_and_a_free_theme_is_kept) {
+    start();
+    press({"theme_button", "meadow", "lagoon"});
+    EXPECT_EQ(background(), "theme_lagoon");
+    EXPECT_FALSE(game->find("ok_btn"));
+    back();
+    EXPECT_EQ(background(), "theme_meadow");
+    start();
+    EXPECT_EQ(background(), "theme_meadow");
+    press({"theme_button", "content/none", "ok_btn"});
+    EXPECT_EQ(background(), "");
+    EXPECT_EQ(shown(), "main_menu");
+    EXPECT_EQ(coins(), 800);
+}
+
+TEST_F(themes, buying_needs_the_whole_price_and_takes_it_once) {
+    start();
+    store().set_int("coins_amount", 199);
+    press({"theme_button", "lagoon", "buy_btn"});
+    EXPECT_EQ(shown(), "main_menu theme_panel shop");
+    back();
+    store().set_int("coins_amount", 200);
+    press("buy_btn");
+    EXPECT_EQ(shown(), "main_menu");
+    EXPECT_EQ(coins(), 0);
+
+    start();
+    EXPECT_EQ(background(), "theme_lagoon");
+    press({"theme_button", "meadow", "lagoon"});
+    EXPECT_FALSE(game->find("lagoon/lock") || game->find("buy_btn"));
+    EXPECT_TRUE(game->find("sunset/lock"));
+}
+
+struct rating : play_test {
+    void SetUp() override { start(R"({"store": {"package": "game", "app_page": "https://store.example/?id={0}"}})"); }
+};
+
+TEST_F(rating, needs_a_star_and_fewer_than_five_stay_in_the_game) {
+    press({"rate_button_menu", "rate_button"});
+    back();
+    EXPECT_FALSE(store().has_key("rated"));
+
+    press({"rate_button_menu", "star 5", "star 2"});
+    EXPECT_EQ(game->find_all("picture:ui filled star").size(), 2u);
+    EXPECT_FALSE(game->find("go_to_rate_text"));
+    press("rate_button");
+    EXPECT_EQ(shown(), "main_menu");
+    EXPECT_EQ(store().get_int("rated"), 1);
+    EXPECT_THAT(game->opened_addresses(), IsEmpty());
+    EXPECT_THAT(read_file(options.data_dir / "analytics.jsonl"), HasSubstr("rate: 2 stars"));
+}
+
+TEST_F(rating, five_stars_and_the_shortcut_open_the_store) {
+    press({"rate_button_menu", "rate_now"});
+    EXPECT_EQ(store().get_int("rated"), 1);
+    press({"rate_button_menu", "star 5", "rate_button"});
+    EXPECT_EQ(game->opened_addresses(), std::vector<std::string>(2, "https://store.example/?id=game"));
+}
+
+using language_picker = play_test;
+
+TEST_F(language_picker, a_flag_counts_only_when_confirmed_and_then_survives_a_restart) {
+    start();
+    press({"language_button", "farsi", "language/close", "language_button", "select_language"});
+    EXPECT_EQ(services().language.language(), "english");
+    press({"language_button", "farsi", "select_language"});
+    EXPECT_EQ(shown(), "main_menu");
+    start();
+    press("language_button");
+    EXPECT_TRUE(game->find("farsi").outlined());
+    EXPECT_NE(text("language/title"), "LANGUAGE");
+}
+
+using best_scores = play_test;
+
+TEST_F(best_scores, every_board_has_a_name_in_farsi_and_the_back_key_closes_only_the_sheet) {
+    start_in("farsi");
+    for (const auto which :
+         {board::completed_levels, board::topiced, board::pics_mode, board::a_clue_icon, board::a_clue_photo}) {
+        services().leaderboards.add_score_to_leaderboard(which, 12);
+    }
+    press("leaderboards_button");
+    EXPECT_EQ(game->find_all("text:12").size(), 5u);
+    back();
+    EXPECT_FALSE(game->find("leaderboard"));
+    EXPECT_EQ(shown(), "main_menu");
+}
+
+}  // namespace
+}  // namespace we
