@@ -8,6 +8,8 @@
 namespace we {
 namespace {
 
+constexpr float locked_opacity = 0.45f;
+
 picture answer_of(const level_equation& equation) {
     return equation.correct_word_equation.empty() ? picture{} : equation.correct_word_equation.back().image;
 }
@@ -48,11 +50,11 @@ struct item_filler {
     void fill_locked() const {
         const auto style = levels.kind().items;
         if (style == item_style::master) {
-            show("Text lock");
             show_master_teaser();
+            show_as_locked();
         } else if (style == item_style::one_clue && number == levels.frontier() + 1) {
-            show("Text lock");
             show_picture("picture", level.main_image);
+            show_as_locked();
         } else {
             show("Lock");
             show("Text number").set_text(std::to_string(levels.printed_number(number)));
@@ -60,6 +62,12 @@ struct item_filler {
         if (levels.type() == game_type::six_pictures) {
             show_picture(levels.rtl() ? "Image mini rtl" : "Image mini ltr", level.main_image);
         }
+    }
+
+    /// Fades what the item shows so far.
+    void show_as_locked() const {
+        for (const node& child : item.children()) child.set_opacity(locked_opacity);
+        show("Text lock").set_opacity(1);
     }
 
     void fill_equation() const {

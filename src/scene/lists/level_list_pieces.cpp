@@ -9,6 +9,14 @@ namespace {
 
 constexpr int most_word_marks = 12;
 
+/// A white card that shows a picture on its child "Image".
+node add_picture_card(node parent, std::string_view name, frame where) {
+    const node card = add_tile(parent, name, where);
+    card.child("Text").destroy();
+    card.child("Image").set_anchors(vec2{0.08f}, vec2{0.92f});
+    return card;
+}
+
 node add_six_pictures(node holder, vec2 at) {
     const node group = add_group(holder, "six_picture", {at, {1000, 680}});
     for (int picture = 1; picture <= 6; ++picture) add_picture_card(group, "picture " + std::to_string(picture), {});
@@ -38,12 +46,6 @@ void add_icon_groups(node item, vec2 at) {
 }
 
 }  // namespace
-
-node add_picture_card(node parent, std::string_view name, frame where) {
-    const node card = add_tile(parent, name, where);
-    card.child("Text").destroy();
-    return card;
-}
 
 level_preview_view add_level_preview(node screen, node holder, const preview_layout& layout) {
     const node tile = add_tile(screen, "sample_square_2", {}).set_box({.fill = style::white, .radius = 20}).hide();

@@ -16,8 +16,6 @@ struct preview_layout {
 
 /// The titles go on `screen`, and all that slides away on `holder`.
 level_preview_view add_level_preview(node screen, node holder, const preview_layout& layout);
-/// A white card that shows a picture on its child "Image".
-node add_picture_card(node parent, std::string_view name, frame where);
 node add_level_item_template(node screen, game_language& language);
 pass_pack_view add_pass_pack_panel(node screen, game_language& language);
 
