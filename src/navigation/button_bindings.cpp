@@ -131,6 +131,7 @@ constexpr binding bindings[] = {
     {"exit_confirm_button", act, "confirm_exit"},
     {"exit_back_button", act, "back_exit"},
     {"see_privacy_url", act, "see privacy"},
+    {"privacy_ok", back},
     {"go_to_daily_go", go_there, "daily puzzle"},
     {"go_to_daily_no_thanks", back},
     {"go_to_master_go", go_there, "unclassified"},

@@ -66,6 +66,12 @@ void fill_pass_for_videos(navigator& nav, node popup) {
     set_message(popup, fill_in(nav.services.language.text().text_for_message_of_pass_pack_with_ad, {remaining}));
 }
 
+void offer_full_policy(navigator& nav, node popup) {
+    const bool published = !nav.services.remote.privacy_policy.empty();
+    popup.child("panel/see_privacy_url").set_visible(published);
+    popup.child("panel/privacy_ok").set_visible(!published);
+}
+
 void restart_rating_timer(navigator& nav, node) {
     nav.services.ads.review_time = 0;
 }
@@ -114,7 +120,7 @@ constexpr opening openings[] = {
     {"no buy", &S::unsuccessful_purchase},
     {"rate", &S::rate, restart_rating_timer},
     {"credits", &S::credits},
-    {"privacy", &S::privacy_policy},
+    {"privacy", &S::privacy_policy, offer_full_policy},
     {"exit", &S::exit},
     {"language", &S::language},
     {"go to daily", &S::go_to_daily},

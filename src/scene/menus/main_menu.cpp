@@ -21,9 +21,14 @@ void add_logo(const menu_kit& kit, node parent, float y) {
 
 void add_main_button(const menu_kit& kit, std::string_view name, float y, float height, color fill, icon shape,
                      std::string english) {
-    const node button = add_button(kit.screens.main_menu, name, {{0, y}, {760, height}}, fill, shape);
-    kit.services.language.bind(button.child("Text"), std::move(english));
-    kit.controller.bind(button);
+    const node label = kit.button(kit.screens.main_menu, name, {{0, y}, {760, height}}, fill, {}).child("Text");
+    // The icon is a letter of the label, so the two stay together whatever the caption's length.
+    game_language& language = kit.services.language;
+    const auto write = [&language, label, shape, english] {
+        label.set_text(to_utf8(static_cast<char32_t>(shape)) + " " + language.caption(english));
+    };
+    write();
+    language.on_change(write);
 }
 
 void add_bottom_row(const menu_kit& kit) {

@@ -48,13 +48,13 @@ constexpr notice notices[] = {
      {"exit_back_button", "STAY"}},
     {&S::play_again_daily_puzzle,
      "DAILY PUZZLE",
-     "ui calendar",
+     "ui new day",
      "Today's puzzle is solved.\nPlay it again for fun?",
      {"play_again_button", "PLAY"},
      {"no_play_again_button", "NOT NOW"}},
     {&S::go_to_daily,
      "DAILY PUZZLE",
-     "ui calendar",
+     "ui new day",
      "There is a new puzzle\nevery day. Try it?",
      {"go_to_daily_go", "GO"},
      {"go_to_daily_no_thanks", "NOT NOW"}},
@@ -120,6 +120,7 @@ void build_notice_popups(const menu_kit& kit) {
     build_page(kit, kit.screens.credits, "CREDITS", credits, 40);
     const node policy = build_page(kit, kit.screens.privacy_policy, "PRIVACY", privacy, 300);
     kit.answer(policy, "see_privacy_url", "FULL POLICY");
+    kit.answer(policy, "privacy_ok", "OK");
 }
 
 }  // namespace we

@@ -1,0 +1,219 @@
+#include "play/play_test.h"
+
+namespace we {
+namespace {
+
+using testing::ElementsAre;
+
+struct menu : play_test {
+    navigation_context& context() { return services().context; }
+
+    void complete_mixed_levels(int count) {
+        for (const char* pack : {"diverse", "photo", "puzz"}) {
+            services().keys.level_frontier_of(pack).set(1 + std::clamp(count, 0, 4));
+            count -= 4;
+        }
+    }
+};
+
+TEST_F(menu, every_popup_opens_and_closes_by_its_button_and_by_the_back_key) {
+    const std::pair<const char*, std::string> popups[] = {
+        {"modes_button", "play_panel"},
+        {"daily_puzzle_button", "after_pack_3"},
+        {"theme_button", "theme_panel"},
+        {"language_button", "language"},
+        {"rate_button_menu", "rate"},
+        {"credits_button", "credits"},
+        {"privacy_button", "privacy_policy"},
+        {"exit_button", "exit"},
+        {"shop_button_1", "shop"},
+        {"gem_shop_button_1", "gem_shop"},
+    };
+    start_in("farsi");
+    for (const auto& [button, popup] : popups) {
+        press(button);
+        EXPECT_EQ(shown(), "main_menu " + popup);
+        press("close");
+        EXPECT_EQ(shown(), "main_menu");
+        press(button);
+        back();
+        EXPECT_EQ(shown(), "main_menu");
+    }
+}
+
+TEST_F(menu, each_mode_leads_to_its_list_and_back_to_the_modes) {
+    const struct {
+        const char* button;
+        const char* screen;
+        const char* family;
+    } modes[] = {
+        {"others_button", "packs__", "others"},
+        {"a_clue_button", "packs__", "a clue"},
+        {"master_button_menu", "packs__", "diverse"},
+        {"pics_mode_button", "packs__", "word"},
+        {"normal_button", "a_clue_levels", "normal"},
+        {"a_clue_icon_levels_button", "a_clue_levels", "icon"},
+        {"a_clue_photo_levels_button", "a_clue_levels", "photo"},
+        {"a_clue_picture_levels_button", "a_clue_levels", "picture"},
+        {"master_levels_button", "master_levels", "diverse"},
+        {"pro_levels_button", "pro_levels", "pro"},
+        {"series_button", "series", "topiced"},
+        {"game_types_button", "select_game_type", "topiced"},
+    };
+    start();
+    press("modes_button");
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.button);
+        press(mode.button);
+        EXPECT_EQ(shown(), mode.screen);
+        EXPECT_EQ(context().type_of_game, mode.family);
+        if (shown() == "a_clue_levels") {
+            EXPECT_EQ(context().pack_code_for_load, mode.family + std::string(" "));
+        }
+        press("back_button");
+        ASSERT_EQ(shown(), "main_menu play_panel");
+    }
+}
+
+TEST_F(menu, back_retraces_the_way_to_a_level_and_then_offers_to_quit) {
+    start();
+    services().keys.level_frontier_of("animals").set(3);
+    press("modes_button");
+    EXPECT_EQ(text("word_equation_button/progress"), "LvL: 2/105");
+    press({"word_equation_button", "topic_shop_button", "item 1", "play"});
+    EXPECT_EQ(shown(), "multiple_equation_game");
+
+    for (const char* next : {"levels", "packs", "main_menu play_panel word_equation_panel", "main_menu play_panel",
+                             "main_menu", "main_menu exit"}) {
+        back();
+        EXPECT_EQ(shown(), next);
+    }
+    press("exit_back_button");
+    EXPECT_FALSE(game->has_quit());
+    back();
+    press("exit_confirm_button");
+    EXPECT_TRUE(game->has_quit());
+}
+
+TEST_F(menu, a_picture_word_type_returns_to_the_game_types_and_does_not_stick) {
+    start(R"({"only_word_equation": false})");
+    press({"modes_button", "game_types_button", "play_six_picture"});
+    EXPECT_EQ(shown(), "levels");
+    EXPECT_EQ(context().game_type, "six");
+    back();
+    EXPECT_EQ(shown(), "select_game_type");
+
+    press("play_word_equation");
+    EXPECT_EQ(shown(), "packs");
+    back();
+    EXPECT_EQ(shown(), "select_game_type");
+
+    press("play_one_clue");
+    back();
+    back();
+    EXPECT_THAT(shown(), testing::StartsWith("main_menu"));
+    EXPECT_EQ(context().game_type, "=");
+}
+
+TEST_F(menu, a_restart_keeps_the_sound_switch_and_resets_the_list_filters) {
+    start();
+    press("sound_button");
+    services().keys.show_all_packs("others").set(false);
+
+    start();
+    EXPECT_TRUE(game->find("sound_button/off"));
+    EXPECT_FALSE(game->find("sound_button/on"));
+    EXPECT_TRUE(services().keys.show_all_packs("others").get());
+    press("play_button");
+    EXPECT_THAT(game->sounds_played(), testing::IsEmpty());
+}
+
+TEST_F(menu, the_privacy_popup_links_to_the_policy_if_there_is_one) {
+    start();
+    press("privacy_button");
+    EXPECT_FALSE(game->find("see_privacy_url"));
+
+    start(R"({"remote": {"privacy_policy": "https://example.org/privacy"}})");
+    press({"privacy_button", "see_privacy_url"});
+    EXPECT_THAT(game->opened_addresses(), ElementsAre("https://example.org/privacy"));
+}
+
+TEST_F(menu, the_daily_puzzle_opens_at_eleven_mixed_levels_and_asks_before_a_replay) {
+    start();
+    complete_mixed_levels(10);
+    press("daily_puzzle_button");
+    EXPECT_EQ(shown(), "main_menu after_pack_3");
+    press("after_pack_3_ok");
+
+    complete_mixed_levels(11);
+    press("daily_puzzle_button");
+    EXPECT_EQ(shown(), "daily_game");
+    back();
+    EXPECT_EQ(shown(), "main_menu");
+
+    services().keys.daily_reward(services().daily.get_a_level_for_daily_puzzle(options.date), options.date).set(true);
+    press({"daily_puzzle_button", "no_play_again_button"});
+    EXPECT_EQ(shown(), "main_menu");
+    press({"daily_puzzle_button", "play_again_button"});
+    EXPECT_EQ(shown(), "daily_game");
+}
+
+TEST_F(menu, the_master_list_leads_to_the_daily_puzzle_and_past_its_gate_to_the_topics) {
+    start();
+    complete_mixed_levels(11);
+    press({"modes_button", "master_levels_button", "daily_puzzle_button_2"});
+    EXPECT_EQ(shown(), "daily_game");
+    back();
+    EXPECT_EQ(shown(), "master_levels");
+
+    services().keys.level_frontier_of("flags1").set(5);
+    press("classified_button");
+    EXPECT_EQ(shown(), "master_levels after_pack_5");
+    services().keys.level_frontier_of("flags1").set(6);
+    press({"after_pack_5_ok", "classified_button"});
+    EXPECT_EQ(shown(), "packs");
+    press("unclassified_button");
+    EXPECT_EQ(shown(), "master_levels");
+}
+
+TEST_F(menu, a_mode_is_sold_once_and_only_to_who_can_pay) {
+    start(R"({"remote": {"gem_topiced": 23}})");
+    press({"modes_button", "word_equation_button", "go_to_select", "unlock_button"});
+    EXPECT_EQ(shown(), "main_menu play_panel word_equation_panel unlock_with_gem gem_shop");
+    back();
+
+    services().wallet.change_amount_of_player_gems(3);
+    press("unlock_button");
+    EXPECT_EQ(shown(), "packs");
+    EXPECT_EQ(gems(), 0);
+
+    back();
+    press("go_to_select");
+    EXPECT_EQ(shown(), "packs");
+}
+
+TEST_F(menu, clueword_is_the_word_mode_and_an_unknown_mode_costs_nothing) {
+    start(R"({"remote": {"gem_pic_eq": 7}})");
+    for (const auto& [mode, screen, gems_left] : {std::tuple{"chess", "main_menu", 20}, {"clueword", "packs__", 13}}) {
+        context().game_mode_for_unlock = mode;
+        context().navigation->show_message_("unlock with gem game mode");
+        game->settle();
+        press("unlock_button");
+        EXPECT_EQ(shown(), screen);
+        EXPECT_EQ(gems(), gems_left);
+    }
+    EXPECT_EQ(context().type_of_game, "word");
+}
+
+TEST_F(menu, unlisted_keys_and_actions_do_nothing) {
+    start();
+    for (const char* key : {"main pack reawrd", "packs", "Shop", "exit", ""}) {
+        context().navigation->show_message_(key);
+        context().navigation->hide_message_(key);
+    }
+    for (const char* action : {"shop 14", "shop ", ""}) context().navigation->do_button(action, {});
+    EXPECT_EQ(shown(), "main_menu");
+}
+
+}  // namespace
+}  // namespace we
