@@ -8,8 +8,7 @@ namespace we {
 /// The objects above a pack list that tell of the selected pack, and its counters.
 struct pack_preview_objects {
     node one_picture;
-    node title_subject, title_pack_details, pack_details;
-    node middle_text;  ///< holds a "Text"
+    node title_subject, title_pack_details, pack_details, middle_text;
     node play, go_to_bonus_button;
     node completed_packs, open_packs, play_more;
 };

@@ -95,7 +95,7 @@ void series_display::pack_be_selected(int series) {
         unlocked ? progress_text(rules_.get_pack_completeded_levels(series), rules_.get_pack_levels_number(series))
                  : language.caption("LOCK"));
     const int missing = rules_.get_pack_required_completed_levels(series) - rules_.topics().completed_levels_count();
-    preview_.middle_text.child("Text").set_text(
+    preview_.middle_text.set_text(
         language.caption(missing == 1 ? "COMPLETE {0} LEVEL TO UNLOCK" : "COMPLETE {0} LEVELS TO UNLOCK", {missing}));
 }
 

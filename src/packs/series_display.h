@@ -8,8 +8,7 @@ namespace we {
 
 struct series_preview_objects {
     node one_picture;  ///< holds an "Image" and a "Text" for each topic
-    node title_subject, title_pack_name, title_pack_details;
-    node middle_text;  ///< holds a "Text"
+    node title_subject, title_pack_name, title_pack_details, middle_text;
     node play;
     node completed_levels, completed_packs, open_packs;
 };

@@ -46,7 +46,7 @@ void topic_presenter::show_pack(const pack_catalogue& packs, int number) const {
             details_text(services_, unlocked, packs.completed_levels(number), pack.levels_count, pack.levels_count));
     objects_.play.set_visible(!unlocked);
     objects_.go_to_bonus_button.set_visible(bonus);
-    objects_.middle_text.set_visible(unlocked && !bonus).child("Text").set_text(language.text().tap_again_to_unlock);
+    objects_.middle_text.set_visible(unlocked && !bonus).set_text(language.text().tap_again_to_unlock);
 }
 
 void topic_presenter::show_prompt(const pack_catalogue& packs) const {

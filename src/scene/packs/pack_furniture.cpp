@@ -35,9 +35,7 @@ node add_line(node parent, std::string_view name, frame where, float text_size, 
 }
 
 node add_middle_text(node screen) {
-    const node pill = add_box(screen, "middle_text", {{0, pack_layout::action_y}, {800, 128}}, style::sheet);
-    add_line(pill, "Text", {.size = {720, 100}}, style::body, style::orange.darkened(0.9f));
-    return pill;
+    return add_line(screen, "middle_text", {{0, pack_layout::action_y + 30}, {1000, 90}}, 60, style::violet);
 }
 
 node add_badge(node parent, std::string_view name, vec2 at, float size, color fill, icon shape) {

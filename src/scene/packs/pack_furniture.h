@@ -16,7 +16,7 @@ constexpr float counters_y = -76;
 
 /// A label that shrinks its text rather than break it.
 node add_line(node parent, std::string_view name, frame where, float text_size, color ink = style::ink);
-/// A translucent pill with a "Text", in the place of the play button.
+/// Says what to do, in the place of the play button.
 node add_middle_text(node screen);
 /// A hidden coloured disc.
 node add_badge(node parent, std::string_view name, vec2 at, float size, color fill, icon shape);

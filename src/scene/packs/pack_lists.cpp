@@ -10,7 +10,7 @@ namespace we {
 namespace {
 
 const frame item_art{{0, 56}, {270, 176}};
-const vec2 item_corner{-112, 116};
+const vec2 item_corner{-130, 134};
 const vec2 preview_card{384, 396};
 
 struct pack_list_objects {
@@ -86,6 +86,7 @@ void make_topic_list(game_services& services, scene_parts& parts, const pack_lis
     add_pack_number(item, {-item_corner.x, item_corner.y}, 64);
     add_picture(item, "bonus", {item_corner + vec2{8, -6}, vec2{80}}, "ui gift");
     add_picture_card(objects.preview.one_picture);
+    add_icon(objects.preview.middle_text, "arrow", {0, -84}, 110, icon::expand_more, style::violet);
     parts.make<packs_display>(services, profile, objects.browser, objects.preview,
                               std::make_unique<topic_presenter>(services, look, objects.preview));
 }
@@ -108,6 +109,9 @@ void build_tiles(game_services& services, scene_parts& parts) {
     add_line(one_picture, "sign", {.size = vec2{120}}, 110).set_text("=");
     const node tiles = add_group(one_picture, "tiles", {{-270, 0}, preview_card});
     repeat_in_grid(add_tile(tiles, "tile", {.size = {186, 192}}), 4, 2, 12);
+    for (std::size_t piece = 0; piece < style::block_colours.size(); ++piece) {
+        tiles.children()[piece].set_fill(style::block_colours[piece]);
+    }
 }
 
 void add_mixed_panels(node one_picture) {
@@ -130,8 +134,8 @@ void dress_mixed_item(node item) {
         add_group(add_group(art, "4 icons packs", {.size = item_art.size}).hide(), "icon", {.size = vec2{86}});
     add_picture(icon_slot, "Image", {.size = icon_slot.size()});
     repeat_in_grid(icon_slot, 4, 2, 4);
-    const node clues = add_box(art, "3 clues", {.size = {250, 170}}, {.fill = style::mist, .radius = 28}).hide();
-    repeat_in_grid(add_line(clues, "clue", {.size = {226, 50}}, 36, style::violet), 3, 1, 0);
+    const node clues = add_box(art, "3 clues", {.size = {224, 170}}, {.fill = style::mist, .radius = 28}).hide();
+    repeat_in_grid(add_line(clues, "clue", {.size = {204, 50}}, 36, style::violet), 3, 1, 0);
 }
 
 node add_invitation(node screen) {

@@ -1,0 +1,231 @@
+#include <algorithm>
+
+#include "play/play_test.h"
+
+namespace we {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr auto by_progress = R"({"all_packs_unlocked": false})";
+
+struct pack_lists : play_test {
+    void open_topics() { press({"modes_button", "word_equation_button", "topic_shop_button"}); }
+    void open_tiles() { press({"modes_button", "word_equation_button", "tile_puzz_button"}); }
+    void open_series() { press({"modes_button", "series_button"}); }
+
+    key_catalogue& keys() { return services().keys; }
+    navigation_context& context() { return services().context; }
+    int selected() { return context().lists.showing_pack_list()->selected_pack_number(); }
+    void complete(std::string_view pack_code) { keys().level_frontier_of(pack_code).set(99); }
+    bool showing(std::string_view target) const { return bool(game->find(target)); }
+};
+
+TEST_F(pack_lists, one_tap_selects_and_another_opens) {
+    start();
+    press("play_button");
+    EXPECT_EQ(text("title_subject_2"), "SELECT A GAME MODE...");
+    EXPECT_FALSE(showing("packs__/play"));
+
+    press({"item 1", "item 3"});
+    EXPECT_EQ(text("title_subject"), "TILE PUZZLE");
+    EXPECT_TRUE(game->find("item 3").outlined());
+    EXPECT_FALSE(game->find("item 1").outlined());
+
+    game->tap("item 3");
+    game->wait(0.7s);
+    EXPECT_EQ(shown(), "packs__ cover");
+    game->settle();
+    EXPECT_EQ(shown(), "levels__");
+    EXPECT_EQ(context().pack_code_for_prefs, "puzz!");
+    EXPECT_EQ(keys().selected_mixed_pack(0).get(), 3);
+
+    EXPECT_EQ(context().lists.packs__->get_previous_packs_levels_count(), 8);
+    EXPECT_EQ(context().type_of_game_, "puzz") << "counting the packs before it must not change the kind";
+}
+
+TEST_F(pack_lists, a_locked_pack_costs_gems_in_either_direction_and_either_mode) {
+    for (const char* language : {"english", "farsi"}) {
+        for (const char* settings : {"{}", by_progress}) {
+            for (const bool mixed : {true, false}) {
+                SCOPED_TRACE(testing::Message() << language << settings << mixed);
+                start_in(language, settings);
+                context().type_of_game = "all";
+                keys().family_pack_frontier(1).set(5);
+                keys().pack_frontier(1).set(5);
+                keys().gems_amount().set(12);
+                const auto unlocked = keys().pack_unlocked(mixed ? "icon_eq" : "garden");
+                unlocked.set(false);
+                keys().selected_topic_pack(1).set(1);
+                const std::string list = mixed ? "packs__" : "packs";
+                mixed ? press("play_button") : open_topics();
+
+                press({"item 4", "item 4"});
+                EXPECT_EQ(shown(), list + " unlock_with_gem");
+                back();
+                EXPECT_FALSE(unlocked.get());
+
+                press({list + "/play", "unlock_button"});
+                EXPECT_EQ(shown(), mixed ? "levels__" : "levels");
+                EXPECT_TRUE(unlocked.get());
+                EXPECT_EQ(gems(), 7);
+            }
+        }
+    }
+}
+
+TEST_F(pack_lists, packs_beyond_the_frontier_cannot_be_reached_from_either_view) {
+    start(by_progress);
+    context().type_of_game = "all";
+    keys().family_pack_frontier(1).set(2);
+    keys().pack_frontier(1).set(7);
+    press({"play_button", "item 3"});
+    EXPECT_EQ(selected(), 2);
+    EXPECT_TRUE(showing("item 3/hard"));
+
+    press("own_button");
+    EXPECT_TRUE(showing("item 2"));
+    EXPECT_FALSE(showing("item 3"));
+}
+
+TEST_F(pack_lists, the_open_view_lists_what_is_left_to_play_and_is_remembered) {
+    start();
+    complete("animals");
+    keys().pack_unlocked("travel").set(true);
+    open_topics();
+    EXPECT_EQ(text("completed_packs"), "COMPLETED: 1/16");
+    EXPECT_EQ(text("open_packs"), "OPEN TOPICS: 4/16");
+
+    press("own_button");
+    EXPECT_EQ(text("title_subject"), "FRUIT");
+    EXPECT_FALSE(showing("item 4"));
+    press({"item 3", "item 3"});
+    EXPECT_EQ(context().pack_code_for_load, "travel ");
+
+    back();
+    EXPECT_TRUE(game->find("item 3").outlined());
+    EXPECT_EQ(text("item 3/Text"), "Travel");
+    press("hide_show_lock_packs");
+    EXPECT_TRUE(game->find("item 6").outlined());
+
+    press({"own_button", "item 3"});
+    for (const char* code : {"fruit", "sea", "travel"}) complete(code);
+    back();
+    EXPECT_TRUE(showing("all_button/ul")) << "nothing is left to play";
+    press("own_button");
+    EXPECT_TRUE(showing("all_button/ul"));
+}
+
+TEST_F(pack_lists, a_completed_topic_offers_its_bonus_level_until_that_is_solved) {
+    start();
+    complete("fruit");
+    open_topics();
+    press("item 2");
+    EXPECT_EQ(text("title_subject"), "FRUIT (COMPLETED)");
+    EXPECT_TRUE(showing("item 2/bonus"));
+    game->wait(5s);
+    float widest_swing = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        game->wait(0.05s);
+        widest_swing = std::max(widest_swing, game->find("go_to_bonus_button").rotation());
+    }
+    EXPECT_GT(widest_swing, 0);
+
+    press("go_to_bonus_button");
+    EXPECT_EQ(shown(), "bonus_game");
+    EXPECT_EQ(context().level.asset_name, "english = bonus__ 2");
+
+    keys().bonus_reward(2).set(true);
+    back();
+    EXPECT_EQ(context().pack_code_for_prefs, "fruit!");
+    EXPECT_FALSE(showing("go_to_bonus_button"));
+    EXPECT_FALSE(showing("item 2/bonus"));
+}
+
+TEST_F(pack_lists, tile_packs_have_their_own_selection_and_no_bonus) {
+    start();
+    complete("tiles2");
+    keys().selected_tile_puzz_pack(1).set(500);
+    open_tiles();
+    EXPECT_EQ(selected(), 6);
+
+    press("item 2");
+    EXPECT_TRUE(showing("picture:watermelon-4"));
+    EXPECT_FALSE(showing("go_to_bonus_button"));
+    press("item 2");
+    EXPECT_EQ(shown(), "levels_tile_puzz");
+    EXPECT_EQ(keys().selected_tile_puzz_pack(1).get(), 2);
+    EXPECT_FALSE(keys().selected_topic_pack(1).exists());
+}
+
+TEST_F(pack_lists, access_blocks_hold_later_packs_back) {
+    start();
+    services().remote.some_levels_have_access = true;
+    keys().selected_topic_pack(1).set(9);
+    open_topics();
+    EXPECT_TRUE(showing("play_more"));
+    EXPECT_FALSE(showing("completed_packs"));
+    EXPECT_FALSE(showing("item 4"));
+    EXPECT_EQ(selected(), 3);
+    EXPECT_FALSE(context().lists.packs->has_next_pack());
+}
+
+TEST_F(pack_lists, the_others_menu_plays_picture_sums_as_word_packs) {
+    start();
+    for (auto& entry : services().catalogues.mixed) {
+        if (entry.language == "english others")
+            entry.packs_Series[0].packs_properties_and_levels[0].type_of_game = pack_kind::pic_eq;
+    }
+    keys().mode_unlocked(game_mode::others).set(true);
+    press({"modes_button", "others_button", "item 1"});
+    EXPECT_EQ(context().type_of_game_, "icon_eq");
+    press("packs__/play");
+    EXPECT_EQ(context().type_of_game_, "word");
+}
+
+TEST_F(pack_lists, missing_content_leaves_nothing_stale) {
+    start();
+    press({"play_button", "item 6"});
+    EXPECT_TRUE(showing("equation/square 2"));
+    back();
+
+    services().catalogues.mixed[0].packs_Series[0].packs_properties_and_levels[5].levels_count = 77;
+    complete("word");
+    press({"play_button", "item 6"});
+    EXPECT_FALSE(showing("equation/square 0"));
+    EXPECT_FALSE(showing("pro/tile"));
+    EXPECT_THAT(log.problems, testing::Contains(HasSubstr("english = word 77")));
+    log.problems.clear();
+    back();
+
+    services().catalogues.mixed.clear();
+    press("play_button");
+    EXPECT_FALSE(showing("item 1"));
+    EXPECT_FALSE(showing("one_picture"));
+}
+
+TEST_F(pack_lists, a_series_opens_by_completed_levels_and_leads_to_the_topics) {
+    start();
+    for (const char* code : {"animals", "fruit"}) complete(code);
+    open_series();
+    EXPECT_EQ(text("item 3/lock2/Text"), "<sprite index=0>10/11 LvL");
+    EXPECT_EQ(text("item 4/lock2/Text"), "<sprite index=0>LOCK");
+    press({"item 3", "item 3"});
+    EXPECT_EQ(shown(), "series");
+    EXPECT_EQ(text("middle_text"), "COMPLETE 1 LEVEL TO UNLOCK");
+    press("own_button");
+    EXPECT_FALSE(showing("item 3"));
+    back();
+
+    for (const char* code : {"sea", "garden"}) complete(code);
+    open_series();
+    EXPECT_EQ(text("open_packs"), "UNLOCKED PACKS: 3/4");
+    EXPECT_TRUE(showing("item 1/completed"));
+    press({"item 3", "series/play"});
+    EXPECT_EQ(shown(), "packs");
+    EXPECT_EQ(keys().selected_serie().get(), 3);
+    EXPECT_TRUE(showing("item 1")) << "choosing a series filters nothing";
+}
+
+}  // namespace
+}  // namespace we
