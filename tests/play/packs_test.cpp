@@ -123,7 +123,7 @@ TEST_F(pack_lists, a_completed_topic_offers_its_bonus_level_until_that_is_solved
     press("item 2");
     EXPECT_EQ(text("title_subject"), "FRUIT (COMPLETED)");
     EXPECT_TRUE(showing("item 2/bonus"));
-    game->wait(5s);
+    game->wait(4s);
     float widest_swing = 0;
     for (int frame = 0; frame < 30; ++frame) {
         game->wait(0.05s);
@@ -218,7 +218,7 @@ TEST_F(pack_lists, a_series_opens_by_completed_levels_and_leads_to_the_topics) {
     back();
 
     for (const char* code : {"sea", "garden"}) complete(code);
-    open_series();
+    press("series_button");
     EXPECT_EQ(text("open_packs"), "UNLOCKED PACKS: 3/4");
     EXPECT_TRUE(showing("item 1/completed"));
     press({"item 3", "series/play"});
