@@ -5,7 +5,7 @@ namespace {
 
 constexpr float sheet_top = 104;
 constexpr float tabs_y = 16;
-constexpr float list_top = -104;
+constexpr float list_top = -116;
 
 node add_tab(node screen, std::string_view name, float x) {
     const vec2 size{270, 116};

@@ -10,7 +10,7 @@ namespace we {
 namespace {
 
 const frame item_art{{0, 56}, {270, 176}};
-const vec2 item_corner{-130, 134};
+const vec2 item_corner{-118, 122};
 const vec2 preview_card{384, 396};
 
 struct pack_list_objects {
@@ -25,7 +25,7 @@ void dress_item(node item) {
     add_line(item, "progress", state, 38, style::teal);
     const node lock = add_group(item, "lock", {.size = list_item_size});
     add_line(lock, "Text", state, 38, style::violet);
-    add_badge(lock, "badge", item_corner, 64, style::violet, icon::lock).show();
+    add_badge(lock, "badge", item_corner, 56, style::violet, icon::lock).show();
     add_badge(item, "hard", item_art.at, 116, style::faint_ink, icon::lock);
     add_badge(item, "check", item_art.at, 150, style::green, icon::check);
 }
@@ -83,7 +83,7 @@ void add_picture_card(node one_picture) {
 void make_topic_list(game_services& services, scene_parts& parts, const pack_list_profile& profile, topic_look look,
                      const pack_list_objects& objects) {
     const node item = objects.browser.item_template;
-    add_pack_number(item, {-item_corner.x, item_corner.y}, 64);
+    add_pack_number(item, {-item_corner.x, item_corner.y}, 56);
     add_picture(item, "bonus", {item_corner + vec2{8, -6}, vec2{80}}, "ui gift");
     add_picture_card(objects.preview.one_picture);
     add_icon(objects.preview.middle_text, "arrow", {0, -84}, 110, icon::expand_more, style::violet);
@@ -134,8 +134,8 @@ void dress_mixed_item(node item) {
         add_group(add_group(art, "4 icons packs", {.size = item_art.size}).hide(), "icon", {.size = vec2{86}});
     add_picture(icon_slot, "Image", {.size = icon_slot.size()});
     repeat_in_grid(icon_slot, 4, 2, 4);
-    const node clues = add_box(art, "3 clues", {.size = {224, 170}}, {.fill = style::mist, .radius = 28}).hide();
-    repeat_in_grid(add_line(clues, "clue", {.size = {204, 50}}, 36, style::violet), 3, 1, 0);
+    const node clues = add_box(art, "3 clues", {.size = {180, 170}}, {.fill = style::mist, .radius = 28}).hide();
+    repeat_in_grid(add_line(clues, "clue", {.size = {168, 50}}, 36, style::violet), 3, 1, 0);
 }
 
 node add_invitation(node screen) {
