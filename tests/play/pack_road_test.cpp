@@ -68,7 +68,7 @@ TEST_P(pack_road, finishing_or_passing_a_pack_opens_the_next) {
     back();
     EXPECT_EQ(shown(), packs);
     back();
-    EXPECT_EQ(shown(), "main_menu");
+    EXPECT_EQ(game->shown().front(), "main_menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(each, pack_road,

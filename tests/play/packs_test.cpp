@@ -136,8 +136,9 @@ TEST_F(pack_lists, a_completed_topic_offers_its_bonus_level_until_that_is_solved
     EXPECT_EQ(context().level.asset_name, "english = bonus__ 2");
 
     keys().bonus_reward(2).set(true);
-    back();
-    EXPECT_EQ(context().pack_code_for_prefs, "fruit!");
+    start();
+    open_topics();
+    EXPECT_EQ(selected(), 2);
     EXPECT_FALSE(showing("go_to_bonus_button"));
     EXPECT_FALSE(showing("item 2/bonus"));
 }
