@@ -81,11 +81,7 @@ struct fake_leaderboards final : leaderboard_service {
     void report_score(const std::string& board, std::int64_t score) override {
         reports.push_back({board, static_cast<int>(score)});
     }
-    void report_progress(const std::string& achievement, int percent) override {
-        reports.push_back({achievement, percent});
-    }
     void show_leaderboards() override { ++screens_shown; }
-    void show_achievements() override { ++screens_shown; }
 
     bool is_signed_in = true;
     std::vector<board_score> reports;

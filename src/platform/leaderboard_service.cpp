@@ -15,37 +15,30 @@ local_leaderboards::local_leaderboards(std::filesystem::path file, const stand_i
     std::error_code ignored;
     if (!std::filesystem::exists(file_, ignored)) return;
     try {
-        read_json_file(file_, sections_);
+        read_json_file(file_, best_scores_);
     } catch (const input_error& failure) {
         // Every list reports its count again when it is shown, so nothing is lost for good.
         log_warning("{}", failure.what());
-        sections_.clear();
+        best_scores_.clear();
     }
 }
 
 void local_leaderboards::report_score(const std::string& board, std::int64_t score) {
-    keep_best("scores", board, static_cast<int>(std::clamp<std::int64_t>(score, 0, std::numeric_limits<int>::max())));
-}
-
-void local_leaderboards::report_progress(const std::string& achievement, int percent) {
-    keep_best("achievements", achievement, percent);
-}
-
-void local_leaderboards::keep_best(const std::string& section, const std::string& name, int value) {
-    const auto [best, is_new] = sections_[section].emplace(name, value);
+    const auto value = static_cast<int>(std::clamp<std::int64_t>(score, 0, std::numeric_limits<int>::max()));
+    const auto [best, is_new] = best_scores_.emplace(board, value);
     if (!is_new && best->second >= value) return;
     best->second = value;
     try {
-        write_file_atomically(file_, to_readable_text(json(sections_)));
+        write_file_atomically(file_, to_readable_text(json(best_scores_)));
     } catch (const input_error& failure) {
         log_warning("{}", failure.what());
     }
 }
 
-void local_leaderboards::show(const std::string& section) {
+void local_leaderboards::show_leaderboards() {
     if (!sheets_.show_scores) return;
     std::vector<board_score> rows;
-    for (const auto& [name, score] : sections_[section]) rows.push_back({name, score});
+    for (const auto& [name, score] : best_scores_) rows.push_back({name, score});
     std::ranges::stable_sort(rows, std::greater{}, &board_score::score);
     sheets_.show_scores(rows);
 }

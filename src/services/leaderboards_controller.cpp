@@ -5,9 +5,8 @@ namespace {
 
 /// In the order of `board`.
 constexpr std::string leaderboard_settings::*board_ids[] = {
-    &leaderboard_settings::general,     &leaderboard_settings::completed_levels, &leaderboard_settings::topiced,
-    &leaderboard_settings::tile_puzz,   &leaderboard_settings::miscellaneous,    &leaderboard_settings::pics_mode,
-    &leaderboard_settings::a_clue_icon, &leaderboard_settings::a_clue_photo,
+    &leaderboard_settings::completed_levels, &leaderboard_settings::topiced,     &leaderboard_settings::tile_puzz,
+    &leaderboard_settings::pics_mode,        &leaderboard_settings::a_clue_icon, &leaderboard_settings::a_clue_photo,
 };
 
 constexpr std::pair<std::string_view, board> family_boards[] = {
@@ -16,8 +15,6 @@ constexpr std::pair<std::string_view, board> family_boards[] = {
     {"word", board::pics_mode},
     {"diverse", board::completed_levels},
 };
-
-constexpr int complete_percent = 100;
 
 }  // namespace
 
@@ -33,14 +30,6 @@ void leaderboards_controller::add_score_by_family(int amount, std::string_view t
 
 void leaderboards_controller::show_leaderboard() {
     if (service_.signed_in()) service_.show_leaderboards();
-}
-
-void leaderboards_controller::unlock_achievement() {
-    if (service_.signed_in()) service_.report_progress(ids_.achievement, complete_percent);
-}
-
-void leaderboards_controller::show_achievements() {
-    if (service_.signed_in()) service_.show_achievements();
 }
 
 }  // namespace we

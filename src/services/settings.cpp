@@ -1,5 +1,7 @@
 #include "services/settings.h"
 
+#include <algorithm>
+
 #include "content/json_fields.h"
 
 namespace we {
@@ -31,15 +33,12 @@ void describe(is_record<advert_settings> auto& record, auto&& field) {
 
 void describe(is_record<leaderboard_settings> auto& record, auto&& field) {
     field("signed_in", record.signed_in);
-    field("general", record.general);
     field("completed_levels", record.completed_levels);
     field("topiced", record.topiced);
     field("tile_puzz", record.tile_puzz);
-    field("miscellaneous", record.miscellaneous);
     field("pics_mode", record.pics_mode);
     field("a_clue_icon", record.a_clue_icon);
     field("a_clue_photo", record.a_clue_photo);
-    field("achievement", record.achievement);
 }
 
 void describe(is_record<store_settings> auto& record, auto&& field) {
@@ -71,10 +70,30 @@ void describe(is_record<settings> auto& record, auto&& field) {
     field("store", record.store);
 }
 
+namespace {
+
+constexpr std::string_view game_types[] = {"=", "one", "six", "clue"};
+constexpr int most_channels = 256;
+
+void read_over(settings& options, const std::filesystem::path& file) {
+    read_json_file(file, options);
+
+    const json_place place(file.string());
+    place.member("game_type")
+        .expect(std::ranges::count(game_types, options.game_type) > 0, R"("=", "one", "six" or "clue")");
+    place.member("number_of_channels")
+        .expect(options.number_of_channels <= most_channels, "at most " + std::to_string(most_channels));
+    for (const auto& theme : options.themes) {
+        place.member("themes").member(theme.name_of_theme).expect(theme.coin_amount >= 0, "a price of 0 or more");
+    }
+}
+
+}  // namespace
+
 settings load_settings(const std::filesystem::path& assets, const std::filesystem::path& overlay) {
     settings options;
-    read_json_file(assets / "settings.json", options);
-    if (!overlay.empty()) read_json_file(overlay, options);
+    read_over(options, assets / "settings.json");
+    if (!overlay.empty()) read_over(options, overlay);
     return options;
 }
 

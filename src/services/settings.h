@@ -31,15 +31,12 @@ struct advert_settings {
 /// The identifiers of the boards. The offline service shows them as their titles.
 struct leaderboard_settings {
     bool signed_in = true;
-    std::string general;
     std::string completed_levels;
     std::string topiced;
     std::string tile_puzz;
-    std::string miscellaneous;
     std::string pics_mode;
     std::string a_clue_icon;
     std::string a_clue_photo;
-    std::string achievement;
 };
 
 /// In the three addresses "{0}" stands for an identifier. An empty address opens nothing.

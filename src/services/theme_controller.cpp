@@ -30,7 +30,7 @@ void theme_controller::define_theme_btns() {
 void theme_controller::set_bg() {
     const auto stored = services_.keys.theme();
     if (!find(stored.get())) stored.set(services_.remote.default_theme_name);
-    show_background(stored.get(), stored.or_else("").get() != no_theme);
+    show_background(stored.get());
 }
 
 void theme_controller::btn_click(const std::string& theme_name) {
@@ -52,7 +52,7 @@ void theme_controller::select_theme(const std::string& theme_name) {
 void theme_controller::select_theme_fake(const std::string& theme_name) {
     selected_theme_name_ = theme_name;
     mark(theme_name, true);
-    show_background(theme_name, theme_name != no_theme);
+    show_background(theme_name);
 }
 
 void theme_controller::do_buy() {
@@ -79,7 +79,8 @@ void theme_controller::mark(const std::string& theme_name, bool for_sale) const 
     objects_.buy_btn.set_visible(for_sale);
 }
 
-void theme_controller::show_background(const std::string& theme_name, bool visible) const {
+void theme_controller::show_background(const std::string& theme_name) const {
+    const bool visible = theme_name != no_theme;
     if (const auto* theme = find(theme_name)) objects_.bg.set_picture(theme->them_bg);
     objects_.bg.set_visible(visible);
     for (const auto& background : down_bg_main) background.set_visible(visible);

@@ -41,7 +41,7 @@ private:
     void select_theme_fake(const std::string& theme_name);
     void do_buy();
     void mark(const std::string& theme_name, bool for_sale) const;
-    void show_background(const std::string& theme_name, bool visible) const;
+    void show_background(const std::string& theme_name) const;
     const bg_and_name_of_themes* find(const std::string& theme_name) const;
 
     game_services& services_;

@@ -13,7 +13,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
 
-TEST(settings_file, an_overlay_changes_only_what_it_names_and_a_misspelling_is_refused) {
+TEST(settings_file, an_overlay_changes_only_what_it_names_and_a_mistake_is_refused) {
     const test::temporary_folder folder;
     const auto load = [&](const char* overlay) {
         return load_settings(test::shipped_assets(), folder.write("overlay.json", overlay));
@@ -22,7 +22,14 @@ TEST(settings_file, an_overlay_changes_only_what_it_names_and_a_misspelling_is_r
     EXPECT_EQ(options.remote.coin_1, 7);
     EXPECT_FALSE(options.adverts.enabled);
     EXPECT_TRUE(options.remote.daily_gift && options.remote.hint_with_ad && options.remote.hint_with_ad_multiple);
-    EXPECT_THAT([&] { load(R"({"remote": {"coin1": 7}})"); }, ThrowsMessage<input_error>(HasSubstr("remote.coin1")));
+    const std::pair<const char*, const char*> mistakes[] = {
+        {R"({"remote": {"coin1": 7}})", "remote.coin1"},
+        {R"({"game_type": "two"})", "game_type"},
+        {R"({"themes": [{"name_of_theme": "gift", "coin_amount": -5}]})", "themes.gift"},
+    };
+    for (const auto& mistake : mistakes) {
+        EXPECT_THAT([&] { load(mistake.first); }, ThrowsMessage<input_error>(HasSubstr(mistake.second)));
+    }
 }
 
 using sound = services_test;
@@ -138,6 +145,8 @@ TEST_F(popups, an_unknown_stored_theme_gives_way_to_the_default) {
     EXPECT_FALSE(bg.visible() || panel_background.visible());
 
     store.delete_key("theme");
+    themes.set_bg();
+    EXPECT_FALSE(bg.visible() || panel_background.visible());
     services().remote.default_theme_name = "meadow";
     themes.set_bg();
     EXPECT_EQ(bg.shown_picture(), picture("theme_meadow"));

@@ -22,7 +22,7 @@ void add_heap(node row, std::string_view unit, std::size_t pack) {
         {{0, 38}, {-46, 0}, {46, 0}, {0, -36}},
         {{-30, 28}, {30, 28}, {-56, -24}, {56, -24}, {0, -30}},
     };
-    const node heap = add_group(row, "heap", {{-305, 0}, {160, 160}});
+    const node heap = add_group(row, "heap", {{-305, 0}, {160, 160}}).set_scale(0.88f);
     const vec2 unit_size{120 - 8 * static_cast<float>(pack)};
     for (const vec2 place : heaps[pack]) add_picture(heap, "unit", {place, unit_size}, unit);
 }

@@ -8,6 +8,18 @@ namespace {
 
 constexpr int advert_seconds = 3;
 const vec2 score_row{830, 116};
+constexpr float score_row_pitch = 134;
+
+void add_score_row(node panel, float y, const board_score& entry, const game_language& language) {
+    const node row = add_box(panel, entry.board, {{0, y}, score_row}, {.fill = style::mist, .radius = 36});
+    const float side = language.rtl() ? -1 : 1;
+    add_group(row, "name", {{-90 * side, 0}, {570, 90}})
+        .set_label({.text = language.caption(entry.board),
+                    .max_size = style::body,
+                    .ink = style::ink,
+                    .align = language.rtl() ? text_align::right : text_align::left});
+    add_label(row, "score", {{310 * side, 0}, {160, 90}}, 64, style::teal).set_text(std::to_string(entry.score));
+}
 
 }  // namespace
 
@@ -18,7 +30,7 @@ stand_in_overlays::stand_in_overlays(game_services& services)
       scores_(add_screen(services.context.screens.overlay_layer, "leaderboard")) {
     build_advert();
     build_purchase();
-    build_scores();
+    services.sheets.show_scores = [this](const std::vector<board_score>& scores) { show_scores(scores); };
 }
 
 bool stand_in_overlays::go_back() {
@@ -63,25 +75,6 @@ void stand_in_overlays::build_purchase() {
     };
 }
 
-void stand_in_overlays::build_scores() {
-    auto& language = services_.language;
-    const node panel = add_popup_panel(scores_, {950, 1320});
-    language.bind(panel.child("title"), "BEST SCORES");
-    add_close_button(panel).on_tap([this] { close(false); });
-    add_picture(panel, "picture", {{0, 440}, {200, 200}}, "ui trophy");
-    language.bind(add_label(panel, "message", {{0, 280}, {830, 80}}, style::detail, style::soft_ink),
-                  "Levels solved on this device");
-    language.bind(add_label(panel, "no_scores", {{0, -150}, {830, 200}}, style::body),
-                  "No scores yet.\nSolve a level!");
-    add_group(panel, "rows", {{0, -195}, {score_row.x, 810}})
-        .set_layout(grid_layout{.cell = score_row, .spacing = {0, 18}, .center_vertically = false});
-
-    services_.sheets.show_scores = [this](const std::vector<board_score>& scores) {
-        list_scores(scores);
-        open(scores_, [](bool) {});
-    };
-}
-
 void stand_in_overlays::open(node sheet, handler on_end) {
     go_back();
     on_end_ = std::move(on_end);
@@ -101,23 +94,24 @@ routine stand_in_overlays::count_down() {
     close(true);
 }
 
-void stand_in_overlays::list_scores(const std::vector<board_score>& scores) const {
-    const node rows = scores_.child("panel/rows");
-    rows.destroy_children();
-    scores_.child("panel/no_scores").set_visible(scores.empty());
+void stand_in_overlays::show_scores(const std::vector<board_score>& scores) {
+    // Built anew each time, because the panel is as tall as its rows.
+    const auto& language = services_.language;
+    const float top = (580 + score_row_pitch * static_cast<float>(scores.size())) / 2;
+    scores_.destroy_children();
+    const node panel = add_popup_panel(scores_, {950, top * 2});
+    panel.child("title").set_text(language.caption("BEST SCORES"));
+    add_close_button(panel).on_tap([this] { close(false); });
+    add_picture(panel, "picture", {{0, top - 240}, {200, 200}}, "ui trophy");
+    add_label(panel, "message", {{0, top - 425}, {830, 130}}, style::detail, style::soft_ink)
+        .set_text(language.caption(scores.empty() ? "No scores yet.\nSolve a level!" : "Levels solved on this device"));
 
-    const bool rtl = services_.language.rtl();
-    const float side = rtl ? -1 : 1;
-    for (const auto& [board, score] : scores) {
-        const node row = add_box(rows, board, {.size = score_row}, {.fill = style::mist, .radius = 36});
-        add_group(row, "name", {{-90 * side, 0}, {570, 90}})
-            .set_label({.text = services_.language.caption(board),
-                        .max_size = style::body,
-                        .ink = style::ink,
-                        .align = rtl ? text_align::right : text_align::left,
-                        .wrap = false});
-        add_label(row, "score", {{310 * side, 0}, {160, 90}}, 64, style::teal).set_text(std::to_string(score));
+    float y = top - 570;
+    for (const auto& entry : scores) {
+        add_score_row(panel, y, entry, language);
+        y -= score_row_pitch;
     }
+    open(scores_, [](bool) {});
 }
 
 }  // namespace we

@@ -23,11 +23,10 @@ private:
 
     void build_advert();
     void build_purchase();
-    void build_scores();
     void open(node sheet, handler on_end);
     void close(bool accepted);
     routine count_down();
-    void list_scores(const std::vector<board_score>& scores) const;
+    void show_scores(const std::vector<board_score>& scores);
 
     game_services& services_;
     node advert_;

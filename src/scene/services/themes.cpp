@@ -37,6 +37,8 @@ void build_themes(game_services& services) {
     const auto& screens = services.context.screens;
     const auto& themes = services.settings.themes;
     const node panel = add_closable_panel(services, screens.theme_panel, {970, 1520}, "THEMES");
+    // Lighter than usual, so that a previewed theme shows through.
+    screens.theme_panel.child("dimmer").set_fill(style::dimmer.with_alpha(0.25f));
     const frame action{{0, -630}, {480, 160}};
 
     theme_objects objects{
