@@ -121,7 +121,7 @@ std::vector<std::string> driver::shown() const {
     add(screens.popup_layer.children());
     add({screens.coins, screens.gems, screens.cover});
     add(screens.overlay_layer.children());
-    if (screens.splash.opacity() > 0) add({screens.splash});
+    if (screens.splash.opacity() > 0) names.push_back(screens.splash.name());
     return names;
 }
 
