@@ -18,7 +18,10 @@ struct screen_look {
     int solved_lines;
     float row_height;
 
-    float heading_height() const { return clue_height + solved_line_height * static_cast<float>(solved_lines); }
+    float heading_height() const {
+        constexpr float gap_above_row = 30;
+        return clue_height + solved_line_height * static_cast<float>(solved_lines) + gap_above_row;
+    }
 };
 
 constexpr screen_look equation_look{"MAKE A WORD EQUATION!", "SPELL A WORD, THEN TAP ITS PICTURE!", 0, 170, 2, 250};

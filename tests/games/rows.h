@@ -18,4 +18,13 @@ inline part_row row_of(std::string_view names) {
     return row;
 }
 
+inline level_ level_of(std::initializer_list<std::string_view> equations, std::string_view offered) {
+    level_ level{.parts_for_word_equaition = row_of(offered)};
+    for (const auto equation : equations) {
+        level.correct_word_equations.push_back(
+            {.word = std::string(equation), .correct_word_equation = row_of(equation)});
+    }
+    return level;
+}
+
 }  // namespace we

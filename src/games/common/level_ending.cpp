@@ -5,9 +5,11 @@
 namespace we {
 
 stored_flag level_ending::level_reward() const {
-    return rules_.progress == progress_kind::mixed_packs
-               ? services_.keys.level_reward_of(services_.context.level.kind, level_number())
-               : services_.keys.level_reward(level_number());
+    const auto& level = services_.context.level;
+    // The lists of the mode menus borrow the mixed catalogue's screens, but mark their levels by pack code.
+    const bool by_kind = rules_.progress == progress_kind::mixed_packs && level.origin != level_origin::mode_list;
+    return by_kind ? services_.keys.level_reward_of(level.kind, level_number())
+                   : services_.keys.level_reward(level_number());
 }
 
 bool level_ending::is_frontier_level() const {

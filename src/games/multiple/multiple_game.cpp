@@ -62,7 +62,7 @@ bool multiple_game::load_level() {
 }
 
 routine multiple_game::give_up() {
-    // The list that is opening this screen has yet to hide itself.
+    // Whoever is opening this screen may yet hide the list.
     co_await next_frame();
     return_to_list();
 }

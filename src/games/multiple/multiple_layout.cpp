@@ -11,6 +11,8 @@ void dress_as_jigsaw(board_layout& layout, const level_& level, const tile_colou
     for (int block = 0; block < std::ssize(layout.row.squares); ++block) {
         layout.square_colours.push_back(colours[block_colour_index(block)]);
     }
+    // A picture has no reading direction: mirrored twice, its pieces still fit together in a right-to-left row.
+    for (vec2& place : layout.row.squares) place *= mirroring(layout.lettering.rtl);
     for (const int index : tile_colour_indices(level)) layout.part_colours.push_back(colours[index]);
     layout.lettering.for_width_in_row = 240;
     layout.empty_opacity = 0.992f;

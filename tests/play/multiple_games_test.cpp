@@ -1,0 +1,431 @@
+#include <nlohmann/json.hpp>
+
+#include "base/files.h"
+#include "games/rows.h"
+#include "play/play_test.h"
+
+namespace we {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* topic_screen = "multiple_equation_game";
+
+struct multiple_games : play_test {
+    void skip_tutorials() {
+        for (const char* name : {"topiced", "diverse", "tile_puzz", "photo", "normal", "clue"}) {
+            services().keys.tutorial_not_completed(name).set(false);
+        }
+    }
+
+    void open(std::string_view screen, std::string_view asset) {
+        game->open(screen, asset);
+        game->settle();
+    }
+
+    void open_made_up(std::string_view screen, const level_& level) {
+        *services().levels.find_or_create("english = sample 1") = level;
+        services().levels.find_or_create("english = sample 2");
+        skip_tutorials();
+        open(screen, "english = sample 1");
+    }
+
+    void open_sample() {
+        open_made_up(topic_screen, level_of({"SUN SET @sun", "PAN DA @panda", "BA NA NA @banana"},
+                                            "@sun @panda @banana SUN SET PAN DA BA NA NA TO UP"));
+    }
+
+    /// Taps the first such part that is free, without waiting.
+    void lay(std::string_view names) {
+        for (const auto& part : row_of(names)) {
+            const auto tiles = game->find("parts_for_word_equation").children();
+            const auto found = std::ranges::find_if(tiles, [&](const node& tile) {
+                return tile.opacity() == 1 && tile.child("Image").shown_picture() == part.image &&
+                       tile.child("Text").text() == part.word_part;
+            });
+            ASSERT_NE(found, tiles.end()) << names;
+            game->tap(*found);
+        }
+    }
+
+    void play(std::string_view names) {
+        lay(names);
+        game->settle();
+    }
+
+    static part_row parts_in(node row) {
+        part_row parts;
+        for (const node& square : row.children()) {
+            if (square.name() == "sign") continue;
+            parts.push_back({square.child("Image").shown_picture(), square.child("Text").text()});
+        }
+        return parts;
+    }
+
+    part_row row() { return parts_in(game->find("equation_holder/equation")); }
+
+    int parts_in_use() {
+        const auto tiles = game->find("parts_for_word_equation").children();
+        return static_cast<int>(std::ranges::count_if(tiles, [](const node& tile) { return tile.opacity() < 1; }));
+    }
+
+    const level_& level() { return *services().levels.load(services().context.level.asset_name); }
+
+    /// The analytics events about levels and packs since the last call, each followed by its value.
+    std::vector<std::string> take_events() {
+        const auto file = options.data_dir / "analytics.jsonl";
+        std::vector<std::string> events;
+        for (const auto& line : split(read_file(file), '\n')) {
+            if (line.find("passed") == std::string::npos) continue;
+            const auto event = nlohmann::json::parse(line);
+            events.push_back(event["event"].get<std::string>() + "=" + event["values"].front().dump());
+        }
+        std::filesystem::remove(file);
+        return events;
+    }
+};
+
+TEST_F(multiple_games, the_first_topic_level_guides_two_rows_and_pays_only_once) {
+    start();
+    press({"modes_button", "word_equation_button", "topic_shop_button", "item 1", "play"});
+    ASSERT_EQ(shown(), topic_screen);
+    const int before = coins();
+    const auto equations = level().correct_word_equations;
+
+    for (const int equation : {0, 1}) {
+        EXPECT_FALSE(game->find("hint_button_add"));
+        for (std::size_t slot = 0; slot < equations[equation].correct_word_equation.size(); ++slot) {
+            auto tiles = game->find("parts_for_word_equation").children();
+            std::erase_if(tiles, [](const node& tile) { return !tile.tappable(); });
+            ASSERT_EQ(tiles.size(), 1);
+            EXPECT_EQ(tiles[0].world_position(), game->find("pointer").world_position());
+            game->tap(tiles[0]);
+            game->settle();
+        }
+        EXPECT_EQ(text("text_for_correct"), to_upper(equations[equation].word));
+    }
+    EXPECT_TRUE(game->find("hint_button_add"));
+    EXPECT_FALSE(game->find("pointer"));
+
+    game->solve();
+    EXPECT_EQ(shown(), "levels level_s_reward");
+    back();
+    int earned = services().remote.level_reward;
+    for (const auto& equation : equations) earned += static_cast<int>(equation.correct_word_equation.size());
+    EXPECT_EQ(coins(), before + earned);
+
+    press({"item 1", "play"});
+    EXPECT_FALSE(game->find("pointer"));
+    EXPECT_EQ(parts_in_use(), 0);
+    game->solve();
+    EXPECT_EQ(shown(), "levels");
+    EXPECT_EQ(coins(), before + earned);
+    EXPECT_EQ(store().get_int("english!=!animals!current_level_number"), 2);
+}
+
+TEST_F(multiple_games, rows_are_judged_when_full_and_solved_in_any_order) {
+    start();
+    open_sample();
+    play("@sun");
+    EXPECT_EQ(row(), row_of("_ _ _"));
+    EXPECT_EQ(game->sounds_played().back(), "wrong");
+
+    play("PAN SET @panda TO");
+    EXPECT_EQ(row(), row_of("PAN SET @panda"));
+    EXPECT_TRUE(game->find("text_for_wrong"));
+    press("equation/square 1");
+    EXPECT_FALSE(game->find("text_for_wrong"));
+    EXPECT_EQ(parts_in_use(), 2);
+
+    play("DA");
+    EXPECT_EQ(parts_in(game->find("solved row")), row_of("PAN DA @panda"));
+    EXPECT_EQ(game->find("solved row").world_position(), game->find("equation_1").world_position());
+
+    // Changing rows while a part is still arriving.
+    lay("SUN");
+    press("hint_button_change");
+    EXPECT_EQ(row(), row_of("_ _ _ _"));
+    EXPECT_THAT(game->find_all("arriving"), IsEmpty());
+    play("BA NA NA @banana");
+    EXPECT_EQ(game->find("solved row").world_position(), game->find("equation_2").world_position());
+    EXPECT_EQ(game->find("hint_button_change").opacity(), 0.5f);
+
+    // No hint is sold for a row that is already right.
+    lay("SUN SET @sun");
+    for (const char* button : {"hint_button_add", "hint_button_remove", "hint_button_pass"}) game->tap(button);
+    EXPECT_EQ(shown(), topic_screen);
+    game->settle();
+    EXPECT_EQ(shown(), "levels level_s_reward");
+}
+
+TEST_F(multiple_games, hints_are_bought_with_coins_or_videos_and_outlast_a_restart) {
+    start();
+    open_sample();
+    play("PAN DA @panda");
+    const int before = coins();
+    play("TO UP");
+    press({"hint_button_add", "hint_button_show", "equation/square 0"});
+    EXPECT_EQ(row(), row_of("SUN UP _"));
+    EXPECT_EQ(coins(), before - 50);
+    press({"hint_button_remove", "request_for_hint_equation_remove/hint_button_remove"});
+    EXPECT_EQ(row(), row_of("SUN _ _"));
+    press({"hint_button_change", "hint_button_add", "hint_button_show_with_ad"});
+    EXPECT_EQ(coins(), before - 50 - 80);
+    play("NA");
+
+    start();
+    open_sample();
+    EXPECT_EQ(row(), row_of("SUN _ _"));
+    EXPECT_EQ(parts_in(game->find("solved row")), row_of("PAN DA @panda"));
+    EXPECT_EQ(parts_in_use(), 3 + 2 + 2);
+    press({"hint_button_remove", "hint_button_change"});
+    EXPECT_EQ(row(), row_of("BA _ _ _"));
+    EXPECT_EQ(store().get_int("english = sample 1!amount_of_add_hints"), 2);
+
+    services().remote.hint_with_ad_multiple = false;
+    services().keys.coins_amount().set(49);
+    press("hint_button_add");
+    EXPECT_EQ(shown(), "multiple_equation_game shop");
+}
+
+TEST_F(multiple_games, a_level_left_just_before_its_end_goes_on_to_it) {
+    start();
+    const auto state = services().keys.state_of_asset("english = sample 1");
+    state.level_new_start().set(false);
+    state.answered_equation_parts_hinted(1).set({true, true, true});
+    open_sample();
+    EXPECT_TRUE(state.answered_equation(1).get());
+
+    // Leaving in the middle of a celebration blocks nothing afterwards.
+    lay("PAN DA @panda");
+    game->wait(0.6s);
+    open_sample();
+    play("PAN DA @panda");
+    EXPECT_TRUE(state.answered_equation(2).get());
+
+    state.answered_equation(3).set(true);
+    game->find(topic_screen).hide().show();
+    game->settle();
+    EXPECT_EQ(shown(), "levels level_s_reward");
+}
+
+TEST_F(multiple_games, a_level_that_cannot_be_played_leads_back_and_stores_nothing) {
+    start();
+    const level_ unplayable[] = {
+        level_of({}, "A"),
+        level_of({"A", "B", "C", "D", "E", "F"}, "A B C D E F"),
+        level_of({"A B"}, "A"),
+        level_of({"@sun"}, "@sun @sun @sun @sun @sun @sun"),
+        level_of({"A"}, "A A A A A A A A A A A A A A A A"),
+    };
+    for (const auto& level : unplayable) {
+        EXPECT_THROW(open_made_up(topic_screen, level), play_error);
+        EXPECT_THAT(log.problems, Contains(HasSubstr("cannot be played")));
+        EXPECT_TRUE(services().context.screens.levels.shown());
+        log.problems.clear();
+    }
+    EXPECT_FALSE(services().keys.state_of_asset("english = sample 1").level_new_start().exists());
+    EXPECT_THROW(game->open(topic_screen, "english = animals 99"), play_error);
+    EXPECT_THAT(std::exchange(log.problems, {}), Contains(HasSubstr("animals 99")));
+}
+
+TEST_F(multiple_games, right_to_left_rows_run_from_the_right_and_stay_readable_when_solved) {
+    start_in("farsi");
+    services().keys.state_of_asset("farsi = animals 2").answered_equation(1).set(true);
+    open(topic_screen, "farsi = animals 2");
+    const node solved = game->find("solved row");
+    EXPECT_GT(solved.child("square 0").world_position().x, solved.child("square 1").world_position().x);
+    EXPECT_GT(solved.child("square 0").to_world().x_axis.x, 0);
+    EXPECT_EQ(parts_in(solved)[0].word_part,
+              reversed(level().correct_word_equations[0].correct_word_equation[0].word_part));
+
+    open("game_tile_puzz", "farsi = tiles1 1");
+    EXPECT_LT(game->find("equation/square 0").world_position().x, 0) << "the top left quarter of a picture";
+}
+
+TEST_F(multiple_games, each_kind_of_mixed_pack_is_played_from_the_menu) {
+    const struct {
+        int pack;
+        std::string kind;
+        const char* screen;
+        const char* clue;
+    } packs[] = {
+        {1, "diverse", "multiple_equation_game_unclassified", nullptr},
+        {2, "photo", "multiple_equation_game_a_clue", "one_picture"},
+        {3, "puzz", "game_tile_puzz", nullptr},
+        {5, "icon", "multiple_equation_game_a_clue", "one_icon"},
+        {7, "picture", "multiple_equation_game_a_clue", "one_picture"},
+        {8, "clue", "multiple_equation_game_a_clue_normal", "one_icon"},
+    };
+    for (const auto& [pack, kind, screen, clue] : packs) {
+        SCOPED_TRACE(kind);
+        start();
+        services().keys.pack_unlocked(kind).set(true);
+        press("play_button");
+        if (pack > 6) game->scroll(400);
+        game->settle();
+        press({"item " + std::to_string(pack), "play", "play"});
+        ASSERT_EQ(shown(), screen);
+        EXPECT_EQ(bool(game->find("pointer")), kind != "puzz") << "jigsaws share the diverse tutorial";
+        if (clue) {
+            EXPECT_EQ(game->find(clue).child("Image").shown_picture(), level().main_image);
+        }
+        game->solve();
+        EXPECT_EQ(shown(), "levels__ level_s_reward");
+        EXPECT_EQ(store().get_int("english!=!" + kind + "!1!level_reward_is_given"), 1);
+        press("claim_level_s_reward_button");
+        EXPECT_EQ(services().context.level.asset_name, "english = " + kind + " 2");
+    }
+}
+
+TEST_F(multiple_games, every_shipped_pack_level_can_be_solved_by_taps) {
+    const std::map<std::string, const char*> screen_of_pack{
+        {"diverse", "multiple_equation_game_unclassified"}, {"puzz", "game_tile_puzz"},
+        {"photo", "multiple_equation_game_a_clue"},         {"picture", "multiple_equation_game_a_clue"},
+        {"icon", "multiple_equation_game_a_clue"},          {"clue", "multiple_equation_game_a_clue_normal"},
+        {"normal", "multiple_equation_game_a_clue_normal"}};
+    start();
+    for (const auto& name : services().levels.names()) {
+        const auto words = split(name, ' ');
+        const auto& level = *services().levels.load(name);
+        const bool has_alternatives = !level.pro_level_base_info_.signs.empty();
+        if (words[1] != "=" || level.correct_word_equations.empty() || has_alternatives) continue;
+
+        SCOPED_TRACE(name);
+        const auto listed = screen_of_pack.find(words[2]);
+        const char* usual = words[2].starts_with("tiles") ? "game_tile_puzz" : topic_screen;
+        open(listed == screen_of_pack.end() ? usual : listed->second, name);
+        game->solve();
+    }
+}
+
+TEST_F(multiple_games, back_closes_the_enlarged_clue_before_the_screen) {
+    start();
+    open("multiple_equation_game_a_clue", "english = photo 1");
+    press("one_picture");
+    EXPECT_TRUE(game->find("one_picture_enlarged"));
+    back();
+    EXPECT_FALSE(game->find("one_picture_enlarged"));
+    back();
+    EXPECT_EQ(shown(), "levels__");
+}
+
+TEST_F(multiple_games, a_jigsaw_of_the_tile_catalogue_hints_two_tiles_resets_and_returns_to_its_own_list) {
+    start();
+    skip_tutorials();
+    press({"modes_button", "word_equation_button", "tile_puzz_button", "item 1", "play"});
+    ASSERT_EQ(shown(), "game_tile_puzz");
+    const int before = coins();
+    press({"hint_button_add", "hint_button_show"});
+    EXPECT_EQ(row(), row_of("@lion-1 @lion-2 _ _"));
+    EXPECT_EQ(coins(), before - 50);
+    EXPECT_EQ(game->find("last").parent().name(), "square 2");
+    EXPECT_EQ(game->find("hint_button_change").opacity(), 0.5f);
+
+    play("@frog-1");
+    EXPECT_EQ(parts_in_use(), 3);
+    press("hint_button_change");
+    EXPECT_EQ(row(), row_of("@lion-1 @lion-2 _ _"));
+    game->solve();
+    EXPECT_EQ(shown(), "levels_tile_puzz level_s_reward");
+    EXPECT_EQ(store().get_int("english!=!tiles1!1!level_reward_is_given"), 1);
+    EXPECT_THAT(take_events(), ElementsAre("english!passed level tile puzzle=1"));
+}
+
+TEST_F(multiple_games, the_second_tile_screen_fits_by_colour_but_never_refuses_the_right_tile) {
+    start();
+    open_made_up("multiple_equation_game_tile_puzz",
+                 level_of({"@owl-1 @owl-2 @owl-3 @owl-4", "@frog-1 @frog-2 @frog-3 @owl-1"},
+                          "@owl-1 @owl-1 @owl-2 @owl-3 @owl-4 @frog-1 @frog-2 @frog-3"));
+    play("@owl-2 @owl-1 @frog-2");
+    EXPECT_EQ(row(), row_of("@owl-1 @frog-2 _ _"));
+}
+
+TEST_F(multiple_games, every_screen_reports_its_finish_and_its_pass) {
+    const struct {
+        std::string screen;
+        std::string pack;
+        std::string finish;
+        std::string pass;
+        bool word_equation_finish;
+        bool word_equation_pass;
+    } screens[] = {
+        {"multiple_equation_game", "animals", "topiced", "topiced", true, true},
+        {"multiple_equation_game_unclassified", "diverse", "diverse", "all", true, false},
+        {"multiple_equation_game_a_clue", "photo", "photo", "all", false, false},
+        {"multiple_equation_game_a_clue_1", "icon", "a clue icon", "a clue all", false, false},
+        {"multiple_equation_game_a_clue_normal", "normal", "a clue normal", "a clue normal", false, false},
+        {"multiple_equation_game_a_clue2", "picture", "a clue all", "a clue all", false, false},
+        {"multiple_equation_game_topiced", "clue", "topiced unclassified", "topiced unclassified", false, false},
+        {"game_tile_puzz", "puzz", "puzz", "all", true, false},
+        {"multiple_equation_game_tile_puzz", "tiles1", "tile puzzle", "tile puzzle", true, true},
+    };
+    start();
+    services().keys.gems_amount().set(100);
+    for (const auto& each : screens) {
+        SCOPED_TRACE(each.screen);
+        open(each.screen, "english = " + each.pack + " 1");
+        game->solve();
+        EXPECT_THAT(shown(), HasSubstr("level_s_reward"));
+        EXPECT_EQ(services().ads.pacing.word_equation, each.word_equation_finish);
+
+        open(each.screen, "english = " + each.pack + " 2");
+        press({"hint_button_pass", "hint_button_pass_gem"});
+        EXPECT_EQ(services().ads.pacing.word_equation, each.word_equation_pass);
+        EXPECT_EQ(store().get_int("english!=!" + each.pack + "!current_level_number"), 3);
+        EXPECT_FALSE(store().has_key("english!=!" + each.pack + "!2!level_reward_is_given"));
+        EXPECT_THAT(take_events(), ElementsAre("english!passed level " + each.finish + "=1",
+                                               "english!passed level " + each.pass + "=2"));
+    }
+    EXPECT_EQ(gems(), 100 - 9 * 4);
+}
+
+TEST_F(multiple_games, a_pack_is_completed_once_and_only_the_newest_level_can_be_passed) {
+    start();
+    skip_tutorials();
+    store().set_int("english!=!animals!current_level_number", 5);
+    press(
+        {"modes_button", "word_equation_button", "topic_shop_button", "item 1", "item 4", "play", "hint_button_pass"});
+    EXPECT_EQ(shown(), topic_screen);
+    back();
+    press({"play", "hint_button_pass", "request_for_hint_equation_pass/hint_button_pass"});
+    EXPECT_EQ(shown(), "packs pack_s_reward");
+    EXPECT_EQ(services().context.pack_image_previous, picture("fox"));
+    EXPECT_EQ(store().get_int("english!=!animals!!pack_reward_is_given"), 1);
+    EXPECT_THAT(take_events(), ElementsAre("english!passed level topiced=5", "english!passed pack=\"1\""));
+
+    open(topic_screen, "english = animals 5");
+    game->solve();
+    EXPECT_EQ(shown(), "packs level_s_reward");
+    EXPECT_EQ(store().get_int("english!=!current_pack_number"), 2);
+}
+
+TEST_F(multiple_games, rating_prompts_and_adverts_come_only_when_due) {
+    start();
+    const auto prompts = [&](std::string_view screen, std::string_view asset) {
+        services().ads.review_time = 301;
+        game->open(screen, asset);
+        game->wait(3.1s);
+        return bool(game->find("rate"));
+    };
+    EXPECT_FALSE(prompts(topic_screen, "english = animals 3"));
+    EXPECT_TRUE(prompts(topic_screen, "english = animals 4"));
+    EXPECT_TRUE(prompts("multiple_equation_game_unclassified", "english = diverse 4"));
+    EXPECT_FALSE(prompts("multiple_equation_game_a_clue_normal", "english = normal 4"));
+
+    auto& pacing = services().ads.pacing;
+    for (const bool no_ad : {true, false}) {
+        pacing = {.playing_time = 999, .playing_time_from_first = 999, .played_levels = 9};
+        auto level = level_of({"A B"}, "A B");
+        level.no_ad = no_ad;
+        open_made_up(topic_screen, level);
+        play("A B");
+        EXPECT_EQ(pacing.played_levels, no_ad ? 10 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace we
