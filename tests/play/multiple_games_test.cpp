@@ -191,6 +191,21 @@ TEST_F(multiple_games, hints_are_bought_with_coins_or_videos_and_outlast_a_resta
     EXPECT_EQ(shown(), "multiple_equation_game shop");
 }
 
+TEST_F(multiple_games, the_hint_buttons_shake_after_five_seconds_of_play_and_a_dialog_stops_the_clock) {
+    start();
+    open_sample();
+    const node button = game->find("hint_button_add");
+    const auto shakes_within = [&](int tenths) {
+        for (; tenths > 0 && button.rotation() == 0; --tenths) game->wait(0.1s);
+        return button.rotation() != 0;
+    };
+    press("hint_button_pass");
+    EXPECT_FALSE(shakes_within(70));
+    back();
+    EXPECT_FALSE(shakes_within(35));
+    EXPECT_TRUE(shakes_within(15));
+}
+
 TEST_F(multiple_games, a_level_left_just_before_its_end_goes_on_to_it) {
     start();
     const auto state = services().keys.state_of_asset("english = sample 1");
@@ -329,6 +344,12 @@ TEST_F(multiple_games, a_jigsaw_of_the_tile_catalogue_hints_two_tiles_resets_and
     EXPECT_EQ(parts_in_use(), 3);
     press("hint_button_change");
     EXPECT_EQ(row(), row_of("@lion-1 @lion-2 _ _"));
+
+    play("@frog-3 @frog-4");
+    const auto wrong_sounds = [&] { return std::ranges::count(game->sounds_played(), "wrong"); };
+    const auto before_hint = wrong_sounds();
+    press({"hint_button_add", "hint_button_show"});
+    EXPECT_EQ(wrong_sounds(), before_hint);
     game->solve();
     EXPECT_EQ(shown(), "levels_tile_puzz level_s_reward");
     EXPECT_EQ(store().get_int("english!=!tiles1!1!level_reward_is_given"), 1);

@@ -146,7 +146,8 @@ routine row_play::land(int slot) {
     if (is_wrong) status_.show_wrong();
     changed();
     co_await view_.do_animation_for_add(slot);
-    if (is_wrong) {
+    // The second tile of a hint may have put the row right meanwhile.
+    if (is_wrong && !board_.solved()) {
         services_.sound.play_a_sound("wrong");
         view_.shake_row();
     }
