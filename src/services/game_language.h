@@ -28,8 +28,7 @@ struct language_font_and_font_size {
 /// The interface language and its texts.
 ///
 /// Values are filled in after a text is put in display order, and stay as they are given. So numbers have the digits
-/// 0 to 9 in every language, like the counters, and a name must already be in display order. A right-to-left text
-/// needs its own line breaks: a label that wrapped it would put its end on the first line.
+/// 0 to 9 in every language, like the counters, and a name must already be in display order.
 class game_language {
 public:
     /// Restores the player's choice, or takes `first_language`. Throws input_error.

@@ -1,27 +1,17 @@
 #include "services/world_clock.h"
 
-#include <algorithm>
-
 #include "base/log.h"
 
 namespace we {
 namespace {
 
-/// Whether `text` begins with `shape`, in which "0" stands for any digit.
-bool begins_like(std::string_view text, std::string_view shape) {
-    return std::ranges::equal(text.substr(0, shape.size()), shape, [](char letter, char wanted) {
-        return wanted == '0' ? letter >= '0' && letter <= '9' : letter == wanted;
-    });
-}
-
 /// The date that opens the text and the first time of day in it. Fractions and the offset from UTC are dropped.
 std::optional<date_time> wall_clock_in(std::string_view text) {
-    constexpr std::string_view date = "0000-00-00";
-    constexpr std::string_view time = "00:00:00";
-    if (!begins_like(text, date)) return std::nullopt;
-    for (auto rest = text; !rest.empty(); rest.remove_prefix(1)) {
-        if (!begins_like(rest, time)) continue;
-        return parse_date_time(fmt::format("{} {}", text.substr(0, date.size()), rest.substr(0, time.size())));
+    constexpr std::size_t date_length = 10;
+    constexpr std::size_t time_length = 8;
+    for (auto start = date_length; start + time_length <= text.size(); ++start) {
+        const auto joined = fmt::format("{} {}", text.substr(0, date_length), text.substr(start, time_length));
+        if (const auto moment = parse_date_time(joined)) return moment;
     }
     return std::nullopt;
 }

@@ -67,6 +67,24 @@ TEST_F(shops, with_adverts_off_the_video_is_dimmed_and_pays_nothing) {
     EXPECT_THAT(std::exchange(log.problems, {}), ElementsAre("The ad did not finish due to an error."));
 }
 
+using interstitials = play_test;
+
+TEST_F(interstitials, one_that_is_due_covers_the_reward_until_the_back_key_skips_it) {
+    start(R"({"remote": {"minimum_time_between_ads": 1, "minimum_time_between_first_and_ad": 1,
+                         "after_several_level_from_first_show_ad_first_time": 1}})");
+    press({"play_button", "item 1", "play", "play"});
+    services().levels.load(services().context.level.asset_name)->no_ad = false;
+    for (int step = 0; step < 600 && !game->find("test_advert"); ++step) {
+        const auto* level = services().context.games.showing();
+        const node part = level && !services().context.cover.raised() ? level->next_correct_tap() : node{};
+        if (part) game->tap(part);
+        game->wait(0.25s);
+    }
+    ASSERT_TRUE(game->find("test_advert"));
+    back();
+    EXPECT_EQ(shown(), "levels__ level_s_reward");
+}
+
 struct themes : play_test {
     std::string background() const { return game->find("background/bg").shown_picture().name(); }
 };
