@@ -12,14 +12,14 @@ constexpr int longest_wait_for_a_move_seconds = 10;
 
 /// Which catalogue's keys and rewards a screen goes by when no list has opened it.
 level_origin usual_origin(const screen_objects& screens, node screen, std::string_view pack) {
-    if (screen == screens.master_game || screen.name().find("normal") != std::string::npos) {
+    if (screen == screens.master_game || pack == "pro" || screen.name().find("normal") != std::string::npos) {
         return level_origin::mode_list;
     }
     if (kind_from_text(pack)) return level_origin::mixed;
     return screen.name().find("tile") != std::string::npos ? level_origin::tiles : level_origin::topics;
 }
 
-level_list* list_of(const list_registry& lists, level_origin origin, bool master) {
+level_list* list_of(const list_registry& lists, level_origin origin, bool master, bool pro) {
     switch (origin) {
     case level_origin::topics:
         return lists.levels;
@@ -28,7 +28,7 @@ level_list* list_of(const list_registry& lists, level_origin origin, bool master
     case level_origin::tiles:
         return lists.levels_tile_puzz;
     case level_origin::mode_list:
-        return master ? lists.master_levels : lists.a_clue_levels;
+        return master ? lists.master_levels : pro ? lists.pro_levels : lists.a_clue_levels;
     }
     return nullptr;
 }
@@ -82,12 +82,12 @@ void driver::open(std::string_view screen_name, std::string_view asset_name) {
 
     const auto origin = usual_origin(context.screens, screen, pack);
     if (origin == level_origin::mixed) context.type_of_game = "all";
-    auto* list = list_of(context.lists, origin, screen == context.screens.master_game);
+    auto* list = list_of(context.lists, origin, screen == context.screens.master_game, pack == "pro");
     context.level = {.asset_name = std::string(asset_name),
                      .level_number = number,
                      .kind = pack,
                      .origin = origin,
-                     .list = list,
+                     .list = screen == context.screens.bonus_game ? nullptr : list,
                      .packs = list ? list->packs() : nullptr};
 
     for (const node& layer : {context.screens.popup_layer, context.screens.screen_layer}) {

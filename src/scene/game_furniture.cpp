@@ -88,12 +88,14 @@ board_objects add_board(node screen, const status_texts& status, float ceiling, 
     const node sheet = add_box(panel, "sheet", {}, style::sheet).set_pivot({0.5f, 0});
     sheet.set_anchored_position({0, sheet_bottom - parts_panel_y});
 
-    const auto make_room = [=, line = status.text_for_doing.parent()](const grid_geometry& grid) {
+    const auto make_room = [=, line = status.text_for_doing.parent()](const grid_geometry& grid,
+                                                                      const row_geometry& row) {
+        const float height = std::max(row_height, row.size.y);
         const float top = parts_sheet_top(grid);
         sheet.set_size({sheet_width, top - sheet_bottom});
-        const float floor = top + std::max(0.f, ceiling - top - room_for_row(row_height)) / 2;
+        const float floor = top + std::max(0.f, ceiling - top - room_for_row(height)) / 2;
         line.set_anchored_position({0, floor + status_height / 2});
-        holder.set_anchored_position({0, floor + room_for_row(row_height) - row_height / 2});
+        holder.set_anchored_position({0, floor + room_for_row(height) - height / 2});
     };
     return {
         .equation = add_group(holder, "equation", {}),

@@ -26,7 +26,7 @@ status_texts add_status_texts(game_language& language, node screen, std::string 
                               std::string first_level_instruction);
 
 /// The row, the sheet of offered parts and their templates. Whenever a grid is built, the sheet grows to hold it, and
-/// the row, `row_height` high, and the status line centre themselves between the sheet and `ceiling`.
+/// the row, at least `row_height` high, and the status line centre themselves between the sheet and `ceiling`.
 board_objects add_board(node screen, const status_texts& status, float ceiling, float row_height);
 /// The height that the row and the status line need above the sheet.
 float room_for_row(float row_height);

@@ -7,6 +7,7 @@
 #include "scene/packs/pack_screens.h"
 #include "scene/services/service_scenes.h"
 #include "scene/services/stand_in_overlays.h"
+#include "scene/single/single_games.h"
 #include "services/game_services.h"
 
 namespace we {
@@ -33,6 +34,7 @@ void build_game_scene(stage& scene, game_services& services, scene_parts& parts)
     build_multiple_games(services, parts);
 
     // Screens with one.
+    build_single_games(services, parts);
 }
 
 }  // namespace we

@@ -91,8 +91,8 @@ clue_objects add_clue(game_language& language, node screen, node heading) {
 
 /// The clue and the solved rows shrink when a tall grid would leave the row no room.
 void let_heading_give_way(board_objects& board, node heading, const screen_look& look) {
-    board.make_room = [=, make_room = board.make_room](const grid_geometry& grid) {
-        make_room(grid);
+    board.make_room = [=, make_room = board.make_room](const grid_geometry& grid, const row_geometry& row) {
+        make_room(grid, row);
         const float room = board_ceiling - parts_sheet_top(grid) - room_for_row(look.row_height);
         heading.set_scale(std::min(1.f, room / look.heading_height()));
     };

@@ -48,10 +48,6 @@ stored_texts level_state_keys::parts_text() const {
     return {*store_, prefix_ + "!parts_text"};
 }
 
-stored_texts level_state_keys::not_answered_words() const {
-    return {*store_, prefix_ + "!not_answered_words"};
-}
-
 key_catalogue::key_catalogue(preference_store& store, const std::string& language, const navigation_context& context,
                              const remote_values& remote, std::string version_code)
     : store_(store), language_(language), context_(context), remote_(remote), version_code_(std::move(version_code)) {}
@@ -208,7 +204,10 @@ bool key_catalogue::raise_level_frontier(int finished_level, int first_level) co
 }
 
 stored_flag key_catalogue::pack_reward(int pack_number) const {
-    if (context_.all_packs_unlocked) return mixed_pack_reward();
+    return context_.all_packs_unlocked ? mixed_pack_reward() : numbered_pack_reward(pack_number);
+}
+
+stored_flag key_catalogue::numbered_pack_reward(int pack_number) const {
     return {store_, fmt::format("{}{}!pack_reward_is_given", progress(), pack_number)};
 }
 

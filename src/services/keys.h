@@ -35,7 +35,6 @@ public:
     stored_bools images_status() const;
     stored_bools parts_enabled() const;
     stored_texts parts_text() const;
-    stored_texts not_answered_words() const;
 
 private:
     preference_store* store_;
@@ -103,6 +102,7 @@ public:
     /// Goes by the pack's code while `all_packs_unlocked` is set, and by its number otherwise.
     stored_flag pack_reward(int pack_number) const;
     stored_flag pack_reward_of(std::string_view pack_code, int pack_number) const;
+    stored_flag numbered_pack_reward(int pack_number) const;
     /// Always goes by the code, because a number would collide with that of a topic pack.
     stored_flag mixed_pack_reward() const;
     stored_flag mixed_pack_reward_of(std::string_view pack_code) const;

@@ -127,6 +127,21 @@ grid_geometry part_grid(const std::vector<int>& row_lengths, float available_wid
     return stack_rows(row_lengths, {height / square_height_per_width, height});
 }
 
+grid_geometry pyramid_grid(int parts, float available_width) {
+    constexpr int top_row = 3;
+    auto grid = part_grid(full_rows(top_row, std::max(parts, top_row)), available_width);
+    grid.places.resize(parts);
+    return grid;
+}
+
+grid_geometry column_grid(int parts, grid_dimension dimension, vec2 room) {
+    const vec2 largest = room / vec2{dimension.x, dimension.y} - gap_between_parts;
+    const float height = std::min(largest.y, largest.x * square_height_per_width);
+    std::vector<int> row_lengths;
+    append_rows(row_lengths, parts, dimension.x);
+    return stack_rows(row_lengths, {height / square_height_per_width, height});
+}
+
 grid_geometry tile_grid(int tiles, float available_width) {
     const int rows = std::clamp(divide_rounding_up(tiles, 4), 1, most_tile_rows);
     const float height = static_cast<float>(rows) * row_pitch;

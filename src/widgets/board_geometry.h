@@ -59,6 +59,10 @@ std::vector<int> full_rows(int first_row, int parts);
 
 /// Centred rows of those lengths.
 grid_geometry part_grid(const std::vector<int>& row_lengths, float available_width);
+/// Three parts on top and rows of five below. Fewer than three stand where the first of three would.
+grid_geometry pyramid_grid(int parts, float available_width);
+/// Rows of `dimension.x` parts, with cells as large as `dimension.y` such rows can have in that room.
+grid_geometry column_grid(int parts, grid_dimension dimension, vec2 room);
 /// Square tiles in up to four rows.
 grid_geometry tile_grid(int tiles, float available_width);
 

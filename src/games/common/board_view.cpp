@@ -1,5 +1,6 @@
 #include "games/common/board_view.h"
 
+#include "engine/component.h"
 #include "games/common/animations.h"
 
 namespace we {
@@ -29,7 +30,7 @@ board_view::board_view(board_objects objects, const part_board& board)
 void board_view::build(board_layout layout) {
     routines_.stop_all();
     layout_ = std::move(layout);
-    pointer_.point_at({}, false);
+    pointer_.clear();
     objects_.equation_fake_1.set_scale(mirroring(layout_.lettering.rtl)).destroy_children();
 
     equation_squares_ = build_squares(objects_.equation, layout_);
@@ -40,7 +41,7 @@ void board_view::build(board_layout layout) {
     parts_button_ = build_part_grid(objects_.parts_for_word_equation, objects_.sample_square, board_.offered(),
                                     layout_.grid, layout_.lettering);
     paint(parts_button_, layout_.part_colours);
-    objects_.make_room(layout_.grid);
+    objects_.make_room(layout_.grid, layout_.row);
     refresh();
 }
 
@@ -92,10 +93,15 @@ void board_view::dismiss(int part, bool was_free) {
     routines_.start(do_remove_for_part_in_down(parts_button_.at(part), was_free));
 }
 
-void board_view::guide_to(std::optional<int> part, bool green) {
+void board_view::guide_to(std::optional<int> part, std::optional<color> tint) {
     for (const node& square : equation_squares_) square.set_interactable(false);
     for (int each = 0; each < board_.part_count(); ++each) parts_button_[each].set_interactable(each == part);
-    pointer_.point_at(part ? parts_button_[*part] : node{}, green);
+    pointer_.point_at(part ? parts_button_[*part] : node{}, tint);
+}
+
+void board_view::first_animation_for_down(node from) const {
+    const node panel = objects_.parts_for_word_equation.parent().set_local_position(from.local_position());
+    tweens_of(panel).move_local_y(panel, objects_.parts_for_word_equation_fake_for_width.local_position().y, 0.4s);
 }
 
 std::vector<node> board_view::build_squares(node container, const board_layout& layout) const {

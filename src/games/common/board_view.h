@@ -22,8 +22,8 @@ struct board_objects {
     node sample_sign;
     std::optional<box> empty_square;  ///< without it, an empty square looks like a filled one
 
-    /// Lets the scene make room for a grid.
-    std::function<void(const grid_geometry&)> make_room;
+    /// Lets the scene make room for a grid and a row.
+    std::function<void(const grid_geometry&, const row_geometry&)> make_room;
 };
 
 /// How one board is laid out and drawn.
@@ -66,7 +66,9 @@ public:
     void welcome_back(int part);
     void dismiss(int part, bool was_free);
     /// Lets only that part, or none, take taps, and points at it.
-    void guide_to(std::optional<int> part, bool green);
+    void guide_to(std::optional<int> part, std::optional<color> tint);
+    /// The sheet of parts rises from that marker to its place.
+    void first_animation_for_down(node from) const;
 
 private:
     std::vector<node> build_squares(node container, const board_layout& layout) const;

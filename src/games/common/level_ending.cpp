@@ -4,6 +4,12 @@
 
 namespace we {
 
+void remember_finished_pack(navigation_context& context, const std::string& name) {
+    context.previouse_levels_count = context.levels_count;
+    context.pack_image_previous = context.pack_image;
+    context.pack_name_for_reward_previous = name;
+}
+
 stored_flag level_ending::level_reward() const {
     const auto& level = services_.context.level;
     // The lists of the mode menus borrow the mixed catalogue's screens, but mark their levels by pack code.
@@ -21,7 +27,12 @@ bool level_ending::is_first_level() const {
 }
 
 void level_ending::finish(node screen, bool no_ad) const {
-    const bool pack_completed = record_progress(rules_.finish);
+    record_finish();
+    reward_finish(screen, no_ad);
+}
+
+void level_ending::reward_finish(node screen, bool no_ad) const {
+    const bool pack_completed = complete_pack_if_due(rules_.finish);
     if (!level_reward().get()) {
         level_reward().set(true);
         send(rules_.level_reward_message);
@@ -33,7 +44,8 @@ void level_ending::finish(node screen, bool no_ad) const {
 
 void level_ending::pass(node screen, bool no_ad) const {
     auto& context = services_.context;
-    if (record_progress(rules_.pass)) {
+    record_progress(rules_.pass);
+    if (complete_pack_if_due(rules_.pass)) {
         send(pack_reward_message());
         if (pack_frontier().get() - 1 == services_.remote.minimum_pass_level_for_daily_puzzle) {
             context.unlocked_message_daily = true;
@@ -74,7 +86,7 @@ std::string_view level_ending::pack_reward_message() const {
     return rules_.progress == progress_kind::mixed_packs ? "pack__ reward" : "pack reward";
 }
 
-bool level_ending::record_progress(const ending_variant& variant) const {
+void level_ending::record_progress(const ending_variant& variant) const {
     const auto& context = services_.context;
     const auto& level = context.level;
     const bool counts_on = rules_.progress == progress_kind::numbered_packs && level.packs;
@@ -83,7 +95,9 @@ bool level_ending::record_progress(const ending_variant& variant) const {
         {{"passed level", level_number() + (counts_on ? level.packs->get_previous_packs_levels_count() : 0)}});
     services_.keys.raise_level_frontier(level_number(), level.level_number_for_start);
     if (rules_.progress == progress_kind::mode_list) flag_unlocked_modes();
+}
 
+bool level_ending::complete_pack_if_due(const ending_variant& variant) const {
     // A pass and a finish may keep the flag under different keys, but a pack is completed only once.
     if (!is_last_of_pack() || pack_reward(rules_.finish).get() || pack_reward(rules_.pass).get()) return false;
     complete_pack(variant);
@@ -103,9 +117,7 @@ void level_ending::complete_pack(const ending_variant& variant) const {
     }
     services_.analytics.custom_event(event + "passed pack", {{"passed pack", pack}});
 
-    context.previouse_levels_count = context.levels_count;
-    context.pack_image_previous = context.pack_image;
-    context.pack_name_for_reward_previous = mixed ? context.pack_name : context.pack_name_for_reward;
+    remember_finished_pack(context, mixed ? context.pack_name : context.pack_name_for_reward);
     pack_frontier().add(1);
     pack_reward(variant).set(true);
 }

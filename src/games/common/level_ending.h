@@ -8,6 +8,7 @@
 namespace we {
 
 struct game_services;
+struct navigation_context;
 
 /// Whose keys, pack rewards and pack events a level's end uses.
 enum class progress_kind {
@@ -31,6 +32,9 @@ struct ending_rules {
     bool pass_announces_news = false;  ///< a completed series or a new pack
 };
 
+/// Tells the pack-reward popup that the selected pack, under that name, is the one to show and pay for.
+void remember_finished_pack(navigation_context& context, const std::string& name);
+
 /// Ends the level that `context.level` names: progress, analytics, the reward popup, the way back and the adverts.
 class level_ending {
 public:
@@ -46,6 +50,10 @@ public:
     void finish(node screen, bool no_ad) const;
     void pass(node screen, bool no_ad) const;
 
+    // `finish` in two halves, for a screen that celebrates in between.
+    void record_finish() const { record_progress(rules_.finish); }
+    void reward_finish(node screen, bool no_ad) const;
+
 private:
     int level_number() const;
     int pack_number() const;
@@ -54,8 +62,9 @@ private:
     stored_int pack_frontier() const;
     std::string_view pack_reward_message() const;
 
-    /// Returns whether that completes the pack for the first time.
-    bool record_progress(const ending_variant& variant) const;
+    void record_progress(const ending_variant& variant) const;
+    /// Returns whether this level completes the pack for the first time.
+    bool complete_pack_if_due(const ending_variant& variant) const;
     void complete_pack(const ending_variant& variant) const;
     void flag_unlocked_modes() const;
     void send(std::string_view message) const;

@@ -8,6 +8,9 @@ namespace we {
 
 class game_language;
 
+/// "LEVEL 3", from a word in display order.
+std::string numbered_title(std::string_view word_for_level, int level_number, bool rtl);
+
 struct level_titles {
     node title_level_number;
     node title_pack_name;
@@ -15,6 +18,9 @@ struct level_titles {
 
     /// "LEVEL 3" over the name, which is in reading order and may have several lines.
     void show(const game_language& language, bool rtl, int level_number, std::string_view name) const;
+    /// With another word, in display order, in place of "LEVEL".
+    void show(const game_language& language, bool rtl, std::string_view word_for_level, int level_number,
+              std::string_view name) const;
 };
 
 }  // namespace we

@@ -23,6 +23,8 @@ public:
     part_board() = default;
     /// Any of the `answers` solves the row. Hints, the tutorial and the kind of each slot follow the `solution`.
     part_board(part_row offered, part_row solution, std::vector<part_row> answers);
+    /// One more row that solves it, but whose own parts the remove hint does not spare.
+    void accept_also(part_row answer) { answers_.push_back(std::move(answer)); }
 
     // Resuming a level. `hinted_parts` says which of several equal parts the hints had taken. An array of the wrong
     // length counts as nothing saved.

@@ -86,8 +86,7 @@ node row_play::next_correct_tap() const {
 }
 
 void row_play::part_tapped(int part) {
-    if (reported_) return;
-    if (board_.use_of(part) == part_use::placed) {
+    if (board_.use_of(part) == part_use::placed && !locked()) {
         services_.sound.play_a_sound("click 4");
         return take_back(*board_.slot_of(part));
     }
@@ -104,7 +103,7 @@ void row_play::part_tapped(int part) {
 
 void row_play::square_tapped(int slot) {
     const auto part = board_.part_in(slot);
-    if (reported_ || (part && board_.use_of(*part) == part_use::hinted)) return;
+    if (locked() || (part && board_.use_of(*part) == part_use::hinted)) return;
     const bool looks_empty = !part || view_.arriving(slot);
     if (looks_empty && !rules_.empty_squares_take_taps) return;
     services_.sound.play_a_sound("click 3");
@@ -112,7 +111,8 @@ void row_play::square_tapped(int slot) {
 }
 
 bool row_play::fits(int part, int slot) const {
-    if (!rules_.fit_by_colour) return board_.is_of_kind_for(part, slot);
+    if (rules_.fit == fit_rule::any_part) return true;
+    if (rules_.fit == fit_rule::by_kind) return board_.is_of_kind_for(part, slot);
     // A picture that is used twice has only one colour, and must still fit both of its slots.
     return view_.layout().part_colours[part] == view_.layout().square_colours[slot] ||
            board_.offered()[part] == board_.solution()[slot];
@@ -131,7 +131,7 @@ void row_play::take_back(int slot) {
 
 void row_play::changed() {
     view_.refresh();
-    if (rules_.guided) view_.guide_to(board_.next_right_part(), rules_.green_pointer);
+    if (rules_.guided) view_.guide_to(board_.next_right_part(), rules_.pointer_tint);
     owner_.row_changed();
 }
 

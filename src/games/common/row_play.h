@@ -7,12 +7,16 @@ namespace we {
 
 struct game_services;
 
+/// Which parts a slot accepts.
+enum class fit_rule { by_kind, by_colour, any_part };
+
 /// Where screens differ in how a row is played.
 struct row_rules {
     bool guided = false;  ///< the tutorial lets the player tap only the next right part
-    bool green_pointer = true;
-    bool fit_by_colour = false;  ///< else by kind
+    std::optional<color> pointer_tint = pointer_green;
+    fit_rule fit = fit_rule::by_kind;
     bool empty_squares_take_taps = false;
+    bool right_row_is_final = false;  ///< even while its last part is still arriving
 };
 
 /// Plays one row by taps and hints, up to the moment when it is right.
@@ -55,6 +59,7 @@ public:
 private:
     void part_tapped(int part);
     void square_tapped(int slot);
+    bool locked() const { return reported_ || (rules_.right_row_is_final && board_.solved()); }
     bool fits(int part, int slot) const;
     void refuse(int part);
     void take_back(int slot);

@@ -22,6 +22,8 @@ public:
     void open(bool first_level);
     void show_instruction();
     void show_wrong();
+    /// With the text that it has.
+    void show_correct() { announce(texts_.text_for_correct); }
     /// `word` is in reading order.
     void show_correct(const std::string& word);
 

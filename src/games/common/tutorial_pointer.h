@@ -1,8 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/routine_scope.h"
 
 namespace we {
+
+constexpr color pointer_green{0, 1, 0, 1};
+constexpr color pointer_magenta{1, 0, 1, 1};
 
 /// A pulsing copy that lies over the part to tap, and lets the tap through.
 class tutorial_pointer {
@@ -10,8 +15,10 @@ public:
     /// The copy becomes a child of `layer`, which lies exactly over the parts' container.
     explicit tutorial_pointer(node layer) : layer_(layer), routines_(layer) {}
 
-    /// At nothing, for an empty handle.
-    void point_at(node part, bool green);
+    /// At nothing, for an empty handle. Without a tint the copy keeps the part's colour. Returns the copy.
+    node point_at(node part, std::optional<color> tint);
+    void clear();
+    bool showing() const { return layer_.child_count() > 0; }
 
 private:
     node layer_;

@@ -79,10 +79,7 @@ void multiple_game::first_animation() {
     objects_.hints.hint_button_pass.set_opacity(ending().is_frontier_level() ? 1 : hint_bar::dimmed);
     status_.open(ending().is_first_level());
     play_.first_animation_for_equation();
-    if (const node from = objects_.parts_for_word_equation_fake_2) {
-        const node panel = objects_.board.parts_for_word_equation.parent().set_local_position(from.local_position());
-        tweens.move_local_y(panel, objects_.board.parts_for_word_equation_fake_for_width.local_position().y, 0.4s);
-    }
+    if (const node from = objects_.parts_for_word_equation_fake_2) play_.view().first_animation_for_down(from);
 }
 
 void multiple_game::play_equation(int equation) {
@@ -91,8 +88,8 @@ void multiple_game::play_equation(int equation) {
     hints_.set_visible(!guided);
     play_.begin(progress_.board_for(equation), layout().for_equation(equation),
                 {.guided = guided,
-                 .green_pointer = profile_.green_pointer,
-                 .fit_by_colour = profile_.fit_by_colour,
+                 .pointer_tint = profile_.pointer_tint,
+                 .fit = profile_.fit,
                  .empty_squares_take_taps = is_jigsaw()});
 }
 

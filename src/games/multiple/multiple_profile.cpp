@@ -107,11 +107,11 @@ constexpr multiple_profile game_controller_word_equation_multiple_tile_puzz_{
 
 constexpr multiple_profile game_controller_word_equation_multiple_tile_puzz{
     .style = board_style::jigsaw,
-    .fit_by_colour = true,
+    .fit = fit_rule::by_colour,
     .add_message = add_hint_message::tile_puzzle,
     .tutorial_name = "tile_puzz",
     .tutorial = tutorial_rule::on_the_first_level,
-    .green_pointer = false,
+    .pointer_tint = std::nullopt,
     .ending = tile_catalogue_ending,
 };
 

@@ -7,6 +7,7 @@
 #include "context/navigation_context.h"
 #include "games/common/hint_dialogs.h"
 #include "games/common/level_ending.h"
+#include "games/common/row_play.h"
 
 namespace we {
 
@@ -41,12 +42,12 @@ struct multiple_profile {
     bool hiding_closes_enlarged_clue = true;
     bool titled_by_subject = false;  ///< else by the pack's name
     yeh_form yeh = yeh_form::as_written;
-    bool fit_by_colour = false;
+    fit_rule fit = fit_rule::by_kind;
     add_hint_message add_message = add_hint_message::word_equation;
 
     std::string_view tutorial_name;  ///< begins its key; {0} is the pack's kind
     tutorial_rule tutorial = tutorial_rule::until_a_level_is_finished;
-    bool green_pointer = true;
+    std::optional<color> pointer_tint = pointer_green;
 
     rating_rule rating = rating_rule::every_fourth_level;
     ending_rules ending;
