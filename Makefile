@@ -1,8 +1,8 @@
 # The front door: each target sets up whatever it needs. CMake does the real work (see CMakePresets.json).
-SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
 JOBS ?= $(shell nproc)
 
-.PHONY: run build test levels packages format check-format clean
+.PHONY: run build test bench levels packages format check-format clean
 
 run: packages
 	cmake --preset release
@@ -18,6 +18,11 @@ test: build
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+bench: packages
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target speed-bench
+	build/bench/speed-bench
 
 levels: packages
 	cmake --preset release

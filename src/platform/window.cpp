@@ -72,10 +72,11 @@ public:
         return true;
     }
 
-    void present(stage& scene) {
-        if (!scene.needs_drawing() && !exposed_ && !sprites_.provisional()) return;
+    bool present(stage& scene) {
+        if (!scene.needs_drawing() && !exposed_ && !sprites_.provisional()) return false;
         const pixel_rect area = viewport();
         presenter_->show(sprites_.quads_for(scene.draw(), area.size()), area, std::exchange(exposed_, false));
+        return true;
     }
 
 private:
@@ -148,8 +149,8 @@ bool window::handle_events(stage& scene, seconds longest_wait) {
     return state_->handle_events(scene, longest_wait);
 }
 
-void window::present(stage& scene) {
-    state_->present(scene);
+bool window::present(stage& scene) {
+    return state_->present(scene);
 }
 
 }  // namespace we

@@ -33,6 +33,7 @@ void driver::machine::run_frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         device.elapsed_seconds += frame_time.count();
         game.frame(frame_time);
+        if (after_frame) after_frame();
     }
 }
 
@@ -107,6 +108,10 @@ void driver::shot(const std::filesystem::path& file) {
     if (!camera) camera.emplace(machine_->assets.pictures);
     camera->render(machine_->game.scene.draw());
     camera->save_png(file);
+}
+
+void driver::after_each_frame(std::function<void()> handler) {
+    machine_->after_frame = std::move(handler);
 }
 
 std::vector<std::string> driver::shown() const {

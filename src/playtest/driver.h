@@ -52,6 +52,8 @@ public:
     /// Presses the back key until only the main menu shows.
     void return_to_menu();
     void shot(const std::filesystem::path& file);
+    /// Calls the handler where the real game would draw.
+    void after_each_frame(std::function<void()> handler);
 
     /// The names of the screens and popups showing, bottom first.
     std::vector<std::string> shown() const;

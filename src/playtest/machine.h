@@ -28,6 +28,7 @@ struct driver::machine {
     running_game game;
     random_source random;
     std::optional<screenshot_renderer> camera;
+    std::function<void()> after_frame;
 };
 
 }  // namespace we

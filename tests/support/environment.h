@@ -19,10 +19,10 @@ private:
     std::optional<std::string> before_;
 };
 
-/// An Xvfb of 1200 by 1000 pixels, which is the display of this process and its children while it lives.
+/// An Xvfb, which is the display of this process and its children while it lives.
 class virtual_display {
 public:
-    virtual_display();
+    explicit virtual_display(const std::string& size = "1200x1000");
     ~virtual_display();
 
 private:

@@ -1,0 +1,119 @@
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "measurements.h"
+#include "process.h"
+#include "report.h"
+#include "windowed_game.h"
+
+namespace we::bench {
+namespace {
+
+constexpr double frame_goal_ms = 8;
+
+void open_popups(windowed_game& game) {
+    for (const char* button : {"modes_button", "language_button", "rate_button_menu", "credits_button", "shop_button_1",
+                               "gem_shop_button_1"}) {
+        game.press({button, "close"});
+    }
+}
+
+void choose_theme(windowed_game& game) {
+    game.press({"theme_button", "lagoon", "sunset", "candy", "winter", "meadow", "ok_btn"});
+}
+
+void browse_lists(windowed_game& game) {
+    constexpr float drag_per_frame = 40;
+    constexpr int frames_per_drag = 30;
+    for (const char* mode : {"others_button", "a_clue_photo_levels_button", "master_levels_button", "series_button"}) {
+        game.press({"modes_button", mode});
+        for (const float direction : {1.f, -1.f}) {
+            for (int frame = 0; frame < frames_per_drag; ++frame) game->scroll(direction * drag_per_frame);
+        }
+        game->return_to_menu();
+    }
+}
+
+/// With the rewards and their flights of coins.
+void play_levels(windowed_game& game, int count) {
+    for (int level = 0; level < count; ++level) {
+        game->solve();
+        game.press({"claim_level_s_reward_button"});
+    }
+    game->return_to_menu();
+}
+
+void play_equations(windowed_game& game) {
+    game.press({"play_button", "item 1", "play", "play"});
+    play_levels(game, 4);
+}
+
+void play_tiles(windowed_game& game) {
+    game.press({"modes_button", "word_equation_button", "tile_puzz_button", "item 1", "play"});
+    play_levels(game, 4);
+}
+
+void play_photos(windowed_game& game) {
+    game.press({"modes_button", "a_clue_photo_levels_button", "play"});
+    play_levels(game, 3);
+}
+
+struct activity {
+    const char* name;
+    void (*play)(windowed_game&);
+};
+
+/// One after another in one game, so that every picture is painted when a player would first see it.
+constexpr activity activities[] = {
+    {"splash, popups", [](windowed_game& game) { game->settle(), open_popups(game); }},
+    {"scrolling lists", browse_lists},
+    {"equation levels", play_equations},
+    {"tile levels", play_tiles},
+    {"choosing a theme", choose_theme},
+    {"photo levels on a theme", play_photos},
+};
+
+/// Times each drawn frame from the end of the frame before: taps, update, saving, painting and the copy to the display.
+struct frame_timer {
+    void operator()(windowed_game& game) {
+        const bool drawn = game.draw();
+        const auto now = wall_clock::now();
+        const auto used = processor_time(getpid());
+        if (drawn) {
+            waits.push_back(milliseconds(now - frame_start).count());
+            work.push_back((used - used_before).count());
+        }
+        frame_start = now;
+        used_before = used;
+    }
+
+    std::vector<double> waits;
+    std::vector<double> work;
+    wall_clock::time_point frame_start;
+    milliseconds used_before{};
+};
+
+}  // namespace
+
+void measure_frames() {
+    const new_player player;
+    frame_timer timer;
+    windowed_game game(player.options, std::ref(timer));
+    timer(game);  // the first frame counts towards the start
+
+    print_heading("Frames that draw, 99th percentile");
+    double slowest = 0;
+    for (const auto& [name, play] : activities) {
+        timer.waits.clear();
+        timer.work.clear();
+        play(game);
+        print_figure(
+            fmt::format("{} ({} frames, median {:.1f} ms)", name, timer.waits.size(), percentile(timer.waits, 50)),
+            percentile(timer.waits, 99), "ms", frame_goal_ms);
+        print_figure("  in processor time", percentile(timer.work, 99), "ms");
+        slowest = std::max(slowest, percentile(timer.work, 100));
+    }
+    print_figure("the costliest frame of all, in processor time", slowest, "ms");
+}
+
+}  // namespace we::bench

@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <map>
+
+#include "measurements.h"
+#include "report.h"
+#include "services/game_services.h"
+#include "windowed_game.h"
+
+namespace we::bench {
+namespace {
+
+constexpr int short_list = 30;
+constexpr int long_list = 5000;
+constexpr double ratio_goal = 2;
+constexpr int openings = 9;
+constexpr const char* pack = "diverse";
+
+/// The shipped assets, with the first levels of the master list repeated to that length.
+std::filesystem::path assets_with_list_of(int count, const test::temporary_folder& folder) {
+    constexpr int different_levels = 10;
+    const auto assets = folder.path() / "assets";
+    copy(test::shipped_assets(), assets, std::filesystem::copy_options::recursive);
+    level_library levels(assets);
+    const auto name = [](int number) { return level_asset_name("english", "=", pack, number); };
+    for (int number = different_levels + 1; number <= count; ++number) {
+        *levels.find_or_create(name(number)) = *levels.load(name(number - different_levels));
+    }
+    levels.save();
+    folder.write("assets/catalogues/master_levels.json",
+                 fmt::format(R"([{{"language": "english", "levels_count": {}, "level_number_for_start": 1}}])", count));
+    return assets;
+}
+
+/// From the tap until the list has slid in. Each opening is the first of a new game, so the levels come from their
+/// files, and the player is two thirds of the way down.
+void open_list(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const test::temporary_folder folder;
+    const auto assets = assets_with_list_of(count, folder);
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            new_player player;
+            player.options.assets = assets;
+            windowed_game game(player.options, [](windowed_game&) {});
+            const int frontier = count * 2 / 3;
+            game->services().keys.level_frontier_of(pack).set(frontier);
+            game->settle();
+            game.press({"modes_button"});
+            game.draw();
+
+            state.ResumeTiming();
+            game.press({"master_levels_button"});
+            game.draw();
+            state.PauseTiming();
+            if (!game->find(fmt::format("item {}", frontier))) throw std::runtime_error("the list does not open");
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(open_list)->Arg(short_list)->Arg(long_list)->Iterations(openings)->Unit(benchmark::kMillisecond);
+
+struct time_collector : benchmark::BenchmarkReporter {
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) by_length[std::stoi(run.run_name.args)] = run.GetAdjustedCPUTime();
+    }
+
+    std::map<int, double> by_length;
+};
+
+}  // namespace
+
+void measure_lists() {
+    time_collector times;
+    benchmark::RunSpecifiedBenchmarks(&times, "open_list");
+    print_heading(
+        fmt::format("Opening a level list and drawing it once, mean processor time of {} openings", openings));
+    for (const auto& [count, time] : times.by_length) print_figure(fmt::format("{} levels", count), time, "ms");
+    print_figure("long to short", times.by_length.at(long_list) / times.by_length.at(short_list), "times", ratio_goal);
+}
+
+}  // namespace we::bench

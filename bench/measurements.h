@@ -1,0 +1,17 @@
+#pragma once
+
+// Each prints its figures beside their goals. They need a display.
+namespace we::bench {
+
+/// The real program, from its launch to its first picture.
+void measure_start();
+/// The real program, left alone and tapped.
+void measure_session();
+/// The cost of each frame in the busiest animations.
+void measure_frames();
+/// The memory of this process while it plays 200 levels.
+void measure_memory();
+/// Opening a very long level list and a short one.
+void measure_lists();
+
+}  // namespace we::bench

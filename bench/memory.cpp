@@ -1,0 +1,80 @@
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "measurements.h"
+#include "process.h"
+#include "report.h"
+#include "services/game_services.h"
+#include "windowed_game.h"
+
+namespace we::bench {
+namespace {
+
+constexpr int levels_to_play = 200;
+/// By then the cache of painted pictures is full.
+constexpr int warm_up_levels = 50;
+/// What counts as flat. Levels that have been read stay in memory, and so does the player's progress.
+constexpr double growth_goal_mib = 1;
+/// Drawing them all would take minutes, and paint nothing more.
+constexpr int frames_per_drawing = 12;
+
+struct screen_for_packs {
+    const char* screen;
+    std::vector<const char*> packs;
+};
+
+const screen_for_packs repertoire[] = {
+    {"multiple_equation_game",
+     {"animals", "fruit", "sea", "garden", "snacks", "travel", "flags1", "clothes", "sports", "music", "farm", "party",
+      "home", "school", "sky", "tales"}},
+    {"game_tile_puzz", {"tiles1", "tiles2", "tiles3", "tiles4", "tiles5", "tiles6", "puzz"}},
+    {"multiple_equation_game_a_clue_normal", {"normal", "photo", "icon", "picture", "clue"}},
+};
+
+struct level_on_screen {
+    const char* screen;
+    std::string asset_name;
+};
+
+/// The first level of every pack, then the second, and so on: each kind of screen is met during the warm-up.
+std::vector<level_on_screen> levels_in_turn(const std::vector<std::string>& shipped) {
+    std::vector<level_on_screen> levels;
+    for (int number = 1; number <= std::ssize(shipped); ++number) {
+        for (const auto& [screen, packs] : repertoire) {
+            for (const char* pack : packs) {
+                auto name = level_asset_name("english", "=", pack, number);
+                if (std::ranges::count(shipped, name) > 0) levels.push_back({screen, std::move(name)});
+            }
+        }
+    }
+    return levels;
+}
+
+}  // namespace
+
+void measure_memory() {
+    const new_player player;
+    windowed_game game(player.options, [frame = 0](windowed_game& shown) mutable {
+        if (++frame % frames_per_drawing == 0) shown.draw();
+    });
+    game->settle();
+
+    const auto levels = levels_in_turn(game->services().levels.names());
+    double when_warm = 0;
+    for (int played = 0; played < levels_to_play; ++played) {
+        if (played == warm_up_levels) when_warm = resident_mib(getpid());
+        const auto& [screen, asset_name] = levels[played % levels.size()];
+        game->open(screen, asset_name);
+        game->solve();
+        game->return_to_menu();
+    }
+    print_heading(fmt::format("Memory while playing {} levels ({} different ones)", levels_to_play,
+                              std::min<int>(levels_to_play, levels.size())));
+    print_figure("peak", peak_resident_mib(getpid()), "MiB", memory_goal_mib);
+    print_figure(fmt::format("growth after the first {} levels", warm_up_levels), resident_mib(getpid()) - when_warm,
+                 "MiB", growth_goal_mib);
+}
+
+}  // namespace we::bench

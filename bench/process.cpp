@@ -1,0 +1,56 @@
+#include "process.h"
+
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <stdexcept>
+
+namespace we::bench {
+namespace {
+
+double status_in_mib(pid_t process, std::string_view field) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    }
+    throw std::runtime_error("the process has ended");
+}
+
+}  // namespace
+
+milliseconds processor_time(pid_t process) {
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &used) != 0) {
+        throw std::runtime_error("the process has ended");
+    }
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
+double resident_mib(pid_t process) {
+    return status_in_mib(process, "VmRSS:");
+}
+
+double peak_resident_mib(pid_t process) {
+    return status_in_mib(process, "VmHWM:");
+}
+
+child_process::child_process(std::vector<std::string> command) {
+    std::vector<char*> words;
+    for (auto& word : command) words.push_back(word.data());
+    words.push_back(nullptr);
+    if (posix_spawn(&id_, words.front(), nullptr, nullptr, words.data(), environ) != 0) {
+        throw std::runtime_error(command.front() + " does not start");
+    }
+}
+
+child_process::~child_process() {
+    kill(id_, SIGTERM);
+    waitpid(id_, nullptr, 0);
+}
+
+}  // namespace we::bench

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace we::bench {
+
+using wall_clock = std::chrono::steady_clock;
+using milliseconds = std::chrono::duration<double, std::milli>;
+
+/// Of all its threads, in the program and in the kernel.
+milliseconds processor_time(pid_t process);
+/// These count every resident page, those of shared libraries too.
+double resident_mib(pid_t process);
+double peak_resident_mib(pid_t process);
+
+/// A program that runs while the object lives.
+class child_process {
+public:
+    explicit child_process(std::vector<std::string> command);
+    ~child_process();
+    child_process(const child_process&) = delete;
+    child_process& operator=(const child_process&) = delete;
+
+    pid_t id() const { return id_; }
+
+private:
+    pid_t id_ = 0;
+};
+
+}  // namespace we::bench

@@ -1,0 +1,132 @@
+#include <thread>
+
+#include "desktop.h"
+#include "measurements.h"
+#include "new_player.h"
+#include "report.h"
+
+namespace we::bench {
+namespace {
+
+constexpr int launches = 21;
+constexpr double first_frame_goal_ms = 100;
+constexpr double idle_goal_percent = 1;
+constexpr double one_frame_ms = 1000.0 / 60;
+
+constexpr auto splash_time = 4s;
+constexpr auto idle_time = 5s;
+/// A screen that has not changed for so long has come to rest.
+constexpr auto quiet_time = 600ms;
+
+/// To a level and back, and through the fullest popups.
+constexpr const char* tour[] = {"play_button", "item 1",        "play",         "play",  "back_button",
+                                "back_button", "back_button",   "theme_button", "close", "modes_button",
+                                "close",       "shop_button_1", "close"};
+
+child_process launch(const new_player& player) {
+    return child_process({test::build_folder() / "word-equations", "--data-dir", player.options.data_dir, "--settings",
+                          player.options.settings});
+}
+
+/// Where the buttons of the tour are, found by taking it without a window.
+std::vector<vec2> places_on_tour() {
+    const new_player player;
+    driver game(player.options);
+    std::vector<vec2> places;
+    for (const char* target : tour) {
+        game.settle();
+        places.push_back(game.find(target).world_rect().center());
+        game.tap(target);
+    }
+    return places;
+}
+
+/// A tutorial's pointer never rests, so this gives up in the end.
+bool comes_to_rest(desktop& screen) {
+    const auto deadline = wall_clock::now() + 4s;
+    while (screen.await_change(quiet_time)) {
+        if (wall_clock::now() > deadline) return false;
+    }
+    return true;
+}
+
+double time_to_show(desktop& screen, bool button_down) {
+    screen.forget_changes();
+    const auto start = wall_clock::now();
+    screen.set_button(button_down);
+    const auto shown = screen.await_change(1s);
+    if (!shown) throw std::runtime_error("a tap changes nothing");
+    return milliseconds(*shown - start).count();
+}
+
+/// `pass_time` runs over and over.
+void report_idling(std::string_view name, const child_process& game, desktop& screen, auto pass_time,
+                   std::optional<double> goal) {
+    screen.forget_changes();
+    const auto start = wall_clock::now();
+    const auto used_before = processor_time(game.id());
+    while (wall_clock::now() < start + idle_time) pass_time();
+    const double share = (processor_time(game.id()) - used_before) / (wall_clock::now() - start);
+    int drawn = 0;
+    while (screen.await_change(0s)) ++drawn;
+    print_figure(std::string(name) + ": frames drawn", drawn, "", 0);
+    print_figure(std::string(name) + ": share of a core", share * 100, "%", goal);
+}
+
+void report_taps(desktop& screen) {
+    constexpr auto finger_down_time = 80ms;
+    std::vector<double> delays;
+    for (const vec2 place : places_on_tour()) {
+        screen.point_at(place);
+        const bool at_rest = comes_to_rest(screen);
+        const double press = time_to_show(screen, true);
+        std::this_thread::sleep_for(finger_down_time);
+        const double release = time_to_show(screen, false);
+        // On a moving screen the next change may be anything.
+        if (at_rest) delays.insert(delays.end(), {press, release});
+    }
+    comes_to_rest(screen);
+    print_figure("from a press or release to the screen, median", percentile(delays, 50), "ms", one_frame_ms);
+    print_figure("the slowest of " + std::to_string(delays.size()), percentile(delays, 100), "ms", one_frame_ms);
+}
+
+}  // namespace
+
+void measure_start() {
+    desktop screen;
+    std::vector<double> waits;
+    std::vector<double> work;
+    for (int run = 0; run < launches; ++run) {
+        const new_player player;
+        const auto start = wall_clock::now();
+        const auto game = launch(player);
+        waits.push_back(milliseconds(screen.await_first_picture() - start).count());
+        work.push_back(processor_time(game.id()).count());
+    }
+    print_heading("Start of the real program, " + std::to_string(launches) + " launches");
+    print_figure("to the first frame, median", percentile(waits, 50), "ms", first_frame_goal_ms);
+    print_figure("to the first frame, slowest", percentile(waits, 100), "ms");
+    print_figure("processor time until then, median", percentile(work, 50), "ms");
+}
+
+void measure_session() {
+    desktop screen;
+    const new_player player;
+    const auto game = launch(player);
+    screen.await_first_picture();
+    std::this_thread::sleep_for(splash_time);
+
+    const auto leave_alone = [] { std::this_thread::sleep_for(100ms); };
+    const auto stir_mouse = [&, side = 1.f]() mutable {
+        screen.point_at({(side = -side) * 100, 0});
+        std::this_thread::sleep_for(1ms);
+    };
+    print_heading("The real program, worked by mouse");
+    report_idling("idle menu", game, screen, leave_alone, idle_goal_percent);
+    report_idling("menu under a moving mouse", game, screen, stir_mouse, std::nullopt);
+    report_taps(screen);
+    report_idling("idle menu after the taps, sound on", game, screen, leave_alone, idle_goal_percent);
+    print_figure("peak memory", peak_resident_mib(game.id()), "MiB", memory_goal_mib);
+}
+
+}  // namespace we::bench

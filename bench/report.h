@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace we::bench {
+
+constexpr double memory_goal_mib = 40;
+
+void print_heading(std::string_view text);
+/// A figure meets its goal by not exceeding it.
+void print_figure(std::string_view name, double value, std::string_view unit, std::optional<double> goal = {});
+
+/// The smallest sample that at least `percent` of them do not exceed. Throws when there are none.
+double percentile(std::vector<double> samples, double percent);
+
+}  // namespace we::bench
