@@ -35,6 +35,8 @@ protected:
 /// The hint of the picture-word game, which has dialogs of its own.
 class picture_word_hints {
 public:
+    static constexpr int hint_price = 100;  ///< coins
+
     virtual void do_hint_second_version(bool with_coin) = 0;
     /// Its hint dialog was closed without a hint.
     virtual void cancel_hint() = 0;

@@ -9,7 +9,6 @@ using dialog_layout::half_button_x;
 
 constexpr float price_y = -200;
 constexpr float price_to_button = 140;
-constexpr int picture_word_hint_price = 100;
 
 /// A price, and under it the button that pays it. The button is the label's child, so the two move together.
 node add_price(const menu_kit& kit, node panel, std::string_view name, float x, std::string_view button, color fill,
@@ -52,7 +51,7 @@ void build_equation_hints(const menu_kit& kit) {
 void build_picture_word_hints(const menu_kit& kit) {
     const node paid = kit.dialog(kit.screens.request_for_hint, "HINT", "ui bulb", "Show the next part\nof a word?");
     add_line_label(paid, "coin amount", {{0, price_y}, {half_button.x, 80}}, 60)
-        .set_text(fill_in("{0} <sprite index=0>", {picture_word_hint_price}));
+        .set_text(fill_in("{0} <sprite index=0>", {picture_word_hints::hint_price}));
     kit.button(paid, "hint_button", {{0, price_y - price_to_button}, half_button}, style::orange, "SHOW");
 
     const node video =

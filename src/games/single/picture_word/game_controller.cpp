@@ -8,7 +8,6 @@
 namespace we {
 namespace {
 
-constexpr int hint_price = 100;
 constexpr int levels_without_rating = 4;
 constexpr float rating_chance = 0.5f;
 /// Once a word is solved, the tutorial leaves the player to try for this long.
