@@ -12,8 +12,9 @@ constexpr int longest_wait_for_a_move_seconds = 10;
 
 /// Which catalogue's keys and rewards a screen goes by when no list has opened it.
 level_origin usual_origin(const screen_objects& screens, node screen, std::string_view pack) {
-    if (screen == screens.master_game || pack == "pro" || screen.name().find("normal") != std::string::npos) {
-        return level_origin::mode_list;
+    if (screen == screens.master_game || pack == "pro") return level_origin::mode_list;
+    for (const char* one_clue : {"_a_clue_normal", "_a_clue2", "_topiced"}) {
+        if (screen.name().ends_with(one_clue)) return level_origin::mode_list;
     }
     if (kind_from_text(pack)) return level_origin::mixed;
     return screen.name().find("tile") != std::string::npos ? level_origin::tiles : level_origin::topics;

@@ -32,10 +32,6 @@ float square_width(int squares, float available_width) {
     return std::min(widest_row, available_width) / (row_units(squares) + margins);
 }
 
-float widest_cell(float available_width) {
-    return available_width / parts_per_row - gap_between_parts;
-}
-
 grid_geometry stack_rows(const std::vector<int>& row_lengths, vec2 cell) {
     grid_geometry grid{.cell = cell, .rows = static_cast<int>(row_lengths.size())};
     const vec2 pitch = cell + gap_between_parts;
@@ -122,8 +118,8 @@ std::vector<int> balanced_rows(int first_row, int parts) {
 }
 
 grid_geometry part_grid(const std::vector<int>& row_lengths, float available_width) {
-    const float height =
-        std::min(row_pitch - gap_between_parts, widest_cell(available_width) * square_height_per_width);
+    const float widest_cell = available_width / parts_per_row - gap_between_parts;
+    const float height = std::min(row_pitch - gap_between_parts, widest_cell * square_height_per_width);
     return stack_rows(row_lengths, {height / square_height_per_width, height});
 }
 
@@ -146,9 +142,12 @@ grid_geometry tile_grid(int tiles, float available_width) {
     const int rows = std::clamp(divide_rounding_up(tiles, 4), 1, most_tile_rows);
     const float height = static_cast<float>(rows) * row_pitch;
     const auto bands = static_cast<float>(divide_rounding_up(tiles + 1, parts_per_row));
+    const int columns = divide_rounding_up(tiles, rows);
+    const float pitch =
+        std::min(height / bands, available_width / static_cast<float>(std::max(columns, parts_per_row)));
     std::vector<int> row_lengths;
-    append_rows(row_lengths, tiles, divide_rounding_up(tiles, rows));
-    return stack_rows(row_lengths, vec2{std::min(height / bands - gap_between_parts, widest_cell(available_width))});
+    append_rows(row_lengths, tiles, columns);
+    return stack_rows(row_lengths, vec2{pitch - gap_between_parts});
 }
 
 int block_colour_index(int position) {

@@ -72,21 +72,22 @@ TEST(level_progress, a_level_resumes_until_it_is_finished_and_arrays_of_another_
     const auto level = level_of({"A B", "C D", "E F"}, "A B C D E F");
     const auto reopened = [&] {
         level_progress progress(level);
-        progress.load(keys);
+        progress.load_disabled_parts_in_down_and_up(keys);
         return progress;
     };
 
     auto progress = reopened();
     hint(progress, 2);
     progress.solve(row_of("A B"));
-    progress.save(keys);
+    progress.save_disabled_parts_in_down_and_up(keys, 2);
+    progress.save_solved_equations(keys);
     EXPECT_THAT(uses(reopened().board_for(1)), ElementsAre(answered, answered, free, free, hinted, free));
     EXPECT_EQ(reopened().board_for(2).row(), row_of("E _"));
 
     keys.answered_equation_parts_hinted(3).set({true, true, true});
     EXPECT_THAT(uses(reopened().board_for(2)), ElementsAre(answered, answered, free, free, free, free));
 
-    progress.save(keys);
+    progress.save_disabled_parts_in_down_and_up(keys, 2);
     progress.forget(keys);
     EXPECT_THAT(uses(reopened().board_for(0)), testing::Each(free));
 }

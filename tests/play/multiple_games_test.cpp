@@ -129,6 +129,9 @@ TEST_F(multiple_games, the_first_topic_level_guides_two_rows_and_pays_only_once)
 TEST_F(multiple_games, rows_are_judged_when_full_and_solved_in_any_order) {
     start();
     open_sample();
+    const auto state = services().keys.state_of_asset("english = sample 1");
+    EXPECT_THAT(state.answered_equation_parts_hinted(1).get(), ElementsAre(false, false, false));
+    EXPECT_THAT(state.answered_equation_parts_hinted(2).get(), IsEmpty()) << "until the row is played";
     play("@sun");
     EXPECT_EQ(row(), row_of("_ _ _"));
     EXPECT_EQ(game->sounds_played().back(), "wrong");
@@ -189,6 +192,26 @@ TEST_F(multiple_games, hints_are_bought_with_coins_or_videos_and_outlast_a_resta
     services().keys.coins_amount().set(49);
     press("hint_button_add");
     EXPECT_EQ(shown(), "multiple_equation_game shop");
+}
+
+TEST_F(multiple_games, a_pass_keeps_the_rows_and_hints_and_a_row_pays_its_coins_only_once) {
+    start();
+    open_sample();
+    play("PAN DA @panda");
+    press({"hint_button_add", "hint_button_show", "hint_button_pass", "hint_button_pass_gem"});
+    EXPECT_EQ(shown(), "levels");
+    open_sample();
+    EXPECT_EQ(row(), row_of("SUN _ _"));
+    EXPECT_TRUE(game->find("solved row"));
+
+    const int before = coins();
+    services().keys.state_of_asset("english = sample 1").answered_equation(2).set(false);
+    open_sample();
+    play("SET @sun");
+    play("PAN DA @panda");
+    EXPECT_EQ(game->find_all("solved row").size(), 2);
+    EXPECT_EQ(coins(), before + 3);
+    EXPECT_EQ(store().get_int("english!=!sample!1!level_reward_is_given!0!equation_is_answered"), 1);
 }
 
 TEST_F(multiple_games, the_hint_buttons_shake_after_five_seconds_of_play_and_a_dialog_stops_the_clock) {
@@ -257,6 +280,8 @@ TEST_F(multiple_games, right_to_left_rows_run_from_the_right_and_stay_readable_w
     EXPECT_EQ(parts_in(solved)[0].word_part,
               reversed(level().correct_word_equations[0].correct_word_equation[0].word_part));
 
+    EXPECT_EQ(text("title_pack_name"), "ANIMALS");
+
     open("game_tile_puzz", "farsi = tiles1 1");
     EXPECT_LT(game->find("equation/square 0").world_position().x, 0) << "the top left quarter of a picture";
 }
@@ -291,7 +316,9 @@ TEST_F(multiple_games, each_kind_of_mixed_pack_is_played_from_the_menu) {
         game->solve();
         EXPECT_EQ(shown(), "levels__ level_s_reward");
         EXPECT_EQ(store().get_int("english!=!" + kind + "!1!level_reward_is_given"), 1);
+        const int before = coins();
         press("claim_level_s_reward_button");
+        EXPECT_EQ(coins(), before + services().remote.topiced_level_reward);
         EXPECT_EQ(services().context.level.asset_name, "english = " + kind + " 2");
     }
 }
@@ -379,7 +406,7 @@ TEST_F(multiple_games, every_screen_reports_its_finish_and_its_pass) {
         {"multiple_equation_game_a_clue", "photo", "photo", "all", false, false},
         {"multiple_equation_game_a_clue_1", "icon", "a clue icon", "a clue all", false, false},
         {"multiple_equation_game_a_clue_normal", "normal", "a clue normal", "a clue normal", false, false},
-        {"multiple_equation_game_a_clue2", "picture", "a clue all", "a clue all", false, false},
+        {"multiple_equation_game_a_clue2", "picture", "a clue picture", "a clue picture", false, false},
         {"multiple_equation_game_topiced", "clue", "topiced unclassified", "topiced unclassified", false, false},
         {"game_tile_puzz", "puzz", "puzz", "all", true, false},
         {"multiple_equation_game_tile_puzz", "tiles1", "tile puzzle", "tile puzzle", true, true},
@@ -424,6 +451,113 @@ TEST_F(multiple_games, a_pack_is_completed_once_and_only_the_newest_level_can_be
     EXPECT_EQ(store().get_int("english!=!current_pack_number"), 2);
 }
 
+TEST_F(multiple_games, packs_that_unlock_in_turn_are_completed_once_in_their_own_catalogue) {
+    start(R"({"all_packs_unlocked": false})");
+    skip_tutorials();
+    press({"modes_button", "word_equation_button", "topic_shop_button", "item 1"});
+    open(topic_screen, "english = animals 5");
+    game->solve();
+    EXPECT_EQ(store().get_int("english!=!1!pack_reward_is_given"), 1);
+    take_events();
+    game->return_to_menu();
+
+    // The first mixed pack has the same number as the first topic.
+    store().set_int("english!=!diverse!current_level_number", 4);
+    press({"play_button", "play", "play", "hint_button_pass", "hint_button_pass_gem"});
+    EXPECT_EQ(shown(), "packs__ pack_s_reward__");
+    EXPECT_THAT(take_events(), ElementsAre("english!passed level all=4", "english!all!passed pack=\"1\""));
+    open("multiple_equation_game_unclassified", "english = diverse 4");
+    game->solve();
+    EXPECT_EQ(store().get_int("english!=!all!current_pack_number"), 2);
+
+    open("game_tile_puzz", "english = puzz 4");
+    game->solve();
+    EXPECT_EQ(store().get_int("english!=!puzz!!pack_reward_is_given"), 1);
+    EXPECT_EQ(store().get_int("english!=!current_pack_number"), 2);
+}
+
+TEST_F(multiple_games, while_packs_unlock_in_turn_the_topic_tutorial_goes_by_the_level_and_not_by_its_key) {
+    start(R"({"all_packs_unlocked": false})");
+    press({"modes_button", "word_equation_button", "topic_shop_button", "item 1"});
+    open(topic_screen, "english = animals 2");
+    EXPECT_FALSE(game->find("pointer"));
+    open("multiple_equation_game_unclassified", "english = diverse 2");
+    EXPECT_TRUE(game->find("pointer"));
+
+    skip_tutorials();
+    open(topic_screen, "english = animals 1");
+    EXPECT_TRUE(game->find("pointer"));
+    EXPECT_TRUE(game->find("text_for_doing_level_1"));
+}
+
+TEST_F(multiple_games, the_tutorial_leads_through_a_word_that_repeats_a_part) {
+    start();
+    *services().levels.find_or_create("english = sample 1") = level_of({"BA NA NA @banana"}, "@banana NA BA NA");
+    open(topic_screen, "english = sample 1");
+    for (const char* part : {"part 2", "part 1", "part 3", "part 0"}) {
+        EXPECT_EQ(game->find("pointer").world_position(), game->find(part).world_position()) << part;
+        press(part);
+    }
+    EXPECT_THAT(shown(), HasSubstr("level_s_reward"));
+}
+
+TEST_F(multiple_games, each_screen_shows_its_own_clue_title_and_add_message_and_gets_its_paid_hints) {
+    const struct {
+        std::string screen;
+        std::string_view pack;
+        const char* clue;
+        bool titled_by_subject;
+        std::string message;
+    } screens[] = {
+        {"multiple_equation_game_a_clue", "photo", "one_picture", false, "word total"},
+        {"multiple_equation_game_tile_puzz", "tiles1", nullptr, false, "tile puzzle"},
+        {"multiple_equation_game_a_clue_1", "icon", "one_icon", true, "word total"},
+        {"multiple_equation_game_a_clue_normal", "normal", "one_picture", true, "word total"},
+        {"multiple_equation_game_a_clue_normal", "photo", "one_icon", true, "word total"},
+        {"multiple_equation_game_a_clue2", "normal", "one_icon", true, "word total"},
+        {"multiple_equation_game_topiced", "icon", "one_picture", true, "word equation"},
+        {"game_tile_puzz", "puzz", nullptr, false, "word equation"},
+    };
+    start();
+    skip_tutorials();
+    services().keys.tutorial_not_completed("icon").set(false);
+    for (const auto& each : screens) {
+        SCOPED_TRACE(each.screen);
+        const auto asset = "english = " + std::string(each.pack) + " 1";
+        services().keys.state_of_asset(asset).level_new_start().set(true);
+        open(each.screen, asset);
+        EXPECT_TRUE(!each.clue || game->find(each.clue));
+        EXPECT_EQ(text("title_pack_name"), each.titled_by_subject ? level().subject : to_upper(each.pack));
+
+        press("hint_button_add");
+        for (const std::string message : {"word equation", "word total", "tile puzzle"}) {
+            EXPECT_EQ(bool(game->find("message " + message)), message == each.message) << message;
+        }
+        press("hint_button_show");
+        const int placed = each.clue ? 1 : 2;
+        EXPECT_EQ(parts_in_use(), placed);
+        press({"hint_button_remove", "hint_button_remove_with_ad"});
+        EXPECT_GT(parts_in_use(), placed);
+        back();
+        EXPECT_THAT(shown(), HasSubstr("levels"));
+    }
+}
+
+TEST_F(multiple_games, progress_in_the_topiced_list_announces_the_daily_puzzle_and_then_the_classified_mode) {
+    start();
+    auto& context = services().context;
+    for (int number = 3; number <= 5; ++number) {
+        const auto asset = "english = topiced " + std::to_string(number);
+        *services().levels.find_or_create(asset) = level_of({"A B"}, "A B");
+        services().keys.level_frontier_of("topiced").set(number);
+        open("multiple_equation_game_a_clue_normal", asset);
+        lay("A B");
+        game->wait(2s);
+        EXPECT_EQ(context.unlocked_message_daily, number == 3);
+        EXPECT_EQ(context.unlocked_message_classified, number == 5);
+    }
+}
+
 TEST_F(multiple_games, rating_prompts_and_adverts_come_only_when_due) {
     start();
     const auto prompts = [&](std::string_view screen, std::string_view asset) {
@@ -436,6 +570,15 @@ TEST_F(multiple_games, rating_prompts_and_adverts_come_only_when_due) {
     EXPECT_TRUE(prompts(topic_screen, "english = animals 4"));
     EXPECT_TRUE(prompts("multiple_equation_game_unclassified", "english = diverse 4"));
     EXPECT_FALSE(prompts("multiple_equation_game_a_clue_normal", "english = normal 4"));
+
+    const auto prompts_by_chance = [&](int played_levels, float chance) {
+        services().ads.played_levels_for_rate = played_levels;
+        services().remote.rate_chance = chance;
+        return prompts("multiple_equation_game_a_clue2", "english = normal 1");
+    };
+    EXPECT_FALSE(prompts_by_chance(3, 1));
+    EXPECT_FALSE(prompts_by_chance(4, 0));
+    EXPECT_TRUE(prompts_by_chance(4, 1));
 
     auto& pacing = services().ads.pacing;
     for (const bool no_ad : {true, false}) {

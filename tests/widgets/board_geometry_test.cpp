@@ -63,6 +63,7 @@ TEST(board_geometry, tiles_shrink_only_when_there_are_many) {
         EXPECT_EQ(grid.rows, row_count) << tiles;
         EXPECT_FLOAT_EQ(grid.cell.x, side) << tiles;
     }
+    EXPECT_LE(tile_grid(24, 1050).bounds().size().x, 1050) << "five pictures and four decoys";
 }
 
 TEST(board_geometry, a_tile_takes_the_colour_of_its_last_block_or_of_the_tile_before_it) {

@@ -13,7 +13,7 @@ void paint(const std::vector<node>& tiles, const std::vector<color>& colours) {
     for (std::size_t tile = 0; tile < colours.size(); ++tile) tiles.at(tile).set_fill(colours[tile]);
 }
 
-routine do_remove_for_part_in_down(node part, bool was_free) {
+routine shudder(node part, bool was_free) {
     const vec2 punch{6, 12};
     if (was_free) co_await jolt(part, 1.1f, punch);
     co_await jolt(part, 1.2f, punch);
@@ -77,20 +77,20 @@ routine board_view::do_animation_for_add(int slot) {
     refresh();
 }
 
-void board_view::shake_part(int part) {
+void board_view::do_punch_rotation(int part) {
     routines_.start(wobble(parts_button_.at(part), shake_degrees, shake_step));
 }
 
-void board_view::shake_row() {
+void board_view::do_punch_rotation_for_equation_square() {
     for (const node& square : equation_squares_) routines_.start(wobble(square, shake_degrees, shake_step));
 }
 
-void board_view::welcome_back(int part) {
+void board_view::do_animation_for_part_in_down(int part) {
     routines_.start(swell(parts_button_.at(part), 1.15f, 0.2s));
 }
 
-void board_view::dismiss(int part, bool was_free) {
-    routines_.start(do_remove_for_part_in_down(parts_button_.at(part), was_free));
+void board_view::do_remove_for_part_in_down(int part, bool was_free) {
+    routines_.start(shudder(parts_button_.at(part), was_free));
 }
 
 void board_view::guide_to(std::optional<int> part, std::optional<color> tint) {

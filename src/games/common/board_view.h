@@ -61,10 +61,10 @@ public:
 
     /// The slot's part pops into it.
     routine do_animation_for_add(int slot);
-    void shake_part(int part);
-    void shake_row();
-    void welcome_back(int part);
-    void dismiss(int part, bool was_free);
+    void do_punch_rotation(int part);
+    void do_punch_rotation_for_equation_square();
+    void do_animation_for_part_in_down(int part);
+    void do_remove_for_part_in_down(int part, bool was_free);
     /// Lets only that part, or none, take taps, and points at it.
     void guide_to(std::optional<int> part, std::optional<color> tint);
     /// The sheet of parts rises from that marker to its place.

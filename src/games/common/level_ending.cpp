@@ -32,7 +32,7 @@ void level_ending::finish(node screen, bool no_ad) const {
 }
 
 void level_ending::reward_finish(node screen, bool no_ad) const {
-    const bool pack_completed = complete_pack_if_due(rules_.finish);
+    const bool pack_completed = complete_pack_if_due();
     if (!level_reward().get()) {
         level_reward().set(true);
         send(rules_.level_reward_message);
@@ -45,7 +45,7 @@ void level_ending::reward_finish(node screen, bool no_ad) const {
 void level_ending::pass(node screen, bool no_ad) const {
     auto& context = services_.context;
     record_progress(rules_.pass);
-    if (complete_pack_if_due(rules_.pass)) {
+    if (complete_pack_if_due()) {
         send(pack_reward_message());
         if (pack_frontier().get() - 1 == services_.remote.minimum_pass_level_for_daily_puzzle) {
             context.unlocked_message_daily = true;
@@ -72,8 +72,9 @@ bool level_ending::is_last_of_pack() const {
     return rules_.progress != progress_kind::mode_list && context.level.packs && level_number() == context.levels_count;
 }
 
-stored_flag level_ending::pack_reward(const ending_variant& variant) const {
-    return variant.pack_reward_by_code ? services_.keys.mixed_pack_reward() : services_.keys.pack_reward(pack_number());
+stored_flag level_ending::pack_reward() const {
+    return rules_.progress == progress_kind::mixed_packs ? services_.keys.mixed_pack_reward()
+                                                         : services_.keys.pack_reward(pack_number());
 }
 
 stored_int level_ending::pack_frontier() const {
@@ -97,14 +98,13 @@ void level_ending::record_progress(const ending_variant& variant) const {
     if (rules_.progress == progress_kind::mode_list) flag_unlocked_modes();
 }
 
-bool level_ending::complete_pack_if_due(const ending_variant& variant) const {
-    // A pass and a finish may keep the flag under different keys, but a pack is completed only once.
-    if (!is_last_of_pack() || pack_reward(rules_.finish).get() || pack_reward(rules_.pass).get()) return false;
-    complete_pack(variant);
+bool level_ending::complete_pack_if_due() const {
+    if (!is_last_of_pack() || pack_reward().get()) return false;
+    complete_pack();
     return true;
 }
 
-void level_ending::complete_pack(const ending_variant& variant) const {
+void level_ending::complete_pack() const {
     auto& context = services_.context;
     const bool mixed = rules_.progress == progress_kind::mixed_packs;
     const std::string pack = std::to_string(pack_number());
@@ -119,7 +119,7 @@ void level_ending::complete_pack(const ending_variant& variant) const {
 
     remember_finished_pack(context, mixed ? context.pack_name : context.pack_name_for_reward);
     pack_frontier().add(1);
-    pack_reward(variant).set(true);
+    pack_reward().set(true);
 }
 
 void level_ending::flag_unlocked_modes() const {

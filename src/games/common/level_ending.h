@@ -19,9 +19,8 @@ enum class progress_kind {
 
 /// What finishing a level and passing it may do differently.
 struct ending_variant {
-    std::string_view event;            ///< follows "passed level "; {0} is the pack's kind and {1} the menu family
-    bool word_equation = false;        ///< for the pacing of adverts
-    bool pack_reward_by_code = false;  ///< also while the packs unlock one by one
+    std::string_view event;      ///< follows "passed level "; {0} is the pack's kind and {1} the menu family
+    bool word_equation = false;  ///< for the pacing of adverts
 };
 
 struct ending_rules {
@@ -58,14 +57,14 @@ private:
     int level_number() const;
     int pack_number() const;
     bool is_last_of_pack() const;
-    stored_flag pack_reward(const ending_variant& variant) const;
+    stored_flag pack_reward() const;
     stored_int pack_frontier() const;
     std::string_view pack_reward_message() const;
 
     void record_progress(const ending_variant& variant) const;
     /// Returns whether this level completes the pack for the first time.
-    bool complete_pack_if_due(const ending_variant& variant) const;
-    void complete_pack(const ending_variant& variant) const;
+    bool complete_pack_if_due() const;
+    void complete_pack() const;
     void flag_unlocked_modes() const;
     void send(std::string_view message) const;
     void leave(node screen, const ending_variant& variant, bool no_ad) const;

@@ -25,10 +25,10 @@ void row_play::begin(part_board board, board_layout layout, row_rules rules) {
     reported_ = false;
     view_.build(std::move(layout));
     for (int part = 0; part < board_.part_count(); ++part) {
-        view_.parts_button()[part].on_tap([this, part] { part_tapped(part); });
+        view_.parts_button()[part].on_tap([this, part] { part_button_click(part); });
     }
     for (int slot = 0; slot < board_.slot_count(); ++slot) {
-        view_.equation_squares()[slot].on_tap([this, slot] { square_tapped(slot); });
+        view_.equation_squares()[slot].on_tap([this, slot] { equation_square_button_click(slot); });
     }
     changed();
     if (board_.solved()) routines_.start(resume_solved_row());
@@ -46,10 +46,11 @@ void row_play::first_animation_for_equation() {
 
 bool row_play::hint_add() {
     if (reported_) return false;
+    const bool was_wrong = board_.full();
     const auto slot = board_.hint_next_slot();
     if (!slot) return false;
     services_.sound.play_a_sound("hint");
-    status_.show_instruction();
+    if (was_wrong) status_.show_instruction();
     routines_.start(land(*slot));
     return true;
 }
@@ -64,7 +65,7 @@ bool row_play::hint_remove(int most_parts) {
         const bool was_free = board_.use_of(part) == part_use::free;
         if (!was_free) status_.show_instruction();
         board_.remove(part);
-        view_.dismiss(part, was_free);
+        view_.do_remove_for_part_in_down(part, was_free);
     }
     changed();
     return true;
@@ -85,7 +86,7 @@ node row_play::next_correct_tap() const {
     return part ? view_.parts_button()[*part] : node{};
 }
 
-void row_play::part_tapped(int part) {
+void row_play::part_button_click(int part) {
     if (board_.use_of(part) == part_use::placed && !locked()) {
         services_.sound.play_a_sound("click 4");
         return take_back(*board_.slot_of(part));
@@ -95,13 +96,13 @@ void row_play::part_tapped(int part) {
     const auto slot = board_.first_empty_slot();
     if (!slot) return refuse(part);
     status_.show_instruction();
-    if (!fits(part, *slot)) return refuse(part);
+    if (!part_button_click_is_correct(part, *slot)) return refuse(part);
     services_.sound.play_a_sound("click 3");
     board_.place(part, *slot);
     routines_.start(land(*slot));
 }
 
-void row_play::square_tapped(int slot) {
+void row_play::equation_square_button_click(int slot) {
     const auto part = board_.part_in(slot);
     if (locked() || (part && board_.use_of(*part) == part_use::hinted)) return;
     const bool looks_empty = !part || view_.arriving(slot);
@@ -110,7 +111,7 @@ void row_play::square_tapped(int slot) {
     take_back(slot);
 }
 
-bool row_play::fits(int part, int slot) const {
+bool row_play::part_button_click_is_correct(int part, int slot) const {
     if (rules_.fit == fit_rule::any_part) return true;
     if (rules_.fit == fit_rule::by_kind) return board_.is_of_kind_for(part, slot);
     // A picture that is used twice has only one colour, and must still fit both of its slots.
@@ -120,11 +121,11 @@ bool row_play::fits(int part, int slot) const {
 
 void row_play::refuse(int part) {
     services_.sound.play_a_sound("wrong");
-    view_.shake_part(part);
+    view_.do_punch_rotation(part);
 }
 
 void row_play::take_back(int slot) {
-    if (const auto part = board_.take_back(slot)) view_.welcome_back(*part);
+    if (const auto part = board_.take_back(slot)) view_.do_animation_for_part_in_down(*part);
     status_.show_instruction();
     changed();
 }
@@ -149,7 +150,7 @@ routine row_play::land(int slot) {
     // The second tile of a hint may have put the row right meanwhile.
     if (is_wrong && !board_.solved()) {
         services_.sound.play_a_sound("wrong");
-        view_.shake_row();
+        view_.do_punch_rotation_for_equation_square();
     }
     report_if_solved();
 }

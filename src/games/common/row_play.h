@@ -57,10 +57,10 @@ public:
     node next_correct_tap() const;
 
 private:
-    void part_tapped(int part);
-    void square_tapped(int slot);
+    void part_button_click(int part);
+    void equation_square_button_click(int slot);
     bool locked() const { return reported_ || (rules_.right_row_is_final && board_.solved()); }
-    bool fits(int part, int slot) const;
+    bool part_button_click_is_correct(int part, int slot) const;
     void refuse(int part);
     void take_back(int slot);
     void changed();

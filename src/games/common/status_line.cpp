@@ -17,11 +17,11 @@ void status_line::show_instruction() {
 }
 
 void status_line::show_wrong() {
-    announce(texts_.text_for_wrong);
+    do_text_animator(texts_.text_for_wrong);
 }
 
 void status_line::show_correct(const std::string& word) {
-    announce(texts_.text_for_correct.set_text(to_display_order(to_upper(word))));
+    do_text_animator(texts_.text_for_correct.set_text(to_display_order(to_upper(word))));
 }
 
 void status_line::show_only(node text) const {
@@ -31,7 +31,7 @@ void status_line::show_only(node text) const {
     }
 }
 
-void status_line::announce(node text) {
+void status_line::do_text_animator(node text) {
     show_only(text);
     routines_.start(swell(text, 1.1f, 0.5s));
 }

@@ -23,14 +23,14 @@ public:
     void show_instruction();
     void show_wrong();
     /// With the text that it has.
-    void show_correct() { announce(texts_.text_for_correct); }
+    void show_correct() { do_text_animator(texts_.text_for_correct); }
     /// `word` is in reading order.
     void show_correct(const std::string& word);
 
 private:
     node instruction() const { return first_level_ ? texts_.text_for_doing_level_1 : texts_.text_for_doing; }
     void show_only(node text) const;
-    void announce(node text);
+    void do_text_animator(node text);
 
     status_texts texts_;
     routine_scope routines_;

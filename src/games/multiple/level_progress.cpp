@@ -22,24 +22,26 @@ level_progress::level_progress(const level_& level)
     }
 }
 
-void level_progress::load(const level_state_keys& keys) {
-    const bool resumed = !keys.level_new_start().get();
+void level_progress::load_disabled_parts_in_down_and_up(const level_state_keys& keys) {
+    if (keys.level_new_start().get()) {
+        for (int number = 1; number <= equation_count(); ++number) keys.answered_equation_parts_hinted(number).set({});
+        keys.parts_in_down_hinted().set(hinted_parts_);
+        keys.level_new_start().set(false);
+    }
+    restore(hinted_parts_, keys.parts_in_down_hinted());
     for (int number = 1; auto& equation : equations_) {
         equation.solved = keys.answered_equation(number).get();
-        if (resumed) restore(equation.hinted_slots, keys.answered_equation_parts_hinted(number));
-        ++number;
+        restore(equation.hinted_slots, keys.answered_equation_parts_hinted(number++));
     }
-    if (resumed) restore(hinted_parts_, keys.parts_in_down_hinted());
-    save(keys);
 }
 
-void level_progress::save(const level_state_keys& keys) const {
-    keys.level_new_start().set(false);
+void level_progress::save_disabled_parts_in_down_and_up(const level_state_keys& keys, int active) const {
+    keys.answered_equation_parts_hinted(active + 1).set(equations_.at(active).hinted_slots);
     keys.parts_in_down_hinted().set(hinted_parts_);
-    for (int number = 1; const auto& equation : equations_) {
-        if (equation.solved) keys.answered_equation(number).set(true);
-        keys.answered_equation_parts_hinted(number++).set(equation.hinted_slots);
-    }
+}
+
+void level_progress::save_solved_equations(const level_state_keys& keys) const {
+    for (const int equation : solved_equations()) keys.answered_equation(equation + 1).set(true);
 }
 
 void level_progress::forget(const level_state_keys& keys) const {
@@ -60,7 +62,7 @@ std::optional<int> level_progress::first_unsolved() const {
     return found == equations_.end() ? std::nullopt : std::optional<int>{found - equations_.begin()};
 }
 
-std::optional<int> level_progress::equation_matching(const part_row& row) const {
+std::optional<int> level_progress::get_answered_equation_index(const part_row& row) const {
     for (int equation = 0; equation < equation_count(); ++equation) {
         if (!equations_[equation].solved && parts_of(equation) == row) return equation;
     }

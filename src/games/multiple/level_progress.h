@@ -17,19 +17,22 @@ public:
     explicit level_progress(const level_& level);
 
     /// Takes up what is stored, or starts the level afresh if it was finished or never played.
-    void load(const level_state_keys& keys);
-    void save(const level_state_keys& keys) const;
-    /// The next `load` starts afresh.
+    void load_disabled_parts_in_down_and_up(const level_state_keys& keys);
+    /// Stores what the hints have done to that row and to the offered parts.
+    void save_disabled_parts_in_down_and_up(const level_state_keys& keys, int active) const;
+    void save_solved_equations(const level_state_keys& keys) const;
+    /// The next visit starts afresh.
     void forget(const level_state_keys& keys) const;
 
     int equation_count() const { return static_cast<int>(equations_.size()); }
     const part_row& parts_of(int equation) const { return equations_.at(equation).parts; }
     /// In level order.
     std::vector<int> solved_equations() const;
+    int get_answered_equations_amount() const { return static_cast<int>(solved_equations().size()); }
     /// The first one in level order; none when the level is finished.
     std::optional<int> first_unsolved() const;
     /// The first unsolved one that has exactly those parts.
-    std::optional<int> equation_matching(const part_row& row) const;
+    std::optional<int> get_answered_equation_index(const part_row& row) const;
     /// The next unsolved one whose row would look different from the active one's.
     std::optional<int> get_another_equation_number_for_solve(int active) const;
     /// Whether the offered parts are enough for all equations.

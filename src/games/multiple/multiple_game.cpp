@@ -35,14 +35,14 @@ void multiple_game::on_show() {
     objects_.places.equations.destroy_children();
     if (!load_level()) return start(give_up());
 
-    progress_.load(state_keys());
+    progress_.load_disabled_parts_in_down_and_up(state_keys());
     show_heading();
     first_animation();
     const auto unsolved = progress_.first_unsolved();
     if (!unsolved) return start(finish_restored_level());
 
     play_equation(*unsolved);
-    for (int rank = 1; const int equation : progress_.solved_equations()) put_away(equation, rank++, 0s);
+    make_equations_in_first();
     start_ambient(show_rate_message(&services_, [this] { return rating_is_due(); }));
 }
 
@@ -84,13 +84,18 @@ void multiple_game::first_animation() {
 
 void multiple_game::play_equation(int equation) {
     active_equation_ = equation;
-    const bool guided = std::ssize(progress_.solved_equations()) < guided_equations && tutorial_applies();
+    progress_.save_disabled_parts_in_down_and_up(state_keys(), equation);
+    const bool guided = progress_.get_answered_equations_amount() < guided_equations && tutorial_applies();
     hints_.set_visible(!guided);
     play_.begin(progress_.board_for(equation), layout().for_equation(equation),
                 {.guided = guided,
                  .pointer_tint = profile_.pointer_tint,
                  .fit = profile_.fit,
                  .empty_squares_take_taps = is_jigsaw()});
+}
+
+void multiple_game::make_equations_in_first() const {
+    for (int rank = 1; const int equation : progress_.solved_equations()) put_away(equation, rank++, 0s);
 }
 
 void multiple_game::put_away(int equation, int rank, seconds duration) const {
@@ -140,8 +145,7 @@ void multiple_game::bind_hint_buttons() {
     buttons.hint_button_change.on_tap([&] {
         if (!play_.open() || !other_row()) return;
         start(bounce(buttons.hint_button_change));
-        play_equation(*other_row());
-        status_.show_instruction();
+        do_hint_change_equation();
     });
 }
 
@@ -150,7 +154,12 @@ std::optional<int> multiple_game::other_row() const {
     return play_.board().has_placed_parts() ? std::optional{active_equation_} : std::nullopt;
 }
 
-void multiple_game::row_changed() {
+void multiple_game::do_hint_change_equation() {
+    play_equation(other_row().value());
+    status_.show_instruction();
+}
+
+void multiple_game::shuffle_button_alpha() {
     hints_.set_change_available(other_row().has_value());
 }
 
@@ -173,31 +182,34 @@ void multiple_game::do_hint_remove() {
 void multiple_game::hint_given() {
     hints_.restart_clock();
     progress_.keep_hints(active_equation_, play_.board());
-    progress_.save(state_keys());
-    row_changed();
+    progress_.save_disabled_parts_in_down_and_up(state_keys(), active_equation_);
+    shuffle_button_alpha();
 }
 
 void multiple_game::do_hint_pass() {
     services_.keys.amount_of_pass_hints(opened().asset_name).add(1);
-    const bool on_last_row = std::ssize(progress_.solved_equations()) >= progress_.equation_count() - 1;
-    if (on_last_row && !play_.open()) return;
+    if (!level_is_not_finishing()) return;
     services_.sound.play_a_sound("hint");
     ending().pass(object(), level__->no_ad);
 }
 
 // Solving and leaving.
 
+bool multiple_game::level_is_not_finishing() const {
+    return play_.open() || progress_.get_answered_equations_amount() < progress_.equation_count() - 1;
+}
+
 routine multiple_game::do_level_finishing() {
     const part_row row = play_.board().row();
-    const int equation = *progress_.equation_matching(row);
+    const int equation = *progress_.get_answered_equation_index(row);
     const auto blocked = services_.context.cover.raise();
     hints_.restart_clock();
     status_.show_correct(level__->correct_word_equations[equation].word);
     co_await play_.celebrate(claim_coins_of(equation));
 
-    put_away(equation, static_cast<int>(progress_.solved_equations().size()) + 1, 0.5s);
+    put_away(equation, progress_.get_answered_equations_amount() + 1, 0.5s);
     progress_.solve(row);
-    progress_.save(state_keys());
+    progress_.save_solved_equations(state_keys());
     if (const auto unsolved = progress_.first_unsolved()) {
         play_equation(*unsolved);
     } else {

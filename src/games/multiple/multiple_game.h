@@ -43,7 +43,7 @@ private:
     void on_show() override;
     void on_hide() override;
     void on_frame(seconds elapsed) override { hints_.tick(elapsed); }
-    void row_changed() override;
+    void row_changed() override { shuffle_button_alpha(); }
     void row_solved() override { start(do_level_finishing()); }
 
     bool load_level();
@@ -51,6 +51,7 @@ private:
     void show_heading() const;
     void first_animation();
     void play_equation(int equation);
+    void make_equations_in_first() const;
     void put_away(int equation, int rank, seconds duration) const;
     bool tutorial_applies() const;
     bool rating_is_due() const;
@@ -58,8 +59,12 @@ private:
     void bind_hint_buttons();
     /// The row that the change or reset button would bring up.
     std::optional<int> other_row() const;
+    /// On a jigsaw screen this resets the row.
+    void do_hint_change_equation();
+    void shuffle_button_alpha();
     void hint_given();
 
+    bool level_is_not_finishing() const;
     routine do_level_finishing();
     bool claim_coins_of(int equation) const;
     routine finish_restored_level();

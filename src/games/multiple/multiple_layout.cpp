@@ -24,7 +24,7 @@ void dress_as_jigsaw(board_layout& layout, const level_& level, const tile_colou
 bool multiple_layout::level_fits() const {
     const auto equations = std::ssize(level.correct_word_equations);
     const grid_geometry parts = grid();
-    return equations >= 1 && equations <= most_equations && parts.rows <= most_grid_rows &&
+    return equations >= 1 && equations <= most_equations && parts.rows <= most_grid_rows && parts.cell.x > 0 &&
            parts.bounds().size().x <= available_width;
 }
 

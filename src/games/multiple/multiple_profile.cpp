@@ -11,8 +11,8 @@ constexpr ending_rules numbered_ending(std::string_view message, std::string_vie
 constexpr ending_rules mixed_clue_ending(std::string_view finish_event, std::string_view pass_event) {
     return {.progress = progress_kind::mixed_packs,
             .level_reward_message = "topiced level reward",
-            .finish = {.event = finish_event, .pack_reward_by_code = true},
-            .pass = {.event = pass_event, .pack_reward_by_code = true},
+            .finish = {.event = finish_event},
+            .pass = {.event = pass_event},
             .pass_announces_news = true};
 }
 
@@ -100,7 +100,7 @@ constexpr multiple_profile game_controller_word_equation_multiple_tile_puzz_{
     .ending = {.progress = progress_kind::mixed_packs,
                .level_reward_message = "topiced level reward",
                .finish = {.event = "{0}", .word_equation = true},
-               .pass = {.event = "{1}", .pack_reward_by_code = true},
+               .pass = {.event = "{1}"},
                .pass_announces_news = true},
     .guest = guest_ending{level_origin::tiles, tile_catalogue_ending},
 };
