@@ -34,6 +34,12 @@ level_list* list_of(const list_registry& lists, level_origin origin, bool master
     return nullptr;
 }
 
+pack_list* packs_of(const list_registry& lists, level_origin origin) {
+    if (origin == level_origin::mode_list) return nullptr;
+    if (origin == level_origin::mixed) return lists.packs__;
+    return origin == level_origin::tiles ? lists.tile_puzz_packs : lists.packs;
+}
+
 }  // namespace
 
 void driver::solve() {
@@ -89,7 +95,7 @@ void driver::open(std::string_view screen_name, std::string_view asset_name) {
                      .kind = pack,
                      .origin = origin,
                      .list = screen == context.screens.bonus_game ? nullptr : list,
-                     .packs = list ? list->packs() : nullptr};
+                     .packs = words[1] == "=" ? packs_of(context.lists, origin) : nullptr};
 
     for (const node& layer : {context.screens.popup_layer, context.screens.screen_layer}) {
         for (const node& each : layer.children()) each.hide();

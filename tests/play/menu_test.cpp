@@ -7,13 +7,6 @@ using testing::ElementsAre;
 
 struct menu : play_test {
     navigation_context& context() { return services().context; }
-
-    void complete_mixed_levels(int count) {
-        for (const char* pack : {"diverse", "photo", "puzz"}) {
-            services().keys.level_frontier_of(pack).set(1 + std::clamp(count, 0, 4));
-            count -= 4;
-        }
-    }
 };
 
 TEST_F(menu, every_popup_opens_and_closes_by_its_button_and_by_the_back_key) {

@@ -1,8 +1,5 @@
-#include <nlohmann/json.hpp>
-
-#include "base/files.h"
 #include "games/rows.h"
-#include "play/play_test.h"
+#include "play/board_test.h"
 
 namespace we {
 namespace {
@@ -14,16 +11,11 @@ using testing::IsEmpty;
 
 constexpr const char* topic_screen = "multiple_equation_game";
 
-struct multiple_games : play_test {
+struct multiple_games : board_test {
     void skip_tutorials() {
         for (const char* name : {"topiced", "diverse", "tile_puzz", "photo", "normal", "clue"}) {
             services().keys.tutorial_not_completed(name).set(false);
         }
-    }
-
-    void open(std::string_view screen, std::string_view asset) {
-        game->open(screen, asset);
-        game->settle();
     }
 
     void open_made_up(std::string_view screen, const level_& level) {
@@ -36,55 +28,6 @@ struct multiple_games : play_test {
     void open_sample() {
         open_made_up(topic_screen, level_of({"SUN SET @sun", "PAN DA @panda", "BA NA NA @banana"},
                                             "@sun @panda @banana SUN SET PAN DA BA NA NA TO UP"));
-    }
-
-    /// Taps the first such part that is free, without waiting.
-    void lay(std::string_view names) {
-        for (const auto& part : row_of(names)) {
-            const auto tiles = game->find("parts_for_word_equation").children();
-            const auto found = std::ranges::find_if(tiles, [&](const node& tile) {
-                return tile.opacity() == 1 && tile.child("Image").shown_picture() == part.image &&
-                       tile.child("Text").text() == part.word_part;
-            });
-            ASSERT_NE(found, tiles.end()) << names;
-            game->tap(*found);
-        }
-    }
-
-    void play(std::string_view names) {
-        lay(names);
-        game->settle();
-    }
-
-    static part_row parts_in(node row) {
-        part_row parts;
-        for (const node& square : row.children()) {
-            if (square.name() == "sign") continue;
-            parts.push_back({square.child("Image").shown_picture(), square.child("Text").text()});
-        }
-        return parts;
-    }
-
-    part_row row() { return parts_in(game->find("equation_holder/equation")); }
-
-    int parts_in_use() {
-        const auto tiles = game->find("parts_for_word_equation").children();
-        return static_cast<int>(std::ranges::count_if(tiles, [](const node& tile) { return tile.opacity() < 1; }));
-    }
-
-    const level_& level() { return *services().levels.load(services().context.level.asset_name); }
-
-    /// The analytics events about levels and packs since the last call, each followed by its value.
-    std::vector<std::string> take_events() {
-        const auto file = options.data_dir / "analytics.jsonl";
-        std::vector<std::string> events;
-        for (const auto& line : split(read_file(file), '\n')) {
-            if (line.find("passed") == std::string::npos) continue;
-            const auto event = nlohmann::json::parse(line);
-            events.push_back(event["event"].get<std::string>() + "=" + event["values"].front().dump());
-        }
-        std::filesystem::remove(file);
-        return events;
     }
 };
 

@@ -28,6 +28,13 @@ void play_test::back() {
     game->settle();
 }
 
+void play_test::complete_mixed_levels(int count) {
+    for (const char* pack : {"diverse", "photo", "puzz"}) {
+        services().keys.level_frontier_of(pack).set(1 + std::clamp(count, 0, 4));
+        count -= 4;
+    }
+}
+
 std::string play_test::shown() const {
     return join(game->shown(), " ");
 }

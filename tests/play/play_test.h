@@ -24,6 +24,8 @@ struct play_test : testing::Test {
     void press(std::string_view target) { press({target}); }
     /// The back key, then settles.
     void back();
+    /// Stores progress in the first three packs of the mixed catalogue.
+    void complete_mixed_levels(int count);
 
     game_services& services() { return game->services(); }
     preference_store& store() { return services().store; }

@@ -41,9 +41,13 @@ void add_hints(game_language& language, node game, picture_word_objects& objects
 
     const node video =
         add_stacked_button(game, "hint_with_video_button", {{185, style::hint_bar_y}, size}, style::teal, icon::video);
-    video.child("Text").set_name("Time");
-    add_group(video, "icon up", {.at = video.child("icon").anchored_position()});
-    add_group(video, "icon middle", {.at = {0, 7}});
+    // The caption hangs from the icon, and so moves up with it to make room for the time.
+    const node symbol = video.child("icon");
+    const node caption = video.child("Text").copy_to(symbol).set_anchored_position({0, -84});
+    language.bind(caption, "FREE HINT");
+    video.child("Text").set_name("Time").set_anchored_position({0, -68});
+    add_group(video, "icon up", {.at = {0, 62}});
+    add_group(video, "icon middle", {.at = {0, 39}});
     objects.hint_with_video_button = video;
 }
 

@@ -1,0 +1,109 @@
+#include "games/single/picture_word/word_puzzle.h"
+
+#include <gmock/gmock.h>
+
+#include "games/single/picture_word/picture_word_view.h"
+#include "games/single/picture_word/video_countdown.h"
+#include "support/environment.h"
+
+namespace we {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::vector<word_imag_parts> words{{.word = "SUNSET", .word_parts = {"SUN", "SET"}},
+                                         {.word = "BANANA", .word_parts = {"BA", "NA", "NA"}}};
+const word_puzzle_state shuffled{{"NA", "SET", "BA", "SUN", "NA"}, {true, true, true, true, true}, {false, false}};
+enum { na, set, ba, sun, other_na };
+
+word_puzzle after_taps(std::initializer_list<int> parts) {
+    word_puzzle puzzle(words, shuffled);
+    for (const int part : parts) puzzle.toggle(part);
+    return puzzle;
+}
+
+TEST(word_puzzle, a_word_is_spelled_in_order_and_spends_each_of_its_parts) {
+    EXPECT_EQ(after_taps({set, sun}).spelled_word(), std::nullopt);
+    EXPECT_EQ(after_taps({set, sun, set, set}).spelled_word(), 0);
+    EXPECT_THAT(after_taps({na, ba, other_na, na}).answer_parts(), ElementsAre("NA", "BA"));
+
+    auto puzzle = after_taps({ba, other_na, na});
+    ASSERT_EQ(puzzle.spelled_word(), 1);
+    EXPECT_THAT(puzzle.solve(1), ElementsAre(ba, na, other_na));
+    EXPECT_THAT(puzzle.state().parts_enable, ElementsAre(false, true, false, true, false));
+    EXPECT_THAT(puzzle.answer_parts(), IsEmpty());
+    EXPECT_TRUE(puzzle.state().fits(words));
+    EXPECT_FALSE(puzzle.finished());
+}
+
+TEST(word_puzzle, hints_reveal_one_word_part_by_part_until_any_word_is_solved) {
+    random_source random(1);
+    auto puzzle = after_taps({sun, set});
+    puzzle.solve(0);
+    puzzle.toggle(na);
+    for (const int pointed : {ba, na, other_na}) {
+        ASSERT_TRUE(puzzle.can_hint());
+        puzzle.reveal_next_part(random);
+        EXPECT_EQ(puzzle.select_revealed_parts(), pointed);
+        EXPECT_FALSE(puzzle.is_selected(pointed));
+    }
+    EXPECT_THAT(puzzle.answer_parts(), ElementsAre("BA", "NA"));
+    EXPECT_FALSE(puzzle.can_hint());
+
+    puzzle = after_taps({});
+    puzzle.reveal_next_part(random);
+    const int other = 1 - puzzle.word_for_hint().value();
+    for (const int part : other == 0 ? std::vector<int>{sun, set} : std::vector<int>{ba, na, other_na}) {
+        puzzle.toggle(part);
+    }
+    puzzle.solve(other);
+    EXPECT_EQ(puzzle.word_for_hint(), std::nullopt);
+}
+
+TEST(word_puzzle, the_tutorial_follows_the_answer_and_points_at_a_free_twin) {
+    EXPECT_EQ(after_taps({}).tutorial_part(), sun);
+    EXPECT_EQ(after_taps({ba, na}).tutorial_part(), other_na);
+    EXPECT_EQ(after_taps({set}).tutorial_part(), std::nullopt);
+    EXPECT_EQ(after_taps({set}).next_correct_part(), set);
+}
+
+TEST(word_puzzle, a_saved_state_that_play_cannot_reach_does_not_fit) {
+    void (*const damages[])(word_puzzle_state&) = {
+        [](word_puzzle_state& state) { state.parts_text.clear(); },
+        [](word_puzzle_state& state) { state.parts_text[0] = "NO"; },
+        [](word_puzzle_state& state) { state.parts_enable.pop_back(); },
+        [](word_puzzle_state& state) { state.parts_enable[sun] = false; },
+        [](word_puzzle_state& state) { state.image_is_answerd.clear(); },
+        [](word_puzzle_state& state) { state.image_is_answerd[0] = true; },
+    };
+    ASSERT_TRUE(shuffled.fits(words));
+    for (const auto damage : damages) {
+        auto state = shuffled;
+        damage(state);
+        EXPECT_FALSE(state.fits(words));
+    }
+}
+
+TEST(picture_word_view, the_answer_has_dashes_only_from_left_to_right) {
+    EXPECT_EQ(answer_line({"AB", "CD"}, false), "AB<color=red>-</color>CD<color=red>-</color>");
+    EXPECT_EQ(answer_line({"AB", "CD"}, true), "DCBA");
+}
+
+TEST(video_countdown, runs_for_a_quarter_of_an_hour_from_the_stored_moment) {
+    const char* const noon = "638772048000000000";  // 2025-03-10 12:00:00
+    EXPECT_EQ(minutes_and_seconds(video_hint_wait(noon, {2025, 3, 10, 12, 2}).value()), "13:00");
+    EXPECT_EQ(minutes_and_seconds(video_hint_wait(noon, {2025, 3, 10, 12, 14, 59}).value()), "00:01");
+    EXPECT_EQ(video_hint_wait(noon, {2025, 3, 10, 12, 15}), std::nullopt);
+    for (const char* damaged : {"", "noon", "638772048000000000x", "99999999999999999999"}) {
+        EXPECT_EQ(video_hint_wait(damaged, {2025, 3, 10, 12, 2}), std::nullopt) << damaged;
+    }
+}
+
+TEST(video_countdown, a_moment_in_universal_time_is_read_in_the_local_zone) {
+    const test::scoped_variable three_hours_east("TZ", "EAST-3");
+    EXPECT_EQ(video_hint_wait("-8584599988854775808", {2025, 3, 10, 15, 2}), 780);
+}
+
+}  // namespace
+}  // namespace we

@@ -1,0 +1,121 @@
+#include "play/board_test.h"
+
+namespace we {
+namespace {
+
+struct picture_word : board_test {
+    void SetUp() override { start(); }
+
+    std::vector<node> parts() { return game->find("words_parts_").children(); }
+
+    std::vector<std::string> texts_of_parts(float opacity) {
+        std::vector<std::string> texts;
+        for (const node& part : parts()) {
+            if (part.opacity() == opacity) texts.push_back(part.child("Text").text());
+        }
+        return texts;
+    }
+
+    void tap_next() { game->tap(services().context.games.showing()->next_correct_tap()); }
+
+    void solve_word(int word) {
+        for (std::size_t part = 0; part < level().word_image_parts_.at(word).word_parts.size(); ++part) tap_next();
+    }
+
+    void buy_hint() { press({"picture_word/hint_button", "request_for_hint/hint_button"}); }
+};
+
+struct each_picture_word_type : picture_word, testing::WithParamInterface<std::array<const char*, 3>> {};
+
+TEST_P(each_picture_word_type, is_played_with_both_hints_resumed_and_paid_once) {
+    const auto [type, button, heading] = GetParam();
+    const auto open_from_menu = [&, button = button] { press({"modes_button", "game_types_button", button, "play"}); };
+    open_from_menu();
+    ASSERT_EQ(shown(), "game");
+    EXPECT_TRUE(game->find(heading));
+    const int before = coins();
+
+    buy_hint();
+    const std::string first_part = text("pointer/Text");
+    press({"hint_with_video_button", "watch_a_video_for_hint_button"});
+    ASSERT_EQ(shown(), "game");
+    EXPECT_EQ(text("answer_text"), first_part + "<color=red>-</color>");
+    EXPECT_EQ(coins(), before - 100);
+    while (texts_of_parts(0.5f).empty()) tap_next();
+    const auto open_parts = texts_of_parts(1);
+
+    start();
+    open_from_menu();
+    EXPECT_EQ(texts_of_parts(1), open_parts);
+    game->solve();
+    EXPECT_EQ(shown(), "levels level_s_reward");
+    EXPECT_EQ(store().get_int(fill_in("english!{0}!current_level_number", {type})), 2);
+    back();
+    EXPECT_EQ(coins(), before - 100 + services().remote.level_reward);
+
+    press({"item 1", "play"});
+    EXPECT_THAT(texts_of_parts(0.5f), testing::IsEmpty());
+    game->solve();
+    EXPECT_EQ(shown(), "levels");
+}
+
+INSTANTIATE_TEST_SUITE_P(, each_picture_word_type,
+                         testing::Values(std::array{"one", "play_one_picture", "one_picture"},
+                                         std::array{"six", "play_six_picture", "six_picture"},
+                                         std::array{"clue", "play_one_clue", "clue_text"}),
+                         [](const auto& each) { return std::string(each.param[0]); });
+
+TEST_F(picture_word, a_hint_costs_a_hundred_lets_only_its_part_be_tapped_and_is_forgotten_on_leaving) {
+    open("game", "english six 2");
+    services().keys.coins_amount().set(99);
+    press("picture_word/hint_button");
+    EXPECT_EQ(shown(), "game shop");
+    back();
+
+    services().keys.coins_amount().set(100);
+    buy_hint();
+    EXPECT_EQ(coins(), 0);
+    EXPECT_TRUE(game->find("active_image/Image").shown_picture());
+    const node hinted = services().context.games.showing()->next_correct_tap();
+    EXPECT_EQ(hinted.world_position(), game->find("pointer").world_position());
+    game->tap(hinted == parts()[0] ? parts()[1] : parts()[0]);
+    EXPECT_EQ(text("answer_text"), "MAKE AN ANSWER!");
+
+    back();
+    open("game", "english six 2");
+    EXPECT_FALSE(game->find("pointer"));
+    EXPECT_FALSE(game->find("active_image/Image").shown_picture());
+}
+
+TEST_F(picture_word, the_first_level_points_at_once_and_later_after_seven_idle_seconds) {
+    open("game", "english one 1");
+    EXPECT_FALSE(game->find("pointer"));
+    game->wait(1s);
+    EXPECT_EQ(text("pointer/Text"), level().word_image_parts_[0].word_parts[0]);
+    solve_word(0);
+    EXPECT_EQ(text("answer_text"), level().word_image_parts_[0].word);
+    game->wait(6.8s);
+    EXPECT_FALSE(game->find("pointer"));
+    game->wait(0.4s);
+    EXPECT_EQ(text("pointer/Text"), level().word_image_parts_[1].word_parts[0]);
+}
+
+TEST_F(picture_word, a_level_stored_as_solved_goes_on_to_its_finish) {
+    open("game", "english six 2");
+    for (int word = 0; word < 6; ++word) solve_word(word);
+    start();
+    open("game", "english six 2");
+    EXPECT_EQ(shown(), "levels level_s_reward");
+}
+
+TEST_F(picture_word, the_video_hint_rests_while_its_countdown_runs) {
+    store().set_int("english!one!first_hinted_is_done", 1);
+    store().set_text("english!one!hinted_time", "638772046800000000");  // two minutes before the game's date
+    open("game", "english one 2");
+    EXPECT_THAT(text("hint_with_video_button/Time"), testing::AnyOf("13:00", testing::StartsWith("12:5")));
+    press("hint_with_video_button");
+    EXPECT_EQ(shown(), "game");
+}
+
+}  // namespace
+}  // namespace we
