@@ -1,9 +1,9 @@
 #include "levels/level_item.h"
 
-#include "levels/level_texts.h"
 #include "levels/listed_levels.h"
 #include "platform/rtl_text.h"
 #include "services/game_language.h"
+#include "widgets/display_texts.h"
 
 namespace we {
 namespace {
@@ -38,12 +38,12 @@ struct item_filler {
             return fill_equation();
         case game_type::six_pictures:
             show_picture("Image", level.main_image);
-            return show_subject("Text", levels.rtl() ? in_capitals(level.subject) : level.subject);
+            return show_subject("Text", levels.rtl() ? convert_to_correct_letters_(level.subject) : level.subject);
         case game_type::one_picture:
             show_picture("one picture", level.main_image);
             return show_subject("Text one picture", level_title(language, number));
         case game_type::one_clue:
-            return show_subject("Text clue", in_capitals(level.subject));
+            return show_subject("Text clue", convert_to_correct_letters_(level.subject));
         }
     }
 

@@ -78,12 +78,7 @@ void level_list_screen::on_item_tapped(int number) {
     if (number == selected_level_number_) return open_selected_level(grid_.item(number));
     level_be_selected(number);
     services_.sound.play_a_sound("wrong answer");
-    start(be_selected_animation(grid_.item(number)));
-}
-
-routine level_list_screen::be_selected_animation(node item) {
-    const auto blocked = services_.context.cover.raise();
-    co_await bounce(item);
+    start(be_selected_animation(services_.context.cover, grid_.item(number)));
 }
 
 void level_list_screen::open_selected_level(node item) {
@@ -99,7 +94,10 @@ routine level_list_screen::leave_for(node game_screen, node item) {
     co_await bounce(item);
     services_.sound.play_a_sound("click");
     co_await transitions_.leave();
+    open_level_game(game_screen);
+}
 
+void level_list_screen::open_level_game(node game_screen) {
     services_.context.level = levels_->hand_over(selected_level_number_, *this);
     // In this order, because a screen that cannot play its level comes straight back.
     object().hide();

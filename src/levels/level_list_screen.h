@@ -36,6 +36,7 @@ public:
     int levels_count() const override { return levels_ ? levels_->count() : 0; }
     pack_list* packs() const override { return levels_ ? levels_->packs() : nullptr; }
     void show_remaining_pass_videos(int remaining) override;
+    routine first_animation_for_pass_pack() { return pass_panel_.first_animation_for_pass_pack(); }
 
 private:
     void on_show() override;
@@ -43,10 +44,10 @@ private:
     void build_grid();
     void level_be_selected(int number);
     void on_item_tapped(int number);
-    routine be_selected_animation(node item);
     /// `item` bounces first, unless it is empty.
     void open_selected_level(node item);
     routine leave_for(node game_screen, node item);
+    void open_level_game(node game_screen);
 
     game_services& services_;
     const level_list_profile& profile_;

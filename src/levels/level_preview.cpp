@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "levels/level_texts.h"
 #include "platform/rtl_text.h"
 #include "services/game_services.h"
+#include "widgets/display_texts.h"
 
 namespace we {
 namespace {
@@ -40,7 +40,7 @@ void level_preview::clear() const {
 
 void level_preview::show_titles(const listed_levels& levels, const level_& level, int number) const {
     const auto& text = services_.language.text();
-    const std::string subject = in_capitals(on_one_line(level.subject));
+    const std::string subject = title_of(level.subject);
     std::string subtitle = subject;
     if (levels.packs()) {
         const std::string pack_name = on_one_line(services_.context.pack_name);
@@ -49,7 +49,7 @@ void level_preview::show_titles(const listed_levels& levels, const level_& level
         } else {
             view_.title_level_number.set_text(to_display_order(pack_name));
             // A topic's levels have its name for their subject, and once is enough.
-            if (subject == in_capitals(pack_name)) subtitle = level_title(services_.language, number);
+            if (subject == title_of(pack_name)) subtitle = level_title(services_.language, number);
         }
     }
     const bool has_subtitle = levels.type() == game_type::six_pictures ||

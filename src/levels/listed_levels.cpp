@@ -20,7 +20,38 @@ const Entry* last_with(const std::vector<Entry>& entries, std::string Entry::*ke
     return found == entries.rend() ? nullptr : &*found;
 }
 
+const language_levels* entry_of(const game_services& services, const level_list_profile& profile) {
+    return last_with(services.catalogues.*profile.catalogue, &language_levels::language, services.language.language());
+}
+
+/// What the catalogue says of a game type or mode. A list with a pack code of its own has one row for all.
+std::optional<game_type_and_levels_count> row_of(const game_services& services, const level_list_profile& profile,
+                                                 std::string_view type) {
+    const auto* entry = entry_of(services, profile);
+    if (!entry) return std::nullopt;
+    if (!profile.pack_code.empty()) {
+        return game_type_and_levels_count{.levels_count = entry->levels_count,
+                                          .level_number_for_start = entry->level_number_for_start};
+    }
+    const auto* row = last_with(entry->game_type_and_levels_count_, &game_type_and_levels_count::game_type, type);
+    return row ? std::optional(*row) : std::nullopt;
+}
+
 }  // namespace
+
+int get_all_levels_amount(const game_services& services, const level_list_profile& profile,
+                          std::string_view clue_type) {
+    const auto row = row_of(services, profile, clue_type);
+    return row ? std::max(0, row->levels_count) : 0;
+}
+
+int get_completed_levels_amount(const game_services& services, const level_list_profile& profile,
+                                std::string_view clue_type) {
+    const auto row = row_of(services, profile, clue_type);
+    if (!row) return 0;
+    const int frontier = std::max(1, services.keys.level_frontier_of(clue_type, row->level_number_for_start).get());
+    return std::min(frontier - 1, get_all_levels_amount(services, profile, clue_type));
+}
 
 listed_levels::listed_levels(game_services& services, const level_list_profile& profile)
     : services_(services),
@@ -45,14 +76,9 @@ void listed_levels::look_up_counts() {
         level_number_for_start_ = source.level_number_for_start;
     };
     const auto& context = services_.context;
-    const auto* entry =
-        last_with(services_.catalogues.*profile_.catalogue, &language_levels::language, services_.language.language());
-    if (!entry) return;
-    rtl_ = entry->rtl;
-    if (!profile_.pack_code.empty()) return take_from(*entry);
-
-    const auto* row = last_with(entry->game_type_and_levels_count_, &game_type_and_levels_count::game_type,
-                                profile_.packs ? context.game_type : context.type_of_game);
+    const auto* entry = entry_of(services_, profile_);
+    rtl_ = entry && entry->rtl;
+    const auto row = row_of(services_, profile_, profile_.packs ? context.game_type : context.type_of_game);
     if (!row) return;
     if (!packs()) return take_from(*row);
     const bool pack_is_selected = !context.pack_code_for_load.empty();

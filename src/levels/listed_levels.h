@@ -17,6 +17,11 @@ struct word_progress {
     int how_many_completed_words = 0;
 };
 
+// The totals of a mode, such as "photo" or "pro", without showing its list.
+int get_all_levels_amount(const game_services& services, const level_list_profile& profile, std::string_view clue_type);
+int get_completed_levels_amount(const game_services& services, const level_list_profile& profile,
+                                std::string_view clue_type);
+
 /// The levels that a list holds at one showing, and how far the player has come in them.
 class listed_levels {
 public:

@@ -23,10 +23,10 @@ void mode_buttons::on_show() {
     for (const node& button : {view_.leaderboard_button, view_.classified_button, view_.daily_puzzle_button_2}) {
         button.set_scale(1);
     }
-    start_ambient(pulse_newly_unlocked());
+    start_ambient(first_animation_for_daily_and_classified_buttons());
 }
 
-routine mode_buttons::pulse_newly_unlocked() {
+routine mode_buttons::first_animation_for_daily_and_classified_buttons() {
     const auto& context = services_.context;
     for (;;) {
         co_await next_frame();

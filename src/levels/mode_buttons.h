@@ -20,7 +20,7 @@ public:
 
 private:
     void on_show() override;
-    routine pulse_newly_unlocked();
+    routine first_animation_for_daily_and_classified_buttons();
 
     game_services& services_;
     mode_buttons_view view_;

@@ -1,5 +1,7 @@
 #include "levels/pass_pack_panel.h"
 
+#include <utility>
+
 #include "levels/listed_levels.h"
 #include "services/game_services.h"
 
@@ -11,7 +13,7 @@ constexpr float unavailable_opacity = 0.3f;
 }  // namespace
 
 pass_pack_panel::pass_pack_panel(game_services& services, const pass_pack_view& view)
-    : component(view.pass_pack), services_(services), view_(view) {
+    : component(view.pass_pack), services_(services), view_(view), pass_pack_place_(view.pass_pack.local_position()) {
     view.pass_pack_with_coin_button.on_tap([&services] {
         const bool affordable = services.wallet.get_amount_of_player_coins() >= services.remote.pass_pack_coin;
         services.context.navigation->show_message_(affordable ? "pass coin" : "shop");
@@ -46,10 +48,23 @@ void pass_pack_panel::on_show() {
 
 routine pass_pack_panel::define_pass_pack_with_ad_enabled() {
     for (;;) {
-        const bool ready = services_.ads.available();
-        view_.pass_pack_with_ad_button.set_opacity(ready ? 1 : unavailable_opacity).set_interactable(ready);
+        show_video_reward_item_content();
         co_await delay(0.5s);
     }
+}
+
+void pass_pack_panel::show_video_reward_item_content() const {
+    const bool ready = services_.ads.available();
+    view_.pass_pack_with_ad_button.set_opacity(ready ? 1 : unavailable_opacity).set_interactable(ready);
+}
+
+routine pass_pack_panel::first_animation_for_pass_pack() {
+    const node panel = view_.pass_pack;
+    const bool was_hidden = std::exchange(services_.context.down_panel_is_hidden, !panel.shown());
+    panel.set_local_position(pass_pack_place_);
+    if (!panel.shown() || !was_hidden) co_return;
+    panel.set_local_position(pass_pack_place_ - vec2{0, panel.size().y});
+    co_await tweens.move_local_y(panel, pass_pack_place_.y, 0.4s);
 }
 
 }  // namespace we

@@ -22,14 +22,18 @@ public:
     /// Shows the panel if passing these levels would open another pack, and hides it otherwise.
     void offer_for(const listed_levels& levels);
     void show_remaining_videos(int remaining);
+    /// Slides the panel up if the screen before had none at its bottom, and tells the next whether this one has.
+    routine first_animation_for_pass_pack();
 
 private:
     void on_show() override;
     bool would_open_a_pack(const listed_levels& levels) const;
     routine define_pass_pack_with_ad_enabled();
+    void show_video_reward_item_content() const;
 
     game_services& services_;
     pass_pack_view view_;
+    vec2 pass_pack_place_;
 };
 
 }  // namespace we

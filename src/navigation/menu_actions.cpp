@@ -90,6 +90,7 @@ routine classified_gate(navigator& nav, node button) {
     const game_services& services = nav.services;
     if (services.keys.level_frontier_of(classified_gate_pack).get() >
         services.remote.minimum_pass_level_for_classified) {
+        nav.services.sound.play_a_sound("click");
         co_await leave_list_for(nav, nav.screens.packs);
     } else {
         nav.context.unlocked_message_classified = false;

@@ -143,6 +143,7 @@ routine leave_list_for(navigator& nav, node next) {
 routine enter_daily_puzzle(navigator& nav) {
     const list_screen* list = showing_list(nav.context.lists);
     nav.daily_opened_from = list ? list->screen() : node{};
+    if (list) nav.services.sound.play_a_sound("click");
     co_await leave_list_for(nav, node{});
     nav.screens.main_menu.hide();
     nav.close("play");

@@ -2,6 +2,7 @@
 
 #include "packs/pack_texts.h"
 #include "services/game_services.h"
+#include "widgets/display_texts.h"
 #include "widgets/part_tile.h"
 
 namespace we {

@@ -23,11 +23,9 @@ pack_browser::pack_browser(game_services& services, browsed_packs& packs, pack_b
       grid_(objects_.packs_items_part.parent(), objects_.item_template, reach),
       routines_(objects_.screen) {
     objects_.play.on_tap([this] { open_selected({}); });
-    objects_.all_button.on_tap([this] {
-        if (only_open_) choose_view(objects_.all_button, false);
-    });
-    objects_.own_button.on_tap([this] { choose_open_tab(); });
-    objects_.hide_show_lock_packs.on_tap([this] { choose_view(objects_.hide_show_lock_packs, !only_open_); });
+    objects_.all_button.on_tap([this] { all_button_(); });
+    objects_.own_button.on_tap([this] { own_button_(); });
+    objects_.hide_show_lock_packs.on_tap([this] { show_hide_lock_packs(); });
     objects_.leaderboard_button.on_tap([this] {
         routines_.start(bounce(objects_.leaderboard_button));
         services_.leaderboards.show_leaderboard();
@@ -52,7 +50,15 @@ void pack_browser::choose_view(node button, bool only_open) {
     show_view();
 }
 
-void pack_browser::choose_open_tab() {
+void pack_browser::show_hide_lock_packs() {
+    choose_view(objects_.hide_show_lock_packs, !only_open_);
+}
+
+void pack_browser::all_button_() {
+    if (only_open_) choose_view(objects_.all_button, false);
+}
+
+void pack_browser::own_button_() {
     if (only_open_ || listing_.open.empty()) return;
     choose_view(objects_.own_button, true);
     if (listing_.open_tab_selects && position_of(selected_) == 0) select(listing_.open.front());
@@ -64,8 +70,12 @@ void pack_browser::show_view() {
                  .fill = [this](node item, int position) { packs_.fill_item(item, pack_at(position)); },
                  .on_tap = [this](int position) { tap_item(position); }});
     grid_.select(position_of(selected_));
-    grid_.scroll_to(selected_ == 0 && !only_open_ ? listing_.in_view_without_selection : position_of(selected_));
+    go_to_pack_position(selected_);
     show_tabs();
+}
+
+void pack_browser::go_to_pack_position(int number) {
+    grid_.scroll_to(number == 0 && !only_open_ ? listing_.in_view_without_selection : position_of(number));
 }
 
 void pack_browser::show_tabs() const {
@@ -98,17 +108,12 @@ void pack_browser::tap_item(int position) {
     if (number == selected_) return open_selected(grid_.item(position));
     select(number);
     services_.sound.play_a_sound("wrong answer");
-    routines_.start(be_selected_animation(grid_.item(position)));
+    routines_.start(be_selected_animation(services_.context.cover, grid_.item(position)));
 }
 
 void pack_browser::open_selected(node item) {
     if (!packs_.is_unlocked(selected_)) return packs_.offer_unlock();
     routines_.start(do_leave(item, [this] { packs_.open_pack_levels(); }));
-}
-
-routine pack_browser::be_selected_animation(node item) {
-    const auto blocked = services_.context.cover.raise();
-    co_await bounce(item);
 }
 
 routine pack_browser::do_leave(node item, std::function<void()> open_next) {

@@ -66,8 +66,11 @@ public:
 
 private:
     void choose_view(node button, bool only_open);
-    void choose_open_tab();
+    void show_hide_lock_packs();
+    void all_button_();
+    void own_button_();
     void show_view();
+    void go_to_pack_position(int number);
     void show_tabs() const;
 
     int pack_at(int position) const;
@@ -78,7 +81,6 @@ private:
     void tap_item(int position);
     /// `item` bounces first; it is empty for the play button.
     void open_selected(node item);
-    routine be_selected_animation(node item);
     routine do_leave(node item, std::function<void()> open_next);
 
     game_services& services_;

@@ -8,8 +8,7 @@ namespace we {
 namespace {
 
 pack_info info_of(const pack_properties_and_levels_count& record, const remote_values& remote) {
-    return {.number = record.pack_sort_number,
-            .pack_code = record.pack_code,
+    return {.pack_code = record.pack_code,
             .pack_name = record.pack_name,
             .pack_name_for_reward = record.pack_name_for_reward,
             .name_in_offer = record.pack_name_for_reward,
@@ -23,8 +22,7 @@ pack_info info_of(const pack_properties_and_levels_count& record, const remote_v
 }
 
 pack_info info_of(const pack_properties_and_levels_& record, const remote_values& /*remote*/) {
-    return {.number = record.pack_sort_number,
-            .pack_code = record.pack_code,
+    return {.pack_code = record.pack_code,
             .pack_name = record.pack_name,
             .pack_name_for_reward = record.pack_name,
             .name_in_offer = on_one_line(record.pack_name),
@@ -74,15 +72,15 @@ void pack_catalogue::read(const std::vector<Entry>& entries, std::string_view ke
     }
     for (const auto* record : found) {
         const int number = record->pack_sort_number;
-        if (number >= 1 && number <= packs_count()) packs_[number - 1] = info_of(*record, *remote_);
+        if (number >= 1 && number <= all_packs_count()) packs_[number - 1] = info_of(*record, *remote_);
     }
 }
 
 const pack_info& pack_catalogue::get_pack_info(int number) const {
-    return number >= 1 && number <= packs_count() ? packs_[number - 1] : blank_;
+    return number >= 1 && number <= all_packs_count() ? packs_[number - 1] : blank_;
 }
 
-int pack_catalogue::get_previous_packs_levels_count(int number) const {
+int pack_catalogue::get_previous_packs_levels_count_(int number) const {
     return sum_over(1, number - 1, [this](int each) { return get_pack_info(each).levels_count; });
 }
 
@@ -111,30 +109,30 @@ int pack_catalogue::current_level_number(int number) const {
 }
 
 void pack_catalogue::unlock_free_packs() const {
-    for (int number = 1; number <= packs_count(); ++number) {
+    for (int number = 1; number <= all_packs_count(); ++number) {
         if (get_pack_info(number).free) unlock(number);
     }
 }
 
-int pack_catalogue::unlocked_packs_count() const {
-    return sum_over(1, packs_count(), [this](int number) { return is_unlocked(number); });
+int pack_catalogue::open_packs_count() const {
+    return sum_over(1, all_packs_count(), [this](int number) { return is_unlocked(number); });
 }
 
 int pack_catalogue::completed_packs_count() const {
-    return sum_over(1, packs_count(), [this](int number) { return is_completed(number); });
+    return sum_over(1, all_packs_count(), [this](int number) { return is_completed(number); });
 }
 
 int pack_catalogue::completed_levels_count() const {
-    return sum_over(1, packs_count(), [this](int number) { return completed_levels(number); });
+    return sum_over(1, all_packs_count(), [this](int number) { return completed_levels(number); });
 }
 
 int pack_catalogue::all_levels_count() const {
     const int offered = offered_packs_count();
-    return mixed_ ? offered * levels_of_a_mixed_pack : get_previous_packs_levels_count(offered + 1);
+    return mixed_ ? offered * levels_of_a_mixed_pack : get_previous_packs_levels_count_(offered + 1);
 }
 
 int pack_catalogue::first_open_pack() const {
-    for (int number = 1; number <= packs_count(); ++number) {
+    for (int number = 1; number <= all_packs_count(); ++number) {
         if (!is_completed(number)) return number;
     }
     return 0;
@@ -142,7 +140,7 @@ int pack_catalogue::first_open_pack() const {
 
 std::vector<int> pack_catalogue::open_packs(int last) const {
     std::vector<int> numbers;
-    for (int number = 1; number <= std::min(last, packs_count()); ++number) {
+    for (int number = 1; number <= std::min(last, all_packs_count()); ++number) {
         if (is_unlocked(number) && !is_completed(number)) numbers.push_back(number);
     }
     return numbers;
@@ -155,13 +153,13 @@ bool pack_catalogue::is_through(int number) const {
 std::pair<int, int> pack_catalogue::newest_block() const {
     const int block = std::max(1, remote_->levels_amount_for_access);
     int through = 0;
-    while (through < packs_count() && is_through(through + 1)) ++through;
+    while (through < all_packs_count() && is_through(through + 1)) ++through;
     const int before = through / block * block;
-    return {before + 1, before + std::min(block, packs_count() - before)};
+    return {before + 1, before + std::min(block, all_packs_count() - before)};
 }
 
 int pack_catalogue::offered_packs_count() const {
-    return remote_->some_levels_have_access ? newest_block().second : packs_count();
+    return remote_->some_levels_have_access ? count_of_all_packs_for_play() : all_packs_count();
 }
 
 bool pack_catalogue::have_access_to_new_packs() const {

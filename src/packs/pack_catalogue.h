@@ -12,7 +12,6 @@ namespace we {
 
 /// A pack as the lists see it, whichever catalogue it comes from.
 struct pack_info {
-    int number = 0;  ///< from 1
     std::string pack_code;
     std::string pack_name;
     std::string pack_name_for_reward;
@@ -45,13 +44,13 @@ public:
     pack_catalogue(const std::vector<mixed_language_packs>& entries, std::string_view language, std::string_view family,
                    const key_catalogue& keys, const remote_values& remote);
 
-    int packs_count() const { return static_cast<int>(packs_.size()); }
+    int all_packs_count() const { return static_cast<int>(packs_.size()); }
     bool rtl() const { return rtl_; }
     int pack_number_for_start() const { return pack_number_for_start_; }
     /// A blank pack for a number that no record carries.
     const pack_info& get_pack_info(int number) const;
     /// The levels of the packs before that one.
-    int get_previous_packs_levels_count(int number) const;
+    int get_previous_packs_levels_count_(int number) const;
 
     // One pack.
     bool is_unlocked(int number) const;
@@ -63,8 +62,10 @@ public:
 
     // All packs.
     void unlock_free_packs() const;
-    int unlocked_packs_count() const;
+    /// The unlocked ones, completed or not.
+    int open_packs_count() const;
     int completed_packs_count() const;
+    bool there_is_not_open_and_not_completed_pack() const { return completed_packs_count() == open_packs_count(); }
     int completed_levels_count() const;
     /// Of the offered packs.
     int all_levels_count() const;
@@ -74,6 +75,8 @@ public:
     std::vector<int> open_packs(int last) const;
 
     // With `some_levels_have_access`, packs are offered in blocks: getting through one brings the next.
+    int count_of_all_packs_for_play() const { return newest_block().second; }
+    /// That many with `some_levels_have_access`, else all.
     int offered_packs_count() const;
     /// Whether the player has yet to get through any pack of the newest block.
     bool have_access_to_new_packs() const;

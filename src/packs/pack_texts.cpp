@@ -1,7 +1,7 @@
 #include "packs/pack_texts.h"
 
 #include "base/text.h"
-#include "platform/rtl_text.h"
+#include "widgets/display_texts.h"
 
 namespace we {
 namespace {
@@ -11,19 +11,11 @@ constexpr std::size_t longest_clue = 9;
 }  // namespace
 
 std::string item_label(std::string_view name, bool right_to_left) {
-    return right_to_left ? to_display_order(to_upper(with_farsi_yeh(name))) : std::string(name);
-}
-
-std::string title_of(std::string_view name) {
-    return to_display_order(to_upper(on_one_line(name)));
+    return right_to_left ? convert_to_correct_letters_(name) : std::string(name);
 }
 
 std::string fraction(int count, int total) {
     return fill_in("{0}/{1}", {count, total});
-}
-
-std::string numbered(std::string_view word, int number, bool right_to_left) {
-    return fill_in(right_to_left ? "{1} {0}" : "{0} {1}", {word, number});
 }
 
 std::string shortened_clue(std::string_view clue) {

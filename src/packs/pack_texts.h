@@ -8,12 +8,8 @@ namespace we {
 
 /// As written, or with the letters of a right-to-left language put right.
 std::string item_label(std::string_view name, bool right_to_left);
-/// In capitals, on one line.
-std::string title_of(std::string_view name);
 /// "3/8", which reads the same way in every language.
 std::string fraction(int count, int total);
-/// "Pack 3", with the number on the left in a right-to-left language.
-std::string numbered(std::string_view word, int number, bool right_to_left);
 /// In capitals, on one line, and cut to fit an item.
 std::string shortened_clue(std::string_view clue);
 

@@ -4,6 +4,7 @@
 
 #include "packs/pack_texts.h"
 #include "services/game_services.h"
+#include "widgets/display_texts.h"
 
 namespace we {
 namespace {
@@ -17,6 +18,17 @@ constexpr seconds shake_period = 6s;
 constexpr seconds shake_step = 0.1s;
 constexpr float shake_angles[] = {10, -10, 0, 10, -10, 0, 10, -10, 0};
 
+struct notice {
+    int remote_values::*packs_passed;
+    stored_flag (key_catalogue::*sent)() const;
+    const char* message;
+};
+
+constexpr notice notices[] = {
+    {&remote_values::minimum_pass_level_for_daily_puzzle, &key_catalogue::go_to_daily, "go to daily"},
+    {&remote_values::minimum_pass_level_for_classified, &key_catalogue::go_to_master, "go to master"},
+};
+
 }  // namespace
 
 packs_display::packs_display(game_services& services, const pack_list_profile& profile, pack_browser_objects browser,
@@ -29,9 +41,7 @@ packs_display::packs_display(game_services& services, const pack_list_profile& p
       browser_(services, *this, std::move(browser), grid_reach),
       listed_(catalogue()) {
     services.context.lists.*profile.entry = this;
-    preview_.go_to_bonus_button.on_tap([this] {
-        if (services_.levels.load(bonus_asset_name())) browser_.leave([this] { open_pack_bonus(); });
-    });
+    preview_.go_to_bonus_button.on_tap([this] { do_bonus_button(); });
 }
 
 pack_catalogue packs_display::catalogue(std::string_view family) const {
@@ -44,7 +54,7 @@ pack_catalogue packs_display::catalogue(std::string_view family) const {
 }
 
 int packs_display::get_previous_packs_levels_count() const {
-    return catalogue().get_previous_packs_levels_count(browser_.selected());
+    return catalogue().get_previous_packs_levels_count_(browser_.selected());
 }
 
 int packs_display::completed_levels_count(std::string_view family) const {
@@ -55,15 +65,14 @@ void packs_display::on_show() {
     listed_ = catalogue();
     listed_.unlock_free_packs();
     const int offered = listed_.offered_packs_count();
-    const int frontier = (services_.keys.*profile_.pack_frontier)(listed_.pack_number_for_start()).get();
-    last_reached_ = services_.context.all_packs_unlocked ? offered : std::min(frontier, offered);
+    last_reached_ = services_.context.all_packs_unlocked ? offered : std::min(pack_frontier(), offered);
 
     auto open = listed_.open_packs(last_reached_);
     const auto show_all_packs = services_.keys.show_all_packs(services_.context.type_of_game);
     if (open.empty() && !mixed()) show_all_packs.set(true);
 
     presenter_->show_progress(listed_);
-    preview_.play_more.set_visible(offered < listed_.packs_count());
+    preview_.play_more.set_visible(offered < listed_.all_packs_count());
     preview_.title_subject.set_font(services_.language.text().font_of_subject_of_level_and_level_number);
     preview_.go_to_bonus_button.set_rotation(0);
     browser_.show({.count = offered,
@@ -74,7 +83,11 @@ void packs_display::on_show() {
                    .open_tab_selects = true,
                    .show_all_packs = show_all_packs},
                   first_selection(), !show_all_packs.get());
-    start_ambient(shake_bonus_button());
+    start_ambient(playing_time_manager());
+}
+
+int packs_display::pack_frontier() const {
+    return std::max(0, (services_.keys.*profile_.pack_frontier)(listed_.pack_number_for_start()).get());
 }
 
 int packs_display::first_selection() const {
@@ -158,6 +171,10 @@ std::string packs_display::bonus_asset_name() const {
                             selected_pack().bonus_number);
 }
 
+void packs_display::do_bonus_button() {
+    if (services_.levels.load(bonus_asset_name())) browser_.leave([this] { open_pack_bonus(); });
+}
+
 void packs_display::open_pack_bonus() {
     auto& context = services_.context;
     context.pack_code_for_load = std::string(bonus_code) + " ";
@@ -175,16 +192,35 @@ void packs_display::leave_for(node next_screen) const {
     browser_.give_way_to(next_screen);
 }
 
-routine packs_display::shake_bonus_button() {
-    const node button = preview_.go_to_bonus_button;
+routine packs_display::playing_time_manager() {
     co_await delay(first_shake);
     for (;;) {
-        for (const float angle : shake_angles) {
-            if (button.visible() || button.rotation() != 0) tweens.rotate(button, angle, shake_step);
-            co_await delay(shake_step);
-        }
-        co_await delay(shake_period - shake_step * std::size(shake_angles));
+        if (preview_.go_to_bonus_button.visible()) start(do_punch_rotation_gift_icon());
+        co_await delay(shake_period);
     }
+}
+
+routine packs_display::do_punch_rotation_gift_icon() {
+    for (const float angle : shake_angles) co_await tweens.rotate(preview_.go_to_bonus_button, angle, shake_step);
+}
+
+routine packs_display::show_go_to_message() {
+    co_await delay(0.2s);
+    do {
+        co_await delay(1s);
+    } while (services_.context.screens.pack_s_reward.shown() || !send_due_notice());
+}
+
+bool packs_display::send_due_notice() const {
+    const int passed = pack_frontier() - 1;
+    for (const auto& notice : notices) {
+        const auto sent = (services_.keys.*notice.sent)();
+        if (passed != services_.remote.*notice.packs_passed || sent.get()) continue;
+        sent.set(true);
+        services_.context.navigation->show_message_(notice.message);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace we

@@ -52,6 +52,10 @@ public:
     bool have_access_to_new_packs() const override { return catalogue().have_access_to_new_packs(); }
     void do_unlock() override;
 
+    /// Watches the pack frontier until it can point the player to the daily puzzle or to the master levels. Each
+    /// notice comes once for a language and game type.
+    routine show_go_to_message();
+
 private:
     void on_show() override;
 
@@ -65,12 +69,17 @@ private:
     /// In the current language. No `family` is the one chosen in the menu.
     pack_catalogue catalogue(std::string_view family = {}) const;
     const pack_info& selected_pack() const { return listed_.get_pack_info(browser_.selected()); }
+    int pack_frontier() const;
     int first_selection() const;
     void hand_over(const pack_info& pack) const;
     std::string bonus_asset_name() const;
+    void do_bonus_button();
     void open_pack_bonus();
     void leave_for(node next_screen) const;
-    routine shake_bonus_button();
+    routine playing_time_manager();
+    routine do_punch_rotation_gift_icon();
+    /// Returns whether one was due.
+    bool send_due_notice() const;
 
     game_services& services_;
     const pack_list_profile& profile_;

@@ -2,6 +2,7 @@
 
 #include "packs/pack_texts.h"
 #include "services/game_services.h"
+#include "widgets/display_texts.h"
 
 namespace we {
 namespace {
@@ -51,7 +52,7 @@ void series_display::show_counters() const {
     const int completed_topics = topics.completed_packs_count();
     services_.keys.completed_topics().set(completed_topics);
     const auto levels =
-        progress_text(topics.completed_levels_count(), topics.get_previous_packs_levels_count(topics_count + 1));
+        progress_text(topics.completed_levels_count(), topics.get_previous_packs_levels_count_(topics_count + 1));
     preview_.completed_levels.set_text(language.caption("COMPLETED: {0}", {levels}));
     preview_.completed_packs.set_text(
         language.caption("COMPLETED TOPICS: {0}", {fraction(completed_topics, topics_count)}));

@@ -16,12 +16,21 @@ public:
 
     const pack_catalogue& topics() const { return topics_; }
     /// Topics left over belong to none.
-    int series_count() const { return topics_.packs_count() / topics_in_a_series; }
+    int series_count() const { return topics_.all_packs_count() / topics_in_a_series; }
 
     int get_pack_levels_number(int series) const;
     int get_pack_completeded_levels(int series) const;
     /// The completed levels, over all topics, that open it.
     int get_pack_required_completed_levels(int series) const;
+
+    // The same measured in topics, which opens nothing.
+    int get_pack_required_completed_topics(int series) const;
+    /// How many more the next series asks for, by the counts stored last; 0 once the last series is open.
+    int define_amount_of_another_topics_for_completion_for_unlock() const;
+    /// Those of its topics whose reward has been paid.
+    int get_pack_completeded_topics(int series) const;
+    /// The series in which that is true of all four.
+    int get_completed_packs_amount() const;
 
     bool is_unlocked(int series) const { return keys_->series_unlocked(series).get(); }
     std::vector<int> unlocked_series() const;
@@ -30,6 +39,9 @@ public:
     void define_packs_statue() const;
 
 private:
+    /// Rounded up.
+    int required_share_of(int amount, int series) const;
+
     pack_catalogue topics_;
     const key_catalogue* keys_;
     const remote_values* remote_;

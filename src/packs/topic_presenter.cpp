@@ -2,6 +2,7 @@
 
 #include "packs/pack_texts.h"
 #include "services/game_services.h"
+#include "widgets/display_texts.h"
 
 namespace we {
 
@@ -12,10 +13,10 @@ void topic_presenter::show_progress(const pack_catalogue& packs) const {
 
     const auto show_counter = [&](node counter, const char* caption, int count) {
         counter.set_visible(!services_.remote.some_levels_have_access);
-        counter.set_text(services_.language.caption(caption, {fraction(count, packs.packs_count())}));
+        counter.set_text(services_.language.caption(caption, {fraction(count, packs.all_packs_count())}));
     };
     show_counter(objects_.completed_packs, "COMPLETED: {0}", completed);
-    show_counter(objects_.open_packs, "OPEN TOPICS: {0}", packs.unlocked_packs_count());
+    show_counter(objects_.open_packs, "OPEN TOPICS: {0}", packs.open_packs_count());
 }
 
 void topic_presenter::fill_item(node item, const pack_catalogue& packs, int number, bool reached) const {
@@ -23,6 +24,7 @@ void topic_presenter::fill_item(node item, const pack_catalogue& packs, int numb
     const bool completed = reached && packs.is_unlocked(number) && packs.is_completed(number);
     item.child("art/Image").set_picture(pack.pack_image).set_visible(!completed);
     item.child("check").set_visible(completed);
+    item.child("selected/play mark").set_visible(packs.is_unlocked(number));
     item.child("bonus").set_visible(completed && bonus_is_waiting(pack));
     item.child("progress")
         .set_text(services_.language.caption("{0} LvL", {fraction(packs.completed_levels(number), pack.levels_count)}));
@@ -50,7 +52,7 @@ void topic_presenter::show_pack(const pack_catalogue& packs, int number) const {
 }
 
 void topic_presenter::show_prompt(const pack_catalogue& packs) const {
-    const bool nothing_to_play = packs.completed_packs_count() == packs.unlocked_packs_count();
+    const bool nothing_to_play = packs.there_is_not_open_and_not_completed_pack();
     objects_.title_subject.set_text(
         services_.language.caption(nothing_to_play ? "Select a topic to unlock!" : "Select a topic for play!"));
 }

@@ -26,6 +26,10 @@ vec2 position_of(int number, bool right_to_left) {
     return {right_to_left ? -x : x, -first_row_depth - height_of(row_of(number))};
 }
 
+void mark(node item, bool selected) {
+    item.enable_outline(selected).child("selected").set_visible(selected);
+}
+
 }  // namespace
 
 lazy_grid::lazy_grid(node list, node item_template, float reach)
@@ -48,9 +52,9 @@ void lazy_grid::scroll_to(int number) {
 }
 
 void lazy_grid::select(int number) {
-    item(selected_).enable_outline(false);
+    mark(item(selected_), false);
     selected_ = number;
-    item(selected_).enable_outline(true);
+    mark(item(selected_), true);
 }
 
 node lazy_grid::item(int number) const {
@@ -84,7 +88,8 @@ void lazy_grid::follow_scroll() {
 void lazy_grid::create_item(int number) {
     const node made = item_template_.copy_to(content()).set_name("item " + std::to_string(number)).show();
     made.set_anchor({0.5f, 1}).set_anchored_position(position_of(number, contents_.right_to_left));
-    made.enable_outline(number == selected_).on_tap([tapped = contents_.on_tap, number] { tapped(number); });
+    mark(made, number == selected_);
+    made.on_tap([tapped = contents_.on_tap, number] { tapped(number); });
     items_[number] = made;
     contents_.fill(made, number);
 }

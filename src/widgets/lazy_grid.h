@@ -30,7 +30,8 @@ public:
     void reset(contents fresh);
     /// Brings the item's row as near the top as the list's ends allow, and makes the items in view at once.
     void scroll_to(int number);
-    /// Outlines this item alone, now or whenever it is made; 0 outlines none.
+    /// This item alone shows its outline, and its child "selected" if it has one, now or whenever it is made.
+    /// 0 selects none.
     void select(int number);
 
     /// Empty unless it is near the viewport.

@@ -19,6 +19,11 @@ routine bounce(node object) {
     co_await tweens.scale(object, 1, step);
 }
 
+routine be_selected_animation(blocker& cover, node item) {
+    const auto blocked = cover.raise();
+    co_await bounce(item);
+}
+
 list_transitions::list_transitions(std::vector<node> controls, const std::vector<slide>& slides)
     : controls_(std::move(controls)) {
     for (const auto& path : slides) tracks_.push_back({path, path.object.local_position()});

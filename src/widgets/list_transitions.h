@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "context/blocker.h"
 #include "engine/node.h"
 #include "engine/routine.h"
 
@@ -9,6 +10,8 @@ namespace we {
 
 /// Swells the object to 1.1 and lets it settle again, in two steps of 0.2 s.
 routine bounce(node object);
+/// The bounce of a newly selected item, under `cover`.
+routine be_selected_animation(blocker& cover, node item);
 
 /// How a pack list or a level list arrives and leaves, in 0.4 s either way.
 class list_transitions {

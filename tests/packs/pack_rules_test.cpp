@@ -56,14 +56,14 @@ TEST_F(pack_rules, progress_is_counted_within_each_pack) {
     packs.unlock_free_packs();
     EXPECT_EQ(packs.completed_levels_count(), 23);
     EXPECT_EQ(packs.completed_packs_count(), 2);
-    EXPECT_EQ(packs.unlocked_packs_count(), 3);
+    EXPECT_EQ(packs.open_packs_count(), 3);
     EXPECT_EQ(packs.current_level_number(1), 10);
     EXPECT_EQ(packs.current_level_number(2), 4);
     EXPECT_EQ(packs.first_open_pack(), 2);
     EXPECT_THAT(packs.open_packs(5), ElementsAre(2, 3));
     EXPECT_THAT(packs.open_packs(2), ElementsAre(2));
-    EXPECT_EQ(packs.get_previous_packs_levels_count(3), 20);
-    EXPECT_EQ(packs.get_previous_packs_levels_count(0), 0);
+    EXPECT_EQ(packs.get_previous_packs_levels_count_(3), 20);
+    EXPECT_EQ(packs.get_previous_packs_levels_count_(0), 0);
 }
 
 TEST_F(pack_rules, mixed_packs_are_free_by_price_and_count_as_four_levels) {
@@ -72,7 +72,7 @@ TEST_F(pack_rules, mixed_packs_are_free_by_price_and_count_as_four_levels) {
     EXPECT_THAT(packs.open_packs(5), ElementsAre(2, 4));
     EXPECT_EQ(packs.all_levels_count(), 20);
     EXPECT_EQ(topics(5, 10).all_levels_count(), 50);
-    EXPECT_EQ(mixed(5, 10, "others").packs_count(), 0);
+    EXPECT_EQ(mixed(5, 10, "others").all_packs_count(), 0);
 }
 
 TEST_F(pack_rules, access_blocks_follow_the_unbroken_run_from_the_first_pack) {
@@ -112,7 +112,7 @@ TEST_F(pack_rules, the_last_entry_and_record_hold_and_a_gap_is_a_blank_pack) {
     later.rtl = true;
     const pack_catalogue packs({entry(2, 5), later}, language, keys, remote);
     EXPECT_TRUE(packs.rtl());
-    EXPECT_EQ(packs.packs_count(), 3);
+    EXPECT_EQ(packs.all_packs_count(), 3);
     EXPECT_EQ(packs.get_pack_info(1).levels_count, 7);
     EXPECT_EQ(packs.get_pack_info(2).levels_count, 5);
     EXPECT_EQ(packs.get_pack_info(3).pack_code, "");
@@ -142,6 +142,21 @@ TEST_F(pack_rules, series_open_several_at_a_time_and_never_close) {
     remote.first_lock_pack_coefficient = remote.last_lock_pack_coefficient = 0;
     rules.define_packs_statue();
     EXPECT_THAT(rules.unlocked_series(), ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(pack_rules, series_progress_can_be_measured_in_topics) {
+    const auto rules = series(40);
+    keys.completed_topics().set(1);
+    for (const auto& [newest, missing] : {std::pair{2, 1}, {3, 3}, {9, 32}, {10, 0}}) {
+        keys.current_serie_number(1).set(newest);
+        EXPECT_EQ(rules.define_amount_of_another_topics_for_completion_for_unlock(), missing) << newest;
+    }
+
+    for (int topic = 1; topic <= 8; ++topic) store->set_int("english!=!" + code(topic) + "!!pack_reward_is_given", 1);
+    keys.pack_unlocked(code(6)).set(false);
+    EXPECT_EQ(rules.get_pack_completeded_topics(2), 3);
+    EXPECT_EQ(rules.get_pack_completeded_topics(3), 0);
+    EXPECT_EQ(rules.get_completed_packs_amount(), 1);
 }
 
 TEST(pack_texts, a_long_clue_is_cut_by_letters) {

@@ -1,3 +1,4 @@
+#include "levels/level_list_screen.h"
 #include "play/play_test.h"
 
 namespace we {
@@ -267,6 +268,99 @@ TEST_F(level_lists, the_master_list_plays_picture_equations_on_the_pro_screen) {
     EXPECT_EQ(text("completed_levels"), "COMPLETED: 5/16 LvL");
 }
 
+TEST_F(level_lists, a_master_level_is_not_titled_by_the_pack_selected_before) {
+    start();
+    follow(to_topics);
+    press({"unclassified_button", "play"});
+    EXPECT_EQ(text("title_pack_name"), to_upper(level("english = diverse 1").subject));
+}
+
+TEST_F(level_lists, next_and_a_pass_stay_with_a_mode_list_and_its_last_level_completes_no_pack) {
+    start();
+    services().keys.rated().set(true);
+    services().catalogues.master_levels.front().levels_count = 4;
+    mark_solved("diverse", 1);
+    press({"modes_button", "master_levels_button", "play"});
+    game->solve();
+    press("claim_level_s_reward_button");
+    EXPECT_EQ(context().level.asset_name, "english = diverse 3");
+
+    press({"hint_button_pass", "hint_button_pass_gem"});
+    ASSERT_EQ(shown(), "master_levels");
+    press({"play", "hint_button_pass", "hint_button_pass_gem"});
+    EXPECT_EQ(shown(), "master_levels");
+    EXPECT_EQ(text("completed_levels"), "COMPLETED: 4/4 LvL");
+    EXPECT_FALSE(services().keys.mixed_pack_reward_of("diverse").exists());
+    EXPECT_FALSE(services().keys.family_pack_frontier(1).exists());
+}
+
+TEST_F(level_lists, a_right_to_left_preview_follows_the_selection) {
+    start_in("farsi");
+    mark_solved("icon", 1);
+    press({"modes_button", "a_clue_icon_levels_button", "item 1"});
+    EXPECT_THAT(face_of("one_icon"), ElementsAre(level("farsi = icon 1").main_image.name()));
+}
+
+TEST_F(level_lists, a_preview_cuts_what_it_has_no_room_for_and_hides_what_it_cannot_fill) {
+    start();
+    level("english six 1").word_image_parts_.resize(2);
+    auto& words = level("english one 1").word_image_parts_;
+    words.resize(40);
+    press({"modes_button", "game_types_button", "play_six_picture"});
+    EXPECT_EQ(face_of("six_picture").size(), 2u);
+    back();
+    press("play_one_picture");
+    EXPECT_EQ(std::ssize(game->find_all("mark")), game->find("how_many_words_for_solve").child_count());
+}
+
+TEST_F(level_lists, the_second_equation_type_plays_every_mixed_kind_on_the_topic_screen) {
+    start();
+    services().catalogues.pack_levels.front().game_type_and_levels_count_.push_back({.game_type = "=="});
+    press({"play_button", "item 3", "item 3"});
+    for (int number = 1; number <= context().levels_count; ++number) {
+        *services().levels.find_or_create(level_asset_name("english", "==", "puzz", number)) =
+            level("english = animals 1");
+    }
+    context().game_type = "==";
+    context().screens.levels__.hide().show();
+    game->settle();
+    press("play");
+    EXPECT_EQ(shown(), "multiple_equation_game");
+    EXPECT_EQ(context().level.asset_name, "english == puzz 1");
+}
+
+TEST_F(level_lists, the_totals_of_a_mode_are_known_without_showing_its_list) {
+    start();
+    mark_solved("photo", 2);
+    mark_solved("pro", 99);
+    EXPECT_EQ(get_completed_levels_amount(services(), levels_display_a_clue, "photo"), 2);
+    EXPECT_EQ(get_completed_levels_amount(services(), levels_display_a_clue, "icon"), 0);
+    EXPECT_EQ(get_completed_levels_amount(services(), levels_display_pro, "pro"), 12);
+    EXPECT_EQ(get_all_levels_amount(services(), levels_display_master, "any"), 16);
+    EXPECT_EQ(get_all_levels_amount(services(), levels_display_a_clue, "any"), 0);
+}
+
+TEST_F(level_lists, the_pass_panel_slides_up_only_after_a_screen_without_one) {
+    start(packs_open_in_turn);
+    follow(to_topics);
+    open_pack(1);
+    const node panel = game->find("pass_pack");
+    const vec2 place = panel.world_position();
+    routine_scope sliding{panel.parent()};
+    const auto slides = [&] {
+        sliding.start(static_cast<level_list_screen*>(context().lists.levels)->first_animation_for_pass_pack());
+        const bool below = panel.world_position().y < place.y;
+        game->settle();
+        EXPECT_EQ(panel.world_position(), place);
+        return below;
+    };
+    panel.hide();
+    EXPECT_FALSE(slides());
+    panel.show();
+    EXPECT_TRUE(slides());
+    EXPECT_FALSE(slides());
+}
+
 TEST_F(level_lists, daily_and_classified_buttons_refuse_and_then_pass_at_their_gates) {
     start();
     press({"modes_button", "normal_button", "daily_puzzle_button_2"});
@@ -280,8 +374,10 @@ TEST_F(level_lists, daily_and_classified_buttons_refuse_and_then_pass_at_their_g
     game->wait(0.2s);
     EXPECT_GT(game->find("classified_button").scale().x, 1);
     EXPECT_EQ(game->find("daily_puzzle_button_2").scale().x, 1);
+    const auto sounds = game->sounds_played().size();
     press("classified_button");
     EXPECT_EQ(shown(), "packs");
+    EXPECT_EQ(game->sounds_played().size(), sounds + 2) << "one click for the press, one as the list leaves";
 
     start();
     for (const auto* pack : {"diverse", "photo", "puzz"}) mark_solved(pack, 4);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "packs/packs_display.h"
 #include "play/play_test.h"
 
 namespace we {
@@ -42,6 +43,42 @@ TEST_F(pack_lists, one_tap_selects_and_another_opens) {
 
     EXPECT_EQ(context().lists.packs__->get_previous_packs_levels_count(), 8);
     EXPECT_EQ(context().type_of_game_, "puzz") << "counting the packs before it must not change the kind";
+}
+
+TEST_F(pack_lists, only_the_selected_unlocked_topic_carries_the_mark_that_the_prompt_names) {
+    start();
+    open_topics();
+    EXPECT_TRUE(showing("item 1/play mark"));
+    EXPECT_THAT(text("middle_text"), HasSubstr(text("play mark/icon")));
+    press("item 4");
+    EXPECT_FALSE(showing("play mark") || showing("middle_text"));
+    press("item 2");
+    EXPECT_EQ(game->find_all("play mark").size(), 1u);
+    press("item 2");
+    EXPECT_EQ(shown(), "levels");
+}
+
+TEST_F(pack_lists, each_notice_comes_once_at_its_frontier_and_waits_for_the_pack_reward) {
+    start(by_progress);
+    open_topics();
+    routine_scope watching{context().screens.packs};
+    const auto watch_at = [&](int frontier) {
+        keys().pack_frontier(1).set(frontier);
+        watching.stop_all();
+        watching.start_ambient(static_cast<packs_display*>(context().lists.packs)->show_go_to_message());
+        game->wait(3s);
+        return shown();
+    };
+    EXPECT_EQ(watch_at(5), "packs");
+    context().screens.pack_s_reward.show();
+    EXPECT_EQ(watch_at(4), "packs pack_s_reward");
+    context().screens.pack_s_reward.hide();
+    game->wait(2s);
+    EXPECT_EQ(shown(), "packs go_to_daily");
+    EXPECT_EQ(store().get_int("english!=!go_to_daily"), 1);
+    back();
+    EXPECT_EQ(watch_at(4), "packs");
+    EXPECT_EQ(watch_at(6), "packs go_to_master");
 }
 
 TEST_F(pack_lists, a_locked_pack_costs_gems_in_either_direction_and_either_mode) {

@@ -1,13 +1,9 @@
 #include "games/common/level_titles.h"
 
-#include "platform/rtl_text.h"
 #include "services/game_language.h"
+#include "widgets/display_texts.h"
 
 namespace we {
-
-std::string numbered_title(std::string_view word_for_level, int level_number, bool rtl) {
-    return fill_in(rtl ? "{1} {0}" : "{0} {1}", {word_for_level, level_number});
-}
 
 void level_titles::show(const game_language& language, bool rtl, int level_number, std::string_view name) const {
     show(language, rtl, language.text().word_for_level, level_number, name);
@@ -17,9 +13,8 @@ void level_titles::show(const game_language& language, bool rtl, std::string_vie
                         std::string_view name) const {
     const auto& text = language.text();
     title_level_number.set_font(text.font_of_subject_of_level_and_level_number)
-        .set_text(numbered_title(word_for_level, level_number, rtl));
-    title_pack_name.set_font(text.font_of_subject_of_level_and_level_number)
-        .set_text(to_display_order(to_upper(on_one_line(name))));
+        .set_text(numbered(word_for_level, level_number, rtl));
+    title_pack_name.set_font(text.font_of_subject_of_level_and_level_number).set_text(title_of(name));
 }
 
 }  // namespace we

@@ -8,9 +8,6 @@ namespace we {
 
 class game_language;
 
-/// "LEVEL 3", from a word in display order.
-std::string numbered_title(std::string_view word_for_level, int level_number, bool rtl);
-
 struct level_titles {
     node title_level_number;
     node title_pack_name;

@@ -68,7 +68,8 @@ routine multiple_game::give_up() {
 }
 
 void multiple_game::show_heading() const {
-    const auto& name = profile_.titled_by_subject ? level__->subject : services_.context.pack_name;
+    const bool by_subject = profile_.titled_by_subject || opened().origin == level_origin::mode_list;
+    const auto& name = by_subject ? level__->subject : services_.context.pack_name;
     objects_.titles.show(services_.language, level__->rtl, opened().level_number, name);
     objects_.titles.level_code.set_text(opened().asset_name);
     clue_.show(level__->main_image, profile_.clue, opened().kind);

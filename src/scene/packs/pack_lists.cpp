@@ -85,6 +85,8 @@ void make_topic_list(game_services& services, scene_parts& parts, const pack_lis
     const node item = objects.browser.item_template;
     add_pack_number(item, {-item_corner.x, item_corner.y}, 56);
     add_picture(item, "bonus", {item_corner + vec2{8, -6}, vec2{80}}, "ui gift");
+    // An unlocked pack has no play button: the prompt points to this mark on its item instead.
+    add_badge(add_group(item, "selected", {}), "play mark", {98, 26}, 96, style::orange, icon::play);
     add_picture_card(objects.preview.one_picture);
     add_icon(objects.preview.middle_text, "arrow", {0, -84}, 110, icon::expand_more, style::violet);
     parts.make<packs_display>(services, profile, objects.browser, objects.preview,

@@ -5,10 +5,10 @@
 #include "engine/component.h"
 #include "games/common/animations.h"
 #include "games/common/hint_bar.h"
-#include "games/common/level_titles.h"
 #include "games/single/picture_word/video_countdown.h"
 #include "platform/rtl_text.h"
 #include "services/game_language.h"
+#include "widgets/display_texts.h"
 #include "widgets/part_tile.h"
 
 namespace we {
@@ -86,7 +86,7 @@ void picture_word_view::show_heading(const level_& level, std::string_view game_
     const auto& text = language_.text();
     const font title_font = text.font_of_subject_of_level_and_level_number;
     const std::string subject = to_display_order(on_one_line(level.subject));
-    objects_.level_text.set_font(title_font).set_text(numbered_title(text.word_for_level, level_number, rtl_));
+    objects_.level_text.set_font(title_font).set_text(numbered(text.word_for_level, level_number, rtl_));
     objects_.subject_text.set_font(title_font).set_text(subject).set_visible(game_type == "six");
     objects_.six_picture.set_visible(game_type == "six");
     objects_.how_many_words_for_solve.set_visible(game_type != "six");
