@@ -18,6 +18,8 @@ public:
     virtual int add_hint_price() const = 0;
     // The price has been paid. A screen that has no such hint does nothing.
     virtual void do_hint_add() = 0;
+    /// What the add-hint dialog sells: two tiles of a jigsaw, and one part of anything else.
+    virtual void do_hint_add_all_tiles() { do_hint_add(); }
     virtual void do_hint_remove() = 0;
     virtual void do_hint_pass() = 0;
 

@@ -48,8 +48,9 @@ void unlock(navigator& nav, node button, std::string_view) {
     act(nav, button, nav.unlock_popup_sells_mode ? "unlock game mode" : "unlock pack");
 }
 
+/// The button lies on the topics' card, and it is the card that pulses.
 void play_or_sell_topics(navigator& nav, node button, std::string_view) {
-    if (unlock_price(nav, "topiced") <= 0) return start_action(nav, "= only packs", button);
+    if (unlock_price(nav, "topiced") <= 0) return start_action(nav, "= only packs", button.parent());
     nav.context.game_mode_for_unlock = "topiced";
     nav.open("unlock with gem game mode");
 }

@@ -26,6 +26,7 @@ struct reopen_flags {
 struct unclaimed_reward {
     std::string_view key;  ///< the key that opened it
     bool offers_next = false;
+    int coins = 0;  ///< promised in the wallet, so that they are paid even if the game ends first
 };
 
 /// The strips along bottom panels, whose colour is a remote switch.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "navigation/button_actions.h"
 #include "navigation/modes.h"
 #include "navigation/table.h"
@@ -52,10 +54,14 @@ struct purchase {
     int (*cost)(const navigator&);
     void (*grant)(navigator&);
     void (balance_flights::*spend)(int, node) = &balance_flights::lost_some_coins;
+
+    currency paid_in() const { return spend == &balance_flights::lost_some_coins ? currency::coins : currency::gems; }
 };
 
 constexpr purchase purchases[] = {
-    {"hint show", &S::request_for_hint_equation_add, add_hint_price, give_hint<&game_screen::do_hint_add>},
+    {"hint show", &S::request_for_hint_equation_add, add_hint_price, give_hint<&game_screen::do_hint_add_all_tiles>},
+    {"hint show tile puzz", &S::request_for_hint_equation_add,
+     tuned_price<&remote_values::hint_add_coin_for_game_multiple>, give_hint<&game_screen::do_hint_add>},
     {"hint remove", &S::request_for_hint_equation_remove, tuned_price<&remote_values::hint_remove_coin_for_game>,
      give_hint<&game_screen::do_hint_remove>},
     {"hint pass", &S::request_for_hint_equation_pass, tuned_price<&remote_values::hint_pass_coin_for_game>,
@@ -69,8 +75,13 @@ constexpr purchase purchases[] = {
 
 routine buy(navigator& nav, const purchase& row, node button) {
     const auto blocked = nav.context.cover.raise();
-    if (const int cost = row.cost(nav); cost > 0) (nav.services.flights.*row.spend)(-cost, button);
+    const int cost = std::max(row.cost(nav), 0);
+    if (cost > 0) (nav.services.flights.*row.spend)(-cost, button);
+
+    // A game that ends before the grant gives the price back at its next start.
+    nav.services.wallet.promise(row.paid_in(), cost);
     co_await nav.animator.pulse(button, popup_animator::slow_pulse);
+    nav.services.wallet.withdraw_promise(row.paid_in(), cost);
     (nav.screens.*row.popup).hide();
     row.grant(nav);
 }
@@ -138,7 +149,7 @@ std::optional<routine> paid_action(navigator& nav, std::string_view action, node
 price price_of(const navigator& nav, std::string_view action) {
     const purchase* row = find_row(purchases, action);
     if (!row) return {};
-    return {row->spend == &balance_flights::lost_some_coins ? currency::coins : currency::gems, row->cost(nav)};
+    return {row->paid_in(), row->cost(nav)};
 }
 
 }  // namespace we

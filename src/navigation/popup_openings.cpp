@@ -61,7 +61,6 @@ void fill_pass_for_coins(navigator& nav, node popup) {
 
 void fill_pass_for_videos(navigator& nav, node popup) {
     const int remaining = nav.services.pass.remaining_videos();
-    nav.services.keys.remained_ads_count_for_pass_pack().set(remaining);
     set_pack_picture(popup, nav.context.pack_image);
     set_message(popup, fill_in(nav.services.language.text().text_for_message_of_pass_pack_with_ad, {remaining}));
 }

@@ -105,14 +105,15 @@ routine open_reward(navigator& nav, const reward& row) {
     navigation_context& context = nav.context;
     const node popup = nav.screens.*row.popup;
     const bool offers_next = offers_next_level(context, row.earned_by);
-    nav.unclaimed[popup.name()] = {row.key, offers_next};
+    const int coins = row.coins(nav);
+    nav.unclaimed[popup.name()] = {row.key, offers_next, coins};
+    nav.services.wallet.promise(currency::coins, coins);
 
     if (row.for_level()) show_level_choices(popup, offers_next, row.earned_by == feat::bonus_level);
     if (row.earned_by == feat::pack) set_pack_picture(popup, context.pack_image_previous);
     if (row.earned_by == feat::series) context.main_pack_complete = false;
     const std::string pack_name = to_display_order(to_upper(on_one_line(context.pack_name_for_reward_previous)));
-    set_message(
-        popup, fill_in(nav.services.language.text().*row.message, {row.coins(nav), row.second_number(nav), pack_name}));
+    set_message(popup, fill_in(nav.services.language.text().*row.message, {coins, row.second_number(nav), pack_name}));
     nav.services.sound.play_a_sound(row.for_level() ? "level reward" : "pack reward");
     return nav.animator.pop_in(popup);
 }
@@ -125,12 +126,17 @@ routine start_next_level(navigator& nav) {
 
 routine claim(navigator& nav, const reward& row, bool play_next) {
     const node popup = nav.screens.*row.popup;
-    if (nav.unclaimed.erase(popup.name()) == 0) co_return;
+    const auto open = nav.unclaimed.find(popup.name());
+    if (open == nav.unclaimed.end()) co_return;
+    const int coins = open->second.coins;
+    nav.unclaimed.erase(open);
 
     const auto blocked = nav.context.cover.raise();
     if (play_next) nav.run(start_next_level(nav));
     co_await nav.animator.pop_out(popup);
-    nav.services.flights.get_some_coins(row.coins(nav));
+    // The fly-in makes its own promise.
+    nav.services.wallet.withdraw_promise(currency::coins, coins);
+    nav.services.flights.get_some_coins(coins);
     if (row.earned_by == feat::series) {
         nav.screens.packs.hide();
         nav.screens.series.show();

@@ -76,7 +76,7 @@ void ad_manager::reward() {
     } else if (which_reward_name == "gem") {
         services_.flights.get_some_gems(services_.remote.video_reward_gem);
     } else if (which_reward_name == "add with ad") {
-        grant_hint(context, context.screens.request_for_hint_equation_add, &game_screen::do_hint_add);
+        grant_hint(context, context.screens.request_for_hint_equation_add, &game_screen::do_hint_add_all_tiles);
     } else if (which_reward_name == "remove with ad") {
         grant_hint(context, context.screens.request_for_hint_equation_remove, &game_screen::do_hint_remove);
     } else if (which_reward_name == "hint") {

@@ -43,8 +43,12 @@ void coin_controller::promise(currency kind, int amount) {
     in_flight_key(kind).add(amount);
 }
 
+void coin_controller::withdraw_promise(currency kind, int amount) {
+    in_flight_key(kind).add(saturated(-std::int64_t{amount}));
+}
+
 void coin_controller::settle(currency kind, int share) {
-    in_flight_key(kind).add(saturated(-std::int64_t{share}));
+    withdraw_promise(kind, share);
     change(kind, share);
 }
 

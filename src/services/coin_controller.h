@@ -30,6 +30,8 @@ public:
 
     /// Books a change that will arrive in shares, so that ending the game in between loses and dodges nothing.
     void promise(currency kind, int amount);
+    /// Takes a promise back without applying it.
+    void withdraw_promise(currency kind, int amount);
     /// Applies a share of what was promised.
     void settle(currency kind, int share);
 

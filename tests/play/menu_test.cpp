@@ -169,6 +169,40 @@ TEST_F(menu, the_master_list_leads_to_the_daily_puzzle_and_past_its_gate_to_the_
     EXPECT_EQ(shown(), "master_levels");
 }
 
+TEST_F(menu, a_suggestion_that_is_accepted_replaces_the_list) {
+    start();
+    complete_mixed_levels(11);
+    press({"modes_button", "word_equation_button", "topic_shop_button"});
+    const auto accept = [&](const char* key, const char* button) {
+        context().navigation->show_message_(key);
+        game->settle();
+        press(button);
+    };
+    accept("go to daily", "go_to_daily_go");
+    EXPECT_EQ(shown(), "daily_game");
+    back();
+    EXPECT_EQ(shown(), "packs");
+    accept("go to master", "go_to_master_go");
+    EXPECT_EQ(shown(), "master_levels");
+}
+
+TEST_F(menu, a_closing_takes_half_a_second_and_only_some_raise_the_cover) {
+    start();
+    press("shop_button_1");
+    game->back();
+    game->wait(0.4s);
+    game->back();
+    game->wait(0.2s);
+    EXPECT_EQ(shown(), "main_menu") << "a second closing would have begun again";
+
+    press("credits_button");
+    game->back();
+    game->wait(0.4s);
+    EXPECT_EQ(shown(), "main_menu credits");
+    game->wait(0.2s);
+    EXPECT_EQ(shown(), "main_menu");
+}
+
 TEST_F(menu, a_mode_is_sold_once_and_only_to_who_can_pay) {
     start(R"({"remote": {"gem_topiced": 23}})");
     press({"modes_button", "word_equation_button", "go_to_select", "unlock_button"});

@@ -57,6 +57,65 @@ TEST_F(rewards, each_pays_its_coins_once_by_its_button_or_by_the_back_key) {
     EXPECT_EQ(gems(), 20);
 }
 
+TEST_F(rewards, one_is_paid_exactly_once_whenever_the_game_is_closed) {
+    start();
+    // With the popup open, while it closes, while the coins fly, and afterwards.
+    for (const seconds after_claim : {0.0s, 0.25s, 2.5s, 5.0s}) {
+        const int before = coins();
+        announce("daily puzzle reward");
+        EXPECT_EQ(coins(), before);
+        if (after_claim > 0s) {
+            game->back();
+            game->wait(after_claim);
+        }
+        start();
+        EXPECT_EQ(coins(), before + 150) << after_claim.count();
+    }
+}
+
+TEST_F(rewards, passing_the_last_level_of_a_mixed_pack_pays_for_the_pack) {
+    start();
+    services().keys.level_frontier_of("diverse").set(4);
+    services().keys.tutorial_not_completed("diverse").set(false);
+    press({"play_button", "item 1", "play", "play", "hint_button_pass", "hint_button_pass_gem"});
+    ASSERT_EQ(shown(), "packs__ pack_s_reward__");
+    EXPECT_EQ(gems(), 16);
+    press("claim_pack_s_reward_button__");
+    EXPECT_EQ(shown(), "packs__");
+    EXPECT_EQ(coins(), 800 + 4 * 5);
+}
+
+TEST_F(rewards, every_list_gets_its_level_back_and_starts_the_next_one_itself) {
+    const std::vector<std::string_view> roads[] = {
+        {"normal_button"},
+        {"master_levels_button"},
+        {"pro_levels_button"},
+        {"pics_mode_button", "item 1", "play", "unlock_button"},
+        {"word_equation_button", "tile_puzz_button", "item 1"},
+        {"game_types_button", "play_one_clue"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.front());
+        start();
+        services().keys.rated().set(true);
+        press("modes_button");
+        for (const auto step : road) press(step);
+        const std::string list = shown();
+        press("play");
+        ASSERT_TRUE(context().games.showing());
+        back();
+        ASSERT_EQ(shown(), list);
+
+        press("play");
+        game->solve();
+        press("next");
+        EXPECT_TRUE(context().games.showing());
+        EXPECT_EQ(context().level.level_number, 2);
+        back();
+        EXPECT_EQ(shown(), list);
+    }
+}
+
 TEST_F(rewards, next_starts_the_following_level_and_the_back_key_stays_on_the_list) {
     start();
     open_topic_level();
@@ -106,6 +165,28 @@ TEST_F(rewards, the_news_of_a_series_follows_the_coins_and_leads_to_the_series) 
     EXPECT_FALSE(context().new_pack);
 }
 
+TEST_F(rewards, a_finished_series_pays_after_the_level_and_leads_to_the_series) {
+    start();
+    press({"modes_button", "word_equation_button", "topic_shop_button"});
+    context().main_pack_complete = true;
+    announce("level reward");
+    back();
+    ASSERT_EQ(shown(), "packs main_pack_s_reward");
+    press("main_pack_reward_claim");
+    EXPECT_EQ(shown(), "series");
+    EXPECT_EQ(coins(), 800 + 5 + 100);
+}
+
+TEST_F(rewards, the_coins_for_a_rating_fly_without_the_cover) {
+    start();
+    press("rate_button_menu");
+    context().navigation->hide_message_("rate get 200 coins");
+    game->wait(1s);
+    EXPECT_EQ(shown(), "main_menu coins");
+    game->settle();
+    EXPECT_EQ(coins(), 1000);
+}
+
 TEST_F(rewards, the_daily_gift_comes_once_a_day_from_the_second_day_on) {
     start();
     EXPECT_EQ(shown(), "main_menu");
@@ -142,6 +223,35 @@ TEST_F(rewards, a_hint_is_sold_at_exactly_its_price_and_one_coin_less_opens_the_
     EXPECT_EQ(shown(), "multiple_equation_game");
     EXPECT_EQ(coins(), 0);
     EXPECT_EQ(services().keys.amount_of_add_hints(context().level.asset_name).get(), 1);
+}
+
+TEST_F(rewards, a_game_closed_during_a_purchase_has_either_the_price_or_the_hint) {
+    for (const auto& [after_tap, hints] : {std::pair{0.1s, 0}, {0.75s, 0}, {1.25s, 1}}) {
+        start();
+        open_topic_level();
+        const std::string level = context().level.asset_name;
+        press("hint_button_add");
+        game->tap("hint_button_show");
+        game->wait(after_tap);
+        start();
+        EXPECT_EQ(services().keys.amount_of_add_hints(level).get(), hints);
+        EXPECT_EQ(coins(), 800 - 50 * hints) << after_tap.count();
+    }
+}
+
+TEST_F(rewards, a_jigsaw_gets_the_single_tile_and_the_removal_that_were_paid_for) {
+    start();
+    services().keys.tutorial_not_completed("diverse").set(false);
+    press({"modes_button", "word_equation_button", "tile_puzz_button", "item 1", "play"});
+    const level_state_keys state = services().keys.state_of_asset(context().level.asset_name);
+    const auto hinted_parts = [&] { return std::ranges::count(state.parts_in_down_hinted().get(), true); };
+
+    context().navigation->do_button("hint show tile puzz", game->find("hint_button_add"));
+    game->settle();
+    EXPECT_EQ(hinted_parts(), 1);
+    press({"hint_button_remove", "request_for_hint_equation_remove/hint_button_remove"});
+    EXPECT_GT(hinted_parts(), 1);
+    EXPECT_EQ(coins(), 800 - 50 - 80);
 }
 
 }  // namespace

@@ -170,6 +170,11 @@ int multiple_game::add_hint_price() const {
 
 void multiple_game::do_hint_add() {
     services_.keys.amount_of_add_hints(opened().asset_name).add(1);
+    if (play_.hint_add()) hint_given();
+}
+
+void multiple_game::do_hint_add_all_tiles() {
+    services_.keys.amount_of_add_hints(opened().asset_name).add(1);
     if (!play_.hint_add()) return;
     if (is_jigsaw()) play_.hint_add();
     hint_given();

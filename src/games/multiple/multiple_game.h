@@ -34,6 +34,7 @@ public:
     void set_playing(bool is_playing) override { hints_.is_playing = is_playing; }
     int add_hint_price() const override;
     void do_hint_add() override;
+    void do_hint_add_all_tiles() override;
     void do_hint_remove() override;
     void do_hint_pass() override;
     void go_back() override;
