@@ -18,6 +18,7 @@ from levelmaker.sources import SourceError
 SOURCES = Path(__file__).resolve().parent
 ASSETS = SOURCES.parent / "assets"
 RIGHT_TO_LEFT = {"english": False, "farsi": True}
+LEVELS_PER_FILE = 50
 
 
 def write_text(file, text):
@@ -35,27 +36,30 @@ def write_table(file, table):
     write_text(file, "{\n" + ",\n".join(lines) + "\n}")
 
 
-def pack_file(assets, edition, pack):
-    """The same rule as level_library::file_of."""
-    return assets / "levels" / edition.language / f"{pack.replace('= ', 'equation_')}.json"
+def pack_files(assets, edition, pack, levels):
+    """Each file of a pack with the levels that go in it, by the same rule as level_library::file_of."""
+    drafts = list(levels.items())
+    for skipped in range(0, len(drafts), LEVELS_PER_FILE):
+        name = pack.replace("= ", "equation_") + (f".{skipped + 1}" if skipped else "")
+        yield assets / "levels" / edition.language / f"{name}.json", dict(drafts[skipped : skipped + LEVELS_PER_FILE])
 
 
 def make_levels(edition, assets, tool):
     packs = {pack: edition.levels_of(pack) for pack in edition.packs}
     everything = {name: draft for levels in packs.values() for name, draft in levels.items()}
     for pack, levels in packs.items():
-        records = {name: unbuilt_record(draft, edition.rtl) for name, draft in levels.items()}
-        write_json(pack_file(assets, edition, pack), records)
+        for file, drafts in pack_files(assets, edition, pack, levels):
+            write_json(file, {name: unbuilt_record(draft, edition.rtl) for name, draft in drafts.items()})
     tool.build(everything)
     for pack, levels in packs.items():
         if pack in PICTURE_WORD_TYPES:  # their screen shuffles for itself
             tool.check_picture_words(pack, list(levels))
             continue
-        file = pack_file(assets, edition, pack)
-        records = json.loads(file.read_text(encoding="utf-8"))
-        for name, draft in levels.items():
-            complete_offered_parts(records[name], draft)
-        write_json(file, records)
+        for file, drafts in pack_files(assets, edition, pack, levels):
+            records = json.loads(file.read_text(encoding="utf-8"))
+            for name, draft in drafts.items():
+                complete_offered_parts(records[name], draft)
+            write_json(file, records)
         tool.shuffle(levels)
     tool.check_levels(everything)
     tool.check_catalogues(edition)

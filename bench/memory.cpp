@@ -59,6 +59,7 @@ void measure_memory() {
     windowed_game game(player.options, [frame = 0](windowed_game& shown) mutable {
         if (++frame % frames_per_drawing == 0) shown.draw();
     });
+    game->services().keys.is_sound_on().set(false);  // playtest would keep a list of every clip
     game->settle();
 
     const auto levels = levels_in_turn(game->services().levels.names());

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "app/running_game.h"
 #include "base/input_error.h"
@@ -20,6 +21,26 @@ constexpr seconds idle_frame_time = 0.05s;
 /// After a stall, animations go on from where they were in place of jumping to their ends.
 constexpr seconds longest_frame = 0.1s;
 
+void run_frames(running_game& game, window& screen, const desktop_device& machine) {
+    auto frame_start = frame_clock::now();
+    auto frame_due = frame_start;
+    bool resting = false;
+    while (!machine.quit_requested() && screen.handle_events(game.scene, resting ? idle_frame_time : 0s)) {
+        const auto now = frame_clock::now();
+        const seconds elapsed = now - std::exchange(frame_start, now);
+        // What a tap has just set going must not be charged with the wait before the tap.
+        const bool roused = resting && game.scene.moving();
+        game.frame(std::min(elapsed, roused ? frame_time : longest_frame));
+        resting = !screen.present(game.scene) && !game.scene.moving();
+        if (resting && elapsed >= idle_frame_time) continue;
+
+        // Keeps to the frame rate however often the mouse reports, and to the beat unless a whole frame was missed.
+        if (now - frame_due > frame_time) frame_due = now;
+        frame_due += duration_cast<frame_clock::duration>(frame_time);
+        std::this_thread::sleep_until(frame_due);
+    }
+}
+
 void play(const launch_options& options) {
     const checked_assets assets(options);
     window screen(assets.pictures);
@@ -29,15 +50,10 @@ void play(const launch_options& options) {
     desktop_device machine(split(assets.settings.store.app_page, ':').front());
     running_game game(options, assets, {*store, *audio, *http, machine}, random_source::fresh_seed());
 
-    auto frame_start = frame_clock::now();
-    seconds spare_time{0};
-    while (!machine.quit_requested() && screen.handle_events(game.scene, spare_time)) {
-        const auto now = frame_clock::now();
-        game.frame(std::min<seconds>(now - std::exchange(frame_start, now), longest_frame));
-        const bool moving = game.scene.needs_drawing() || game.scene.busy();
-        screen.present(game.scene);
-        spare_time = std::max<seconds>(0s, (moving ? frame_time : idle_frame_time) - (frame_clock::now() - now));
-    }
+    game.frame(0s);
+    screen.present(game.scene);
+    audio->prepare();  // while the splash stands still, rather than at the first tap
+    run_frames(game, screen, machine);
 }
 
 }  // namespace

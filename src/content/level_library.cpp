@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "base/files.h"
 #include "base/input_error.h"
@@ -28,12 +29,30 @@ std::vector<std::string> names_in_playing_order(const level_table& levels) {
     return names;
 }
 
+/// Pack by pack, and the files of one pack by their first level.
+std::vector<std::filesystem::path> files_in_playing_order(const std::filesystem::path& folder) {
+    auto files = files_below(folder, ".json");
+    std::ranges::stable_sort(files, {}, [](const std::filesystem::path& file) {
+        return std::pair((file.parent_path() / file.stem().stem()).string(), file.native().size());
+    });
+    return files;
+}
+
 /// Names come from data files, so nothing that means something in a path gets through.
 std::string file_name_word(const std::string& word) {
     auto safe = replace_all(word, "=", "equation");
     std::ranges::replace_if(
         safe, [](unsigned char letter) { return letter < 0x80 && !std::isalnum(letter) && letter != '-'; }, '_');
     return safe;
+}
+
+/// A long pack goes on in further files, so that showing one level never means reading thousands.
+std::string file_ending(const std::string& level_number) {
+    constexpr int levels_per_file = 50;
+    int number = 0;
+    std::from_chars(level_number.data(), level_number.data() + level_number.size(), number);
+    const int first = (number - 1) / levels_per_file * levels_per_file + 1;
+    return first > 1 ? fmt::format(".{}.json", first) : ".json";
 }
 
 }  // namespace
@@ -72,7 +91,7 @@ std::shared_ptr<level_> level_library::find_or_create(std::string_view name) {
 
 std::vector<std::string> level_library::names() const {
     std::vector<std::string> all;
-    for (const auto& file : files_below(folder_, ".json")) {
+    for (const auto& file : files_in_playing_order(folder_)) {
         for (auto& name : names_in_playing_order(read_levels(file))) {
             if (file_of(name) != file) json_place(file).member(name).fail("belongs in " + file_of(name).string());
             all.push_back(std::move(name));
@@ -100,12 +119,14 @@ void level_library::save() {
 
 std::filesystem::path level_library::file_of(std::string_view name) const {
     auto stem = asset_name_of(name);
-    stem.erase(stem.find_last_not_of("0123456789") + 1);
+    const auto digits_from = stem.find_last_not_of("0123456789") + 1;
+    const auto ending = file_ending(stem.substr(digits_from));
+    stem.erase(digits_from);
     auto words = split(stem, ' ');
     std::erase(words, "");
     std::ranges::transform(words, words.begin(), file_name_word);
-    if (words.size() < 2) return folder_ / ((words.empty() ? "unnamed" : words.front()) + ".json");
-    return folder_ / words.front() / (join({words.begin() + 1, words.end()}, "_") + ".json");
+    if (words.size() < 2) return folder_ / ((words.empty() ? "unnamed" : words.front()) + ending);
+    return folder_ / words.front() / (join({words.begin() + 1, words.end()}, "_") + ending);
 }
 
 level_library::pack_file& level_library::cached_file_of(std::string_view name) {

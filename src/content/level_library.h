@@ -18,7 +18,8 @@ std::string level_asset_name(std::string_view language, std::string_view game_ty
 std::string asset_name_of(std::string_view resource_path);
 
 /// The levels under assets/levels. Names that differ only in their closing number share a file:
-/// "english = animals 3" is in english/equation_animals.json, "english six 2" in english/six.json.
+/// "english = animals 3" is in english/equation_animals.json, "english six 2" in english/six.json. A file holds 50
+/// levels: the next are in english/six.51.json, english/six.101.json and so on.
 class level_library {
 public:
     explicit level_library(const std::filesystem::path& assets) : folder_(assets / "levels") {}

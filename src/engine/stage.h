@@ -34,6 +34,8 @@ public:
     void update(seconds elapsed);
     /// Whether an animation that will end is still running.
     bool busy() const;
+    /// Whether anything is under way that wants every frame, ambient tweens included.
+    bool moving() const { return changed_ || busy() || !tweens_.empty(); }
 
     void on_back_key(std::function<void()> handler) { back_handler_ = std::move(handler); }
     void press_back_key() const;

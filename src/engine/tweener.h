@@ -44,6 +44,7 @@ public:
     void update();
     /// Whether any tween runs that no ambient routine started.
     bool busy() const;
+    bool empty() const { return tweens_.empty(); }
 
 private:
     /// Sets the property for a progress from 0 to 1.

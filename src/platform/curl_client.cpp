@@ -1,8 +1,8 @@
 #include "platform/curl_client.h"
 
-#include <curl/curl.h>
-
 #include <list>
+
+#include "platform/curl_library.h"
 
 namespace we {
 namespace {
@@ -13,7 +13,7 @@ constexpr long most_redirects = 5;
 struct request {
     std::function<void(const http_response&)> on_answer;
     std::size_t largest_body;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> transfer{curl().easy_init(), curl().easy_cleanup};
     http_response response;
     bool finished = false;
 };
@@ -29,32 +29,32 @@ class curl_client final : public http_client {
 public:
     explicit curl_client(http_limits limits) : limits_(limits) {}
     ~curl_client() override {
-        for (const auto& asked : requests_) curl_multi_remove_handle(transfers_.get(), asked.transfer.get());
+        for (const auto& asked : requests_) curl().multi_remove_handle(transfers_.get(), asked.transfer.get());
     }
 
     void get(const std::string& address, std::function<void(const http_response&)> on_answer) override {
         auto& asked = requests_.emplace_back(request{std::move(on_answer), limits_.largest_body});
-        if (!transfers_) transfers_.reset(curl_multi_init());
+        if (!transfers_) transfers_ = {curl().multi_init(), curl().multi_cleanup};
         CURL* transfer = asked.transfer.get();
-        curl_easy_setopt(transfer, CURLOPT_URL, address.c_str());
-        curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, allowed_protocols);
-        curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR,
-                         address.starts_with("https:") ? "https" : allowed_protocols);
-        curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(transfer, CURLOPT_MAXREDIRS, most_redirects);
-        curl_easy_setopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.time_out.count()));
-        curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);  // never wait for a name look-up that has timed out
-        curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, receive);
-        curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &asked);
-        if (curl_multi_add_handle(transfers_.get(), transfer) != CURLM_OK) finish(asked, CURLE_FAILED_INIT);
+        curl().easy_setopt(transfer, CURLOPT_URL, address.c_str());
+        curl().easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, allowed_protocols);
+        curl().easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR,
+                           address.starts_with("https:") ? "https" : allowed_protocols);
+        curl().easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 1L);
+        curl().easy_setopt(transfer, CURLOPT_MAXREDIRS, most_redirects);
+        curl().easy_setopt(transfer, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.time_out.count()));
+        curl().easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
+        curl().easy_setopt(transfer, CURLOPT_QUICK_EXIT, 1L);  // never wait for a name look-up that has timed out
+        curl().easy_setopt(transfer, CURLOPT_WRITEFUNCTION, receive);
+        curl().easy_setopt(transfer, CURLOPT_WRITEDATA, &asked);
+        if (curl().multi_add_handle(transfers_.get(), transfer) != CURLM_OK) finish(asked, CURLE_FAILED_INIT);
     }
 
     void poll() override {
         if (requests_.empty()) return;
         int count = 0;
-        curl_multi_perform(transfers_.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(transfers_.get(), &count)) {
+        curl().multi_perform(transfers_.get(), &count);
+        while (const CURLMsg* message = curl().multi_info_read(transfers_.get(), &count)) {
             const CURLMsg done = *message;
             for (auto& asked : requests_) {
                 if (asked.transfer.get() == done.easy_handle) finish(asked, done.data.result);
@@ -73,17 +73,17 @@ private:
     void finish(request& asked, CURLcode result) {
         if (result == CURLE_OK) {
             long status = 0;
-            curl_easy_getinfo(asked.transfer.get(), CURLINFO_RESPONSE_CODE, &status);
+            curl().easy_getinfo(asked.transfer.get(), CURLINFO_RESPONSE_CODE, &status);
             asked.response.status = static_cast<int>(status);
         } else {
-            asked.response = {result == CURLE_WRITE_ERROR ? "the answer is too large" : curl_easy_strerror(result)};
+            asked.response = {result == CURLE_WRITE_ERROR ? "the answer is too large" : curl().easy_strerror(result)};
         }
-        curl_multi_remove_handle(transfers_.get(), asked.transfer.get());
+        curl().multi_remove_handle(transfers_.get(), asked.transfer.get());
         asked.finished = true;
     }
 
     http_limits limits_;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> transfers_{nullptr, curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> transfers_{nullptr, nullptr};
     std::list<request> requests_;
 };
 

@@ -22,6 +22,10 @@ public:
         if (open_) Mix_CloseAudio();
     }
 
+    void prepare() override {
+        if (!subsystem_) open_device();
+    }
+
     void create_channels(int count) override {
         channel_count_ = count;
         if (open_) Mix_AllocateChannels(count);
@@ -32,7 +36,7 @@ public:
     }
 
     void play(int channel, const std::filesystem::path& clip) override {
-        if (!subsystem_) open_device();
+        prepare();
         if (!open_ || channel < 0 || channel >= channel_count_) return;
         if (Mix_Chunk* samples = load(clip)) Mix_PlayChannel(channel, samples, 0);
     }

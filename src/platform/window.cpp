@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "base/input_error.h"
@@ -20,7 +21,6 @@ constexpr float share_of_desktop = 0.9f;
 constexpr int smallest_height = 390;
 constexpr int usual_height = 975;
 constexpr float wheel_step = 160;  ///< canvas units for one notch
-constexpr seconds pause_before_sharpening{1.0f / 60};
 
 /// The tallest frame that fits.
 ivec2 frame_inside(vec2 room) {
@@ -31,6 +31,16 @@ ivec2 opening_size() {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return frame_size_for(usual_height);
     return frame_inside(vec2(desktop.w, desktop.h) * share_of_desktop);
+}
+
+/// Xlib would spend a tenth of the start on its table of dead keys, and nobody types here. The variable goes again at
+/// once, or a browser opened from the game would inherit it.
+sdl_subsystem start_video() {
+    static constexpr const char* table_of_dead_keys = "XCOMPOSEFILE";
+    if (std::getenv(table_of_dead_keys)) return sdl_subsystem(SDL_INIT_VIDEO);
+    setenv(table_of_dead_keys, "/dev/null", false);
+    const handle<const char, unsetenv> until_return(table_of_dead_keys);
+    return sdl_subsystem(SDL_INIT_VIDEO);
 }
 
 window_handle open_window(const sdl_subsystem& video) {
@@ -62,7 +72,6 @@ public:
     }
 
     bool handle_events(stage& scene, seconds longest_wait) {
-        if (sprites_.provisional()) longest_wait = std::min(longest_wait, pause_before_sharpening);
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(longest_wait, seconds::zero()));
         SDL_Event event;
         for (int got = SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())); got; got = SDL_PollEvent(&event)) {
@@ -134,7 +143,7 @@ private:
     }
 
     rasteriser sprites_;
-    sdl_subsystem video_{SDL_INIT_VIDEO};
+    sdl_subsystem video_ = start_video();
     window_handle window_ = open_window(video_);
     std::unique_ptr<presenter> presenter_;
     ivec2 mouse_{0};

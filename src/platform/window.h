@@ -19,7 +19,8 @@ public:
     /// Feeds the mouse, one finger, the wheel and Escape (the back key) to the stage, waiting up to that long for
     /// the first event. False once the player has closed the window.
     bool handle_events(stage& scene, seconds longest_wait);
-    /// Draws only if the stage has changed or the window was uncovered or resized, and tells whether it did.
+    /// Draws only if the stage has changed, the window was uncovered or resized, or the last frame was drawn in haste
+    /// and can be sharpened. Tells whether it did.
     bool present(stage& scene);
 
 private:

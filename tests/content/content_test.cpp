@@ -34,6 +34,22 @@ TEST(level_library, saves_a_pack_in_one_readable_file_without_defaults) {
     EXPECT_THAT(played.names(), ElementsAre("english = fruit 2", "english = fruit 10"));
 }
 
+TEST(level_library, spreads_a_long_pack_over_files_and_reads_only_the_one_it_needs) {
+    const test::temporary_folder assets;
+    const std::vector<std::string> names{"english six 50", "english six 51", "english six 100", "english six 101"};
+    level_library authored(assets.path());
+    for (const auto& name : names) authored.find_or_create(name);
+    authored.save();
+    EXPECT_EQ(authored.names(), names);
+
+    assets.write("levels/english/six.51.json", "damaged");
+    level_library played(assets.path());
+    EXPECT_TRUE(played.find("english six 50"));
+    EXPECT_THROW(played.find("english six 51"), input_error);
+    EXPECT_THROW(played.find("english six 100"), input_error);
+    EXPECT_TRUE(played.find("english six 101"));
+}
+
 TEST(level_library, names_the_file_and_the_place_of_a_fault) {
     const std::pair<const char*, const char*> cases[] = {
         {"{\n\"english one 1\": {,}}", "line 2"},

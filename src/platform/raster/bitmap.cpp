@@ -74,6 +74,12 @@ std::vector<tap> taps_around(float centre, float step, int source_length) {
     return taps;
 }
 
+/// To within a pixel, by which the rounded size of a drawn picture may be off.
+bool is_whole(const rect& window, ivec2 size) {
+    const vec2 left_out = glm::abs(window.min) + glm::abs(window.max - vec2(size));
+    return left_out.x < 1 && left_out.y < 1;
+}
+
 }  // namespace
 
 pixel to_pixel(color straight) {
@@ -121,6 +127,7 @@ pixel_rect ink_bounds(const bitmap& source) {
 }
 
 bitmap resampled(const bitmap& source, const rect& window, ivec2 size) {
+    if (size == source.size && is_whole(window, size)) return source;
     const vec2 step = window.size() / vec2(size);
     const auto taps_of = [&](int axis, int index) {
         const float centre = window.min[axis] + (static_cast<float>(index) + 0.5f) * step[axis];
