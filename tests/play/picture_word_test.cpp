@@ -1,4 +1,7 @@
+#include "games/single/picture_word/game_controller.h"
+#include "games/single/picture_word/video_countdown.h"
 #include "play/board_test.h"
+#include "support/environment.h"
 
 namespace we {
 namespace {
@@ -20,6 +23,13 @@ struct picture_word : board_test {
 
     void solve_word(int word) {
         for (std::size_t part = 0; part < level().word_image_parts_.at(word).word_parts.size(); ++part) tap_next();
+    }
+
+    /// A level whose only word is BA NA NA.
+    void open_sample(int level_number) {
+        const auto asset = fill_in("english one {0}", {level_number});
+        services().levels.load(asset)->word_image_parts_ = {{.word = "BANANA", .word_parts = {"BA", "NA", "NA"}}};
+        open("game", asset);
     }
 
     void buy_hint() { press({"picture_word/hint_button", "request_for_hint/hint_button"}); }
@@ -87,6 +97,54 @@ TEST_F(picture_word, a_hint_costs_a_hundred_lets_only_its_part_be_tapped_and_is_
     EXPECT_FALSE(game->find("active_image/Image").shown_picture());
 }
 
+TEST_F(picture_word, the_free_hint_needs_more_than_a_hundred_coins_and_leaves_a_whole_word_to_be_confirmed) {
+    open_sample(2);
+    auto& controller = dynamic_cast<game_controller&>(*services().context.games.showing());
+    services().keys.coins_amount().set(100);
+    controller.do_hint();
+    EXPECT_EQ(text("answer_text"), "MAKE AN ANSWER!");
+
+    services().keys.coins_amount().set(101);
+    controller.do_hint();
+    controller.do_hint();
+    EXPECT_EQ(text("answer_text"), answer_line({"BA", "NA"}, false));
+    EXPECT_FALSE(game->find("confirm_button"));
+    controller.do_hint();
+    EXPECT_EQ(text("answer_text"), answer_line({"BA", "NA"}, false) + "NA");
+    EXPECT_EQ(coins(), 101);
+    press("confirm_button");
+    EXPECT_EQ(shown(), "levels level_s_reward");
+}
+
+TEST_F(picture_word, a_tap_clicks_once_for_each_part_of_the_answer) {
+    open_sample(2);
+    const auto sounds_of_next_tap = [this] {
+        const auto before = std::ssize(game->sounds_played());
+        tap_next();
+        const auto all = game->sounds_played();
+        return join({all.begin() + before, all.end()}, " ");
+    };
+    EXPECT_EQ(sounds_of_next_tap(), "click3 click_2");
+    EXPECT_EQ(sounds_of_next_tap(), "click3 click_2 click_2");
+    EXPECT_EQ(sounds_of_next_tap(), "click3 new_word_is_correct click3 click3 click3 click_3");
+}
+
+TEST_F(picture_word, a_rating_is_asked_for_now_and_then_from_the_fifth_level_on) {
+    const auto prompts_on = [this](int level_number) {
+        int prompts = 0;
+        for (int visit = 0; visit < 8; ++visit) {
+            open_sample(level_number);
+            game->wait(1s);
+            prompts += shown() == "game rate";
+        }
+        return prompts;
+    };
+    EXPECT_EQ(prompts_on(4), 0);
+    EXPECT_THAT(prompts_on(5), testing::AllOf(testing::Gt(0), testing::Lt(8)));
+    services().keys.rated().set(true);
+    EXPECT_EQ(prompts_on(5), 0);
+}
+
 TEST_F(picture_word, the_first_level_points_at_once_and_later_after_seven_idle_seconds) {
     open("game", "english one 1");
     EXPECT_FALSE(game->find("pointer"));
@@ -109,8 +167,11 @@ TEST_F(picture_word, a_level_stored_as_solved_goes_on_to_its_finish) {
 }
 
 TEST_F(picture_word, the_video_hint_rests_while_its_countdown_runs) {
+    const test::scoped_variable three_hours_east("TZ", "EAST-3");
     store().set_int("english!one!first_hinted_is_done", 1);
-    store().set_text("english!one!hinted_time", "638772046800000000");  // two minutes before the game's date
+    services().context.game_type = "one";
+    save_datetime(add_seconds(options.date, -120), services().keys.hinted_time());
+    EXPECT_EQ(store().get_text("english!one!hinted_time"), "-8584600098054775808");
     open("game", "english one 2");
     EXPECT_THAT(text("hint_with_video_button/Time"), testing::AnyOf("13:00", testing::StartsWith("12:5")));
     press("hint_with_video_button");

@@ -23,6 +23,7 @@ void add_answer(node game, picture_word_objects& objects) {
     const node answer = add_box(game, "answer", {{0, 70}, {1030, 180}}, style::sheet);
     objects.answer_text = add_label(answer, "answer_text", {.size = {660, 130}}, style::heading);
     objects.active_image = add_tile(answer, "active_image", {{-420, 0}, {136, 142}});
+    objects.confirm_button = add_icon_button(answer, "confirm_button", {420, 0}, icon::check).hide();
 }
 
 void add_parts(node game, picture_word_objects& objects) {

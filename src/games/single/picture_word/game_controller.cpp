@@ -21,6 +21,7 @@ game_controller::game_controller(game_services& services, node object, picture_w
     services.context.games.picture_word = this;
     view_.objects().hint_button.on_tap([this] { show_hint_request(); });
     view_.objects().hint_with_video_button.on_tap([this] { show_hint_with_video_request(); });
+    view_.objects().confirm_button.on_tap([this] { do_confirm(); });
 }
 
 // Opening and leaving a level.
@@ -115,9 +116,13 @@ void game_controller::part_button_click(int part) {
     puzzle_.toggle(part);
     view_.point_at({});
     if (puzzle_.is_selected(part)) tutorial_time_for_pause_ = 0s;
+    convert_answer_part_to_answer_text();
+}
+
+void game_controller::convert_answer_part_to_answer_text() {
     if (const auto word = puzzle_.spelled_word()) return new_word_is_correct(*word);
 
-    for (std::size_t entry = 0; entry < puzzle_.answer_parts().size(); ++entry) services_.sound.play_a_sound("click 2");
+    play_times("click 2", puzzle_.answer_parts().size());
     view_.refresh();
     view_.show_answer();
 }
@@ -126,12 +131,16 @@ void game_controller::new_word_is_correct(int word) {
     const std::vector<int> parts = puzzle_.solve(word);
     save();
     services_.sound.play_a_sound("new word is correct");
-    for (std::size_t part = 0; part < parts.size(); ++part) services_.sound.play_a_sound("click3");
+    play_times("click3", parts.size());
     services_.sound.play_a_sound("click 3");
 
     view_.refresh();
     view_.show_solved_word(word);
     start(puzzle_.finished() ? level_finished(parts) : view_.do_word_parts_animator(parts));
+}
+
+void game_controller::play_times(const char* sound, std::size_t times) const {
+    for (; times > 0; --times) services_.sound.play_a_sound(sound);
 }
 
 routine game_controller::level_finished(std::vector<int> last_parts) {
@@ -196,6 +205,30 @@ void game_controller::do_hint_second_version(bool with_coin) {
     view_.refresh();
     view_.show_answer();
     view_.point_at(hinted_part_);
+}
+
+void game_controller::do_hint() {
+    if (!showing()) return;
+    if (puzzle_.can_hint() && services_.wallet.get_amount_of_player_coins() > hint_price) {
+        puzzle_.reveal_next_part(services_.random);
+    }
+    if (const auto last = puzzle_.select_revealed_parts()) puzzle_.toggle(*last);
+    hinted_part_.reset();
+    tutorial_time_for_pause_ = 0s;
+    view_.point_at({});
+    view_.refresh();
+
+    const auto selected = puzzle_.answer_parts().size();
+    const bool whole = puzzle_.hint_answer_parts_is_complete();
+    play_times("click3", selected);
+    play_times("click 2", whole ? selected - 1 : selected);
+    if (!whole) return view_.show_answer();
+    services_.sound.play_a_sound("click 3");
+    view_.show_answer_to_confirm();
+}
+
+void game_controller::do_confirm() {
+    if (puzzle_.hint_answer_parts_is_complete()) convert_answer_part_to_answer_text();
 }
 
 std::optional<long long> game_controller::video_wait() const {

@@ -27,6 +27,9 @@ public:
 
     void do_hint_second_version(bool with_coin) override;
     void cancel_hint() override { there_is_hint_in_progress_ = false; }
+    /// A hint for a scene to bind a control to; the shipped one has none. It is free to a player with more coins than a
+    /// hint costs, selects every part that it has revealed, and leaves a whole word to be confirmed.
+    void do_hint();
 
 private:
     void on_show() override;
@@ -40,11 +43,14 @@ private:
     routine show_rate_message();
 
     void part_button_click(int part);
+    void convert_answer_part_to_answer_text();
     void new_word_is_correct(int word);
+    void play_times(const char* sound, std::size_t times) const;
     routine level_finished(std::vector<int> last_parts);
 
     void show_hint_request();
     void show_hint_with_video_request();
+    void do_confirm();
     void open_request(node popup);
     std::optional<long long> video_wait() const;
     routine define_video_hint_statue();

@@ -20,6 +20,7 @@ constexpr color white{1, 1, 1, 1};
 constexpr color black{0, 0, 0, 1};
 constexpr color blue{0, 0, 1, 1};
 constexpr float used_opacity = 0.5f;
+constexpr const char* dash = "<color=red>-</color>";
 
 int lines_for(int items, int per_line) {
     return (items + per_line - 1) / per_line;
@@ -57,7 +58,7 @@ float part_button_height(int parts) {
 std::string answer_line(const std::vector<std::string>& answer_parts, bool rtl) {
     if (rtl) return reversed(join(answer_parts, ""));
     std::string line;
-    for (const auto& part : answer_parts) line += part + "<color=red>-</color>";
+    for (const auto& part : answer_parts) line += part + dash;
     return line;
 }
 
@@ -158,11 +159,19 @@ void picture_word_view::show_answer() const {
     const char* const prompt = rtl_ ? "!ﺯﺎﺴﺑ ﺍﺭ ﺏﺍﻮﺟ" : "MAKE AN ANSWER!";
     const auto& parts = puzzle_.answer_parts();
     objects_.answer_text.set_text(parts.empty() ? prompt : answer_line(parts, rtl_));
+    objects_.confirm_button.hide();
     show_active_image(puzzle_.word_for_hint());
+}
+
+void picture_word_view::show_answer_to_confirm() const {
+    show_answer();
+    if (!rtl_) objects_.answer_text.set_text(join(puzzle_.answer_parts(), dash));
+    objects_.confirm_button.show();
 }
 
 void picture_word_view::show_solved_word(int word) {
     objects_.answer_text.set_text(to_display_order(puzzle_.words().at(word).word));
+    objects_.confirm_button.hide();
     show_active_image(word);
     routines_.start(swell(objects_.answer_text, 1.1f, 0.5s));
     images_of_level_[word].parent().bring_to_front();

@@ -31,6 +31,7 @@ struct picture_word_objects {
 
     node hint_button;
     node hint_with_video_button;  ///< with "Time", "icon", and the markers "icon up" and "icon middle"
+    node confirm_button;          ///< takes an answer that a hint has spelled whole
 
     node sample_part;   ///< a tile
     node sample_frame;  ///< a tile
@@ -63,6 +64,8 @@ public:
     void refresh() const;
     /// The answer so far, beside the hinted word's picture.
     void show_answer() const;
+    /// The same for an answer that a hint has spelled whole, with the button that confirms it.
+    void show_answer_to_confirm() const;
     void show_solved_word(int word);
     /// Copies of those parts pop one after another.
     routine do_word_parts_animator(std::vector<int> parts);

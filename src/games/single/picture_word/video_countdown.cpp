@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <ctime>
+#include <limits>
 
 namespace we {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr long long rest_seconds = 900;
 constexpr std::int64_t ticks_per_second = 10'000'000;
 constexpr std::int64_t tick_bits = (std::int64_t{1} << 62) - 1;
+constexpr std::int64_t top_bit = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t seconds_before_1970 = 62'135'596'800;
 
 std::int64_t ticks_of(date_time moment, bool as_universal_time) {
@@ -35,6 +37,10 @@ std::optional<long long> video_hint_wait(std::string_view hinted_time, date_time
 
     const long long passed = (ticks_of(local_now, stored < 0) - (stored & tick_bits)) / ticks_per_second;
     return passed < rest_seconds ? std::optional{rest_seconds - passed} : std::nullopt;
+}
+
+void save_datetime(date_time local_moment, const stored_text& key) {
+    key.set(std::to_string(ticks_of(local_moment, true) | top_bit));
 }
 
 std::string minutes_and_seconds(long long duration) {

@@ -54,6 +54,7 @@ public:
     std::optional<int> word_for_hint() const { return word_for_hint_; }
     /// False once a word is revealed whole, until a word is solved.
     bool can_hint() const;
+    bool hint_answer_parts_is_complete() const { return word_for_hint_ && !can_hint(); }
     /// Reveals one more part of the hinted word, which is first drawn from the open ones.
     void reveal_next_part(random_source& random);
     /// Makes all revealed parts but the last the answer, and returns the last, which the player is to tap.
