@@ -1,3 +1,4 @@
+#include "games/single/equation_game.h"
 #include "play/board_test.h"
 
 namespace we {
@@ -25,6 +26,15 @@ struct single_games : board_test {
             *services().levels.find_or_create(name) = made;
         services().keys.tutorial_not_completed("sample").set(false);
         open(screen, sample);
+    }
+
+    equation_game& controller() { return dynamic_cast<equation_game&>(*services().context.games.showing()); }
+
+    /// Leaves the topic lists on level 1 of pack 1.
+    void visit_first_topic() {
+        press({"modes_button", "word_equation_button", "topic_shop_button", "item 1"});
+        ASSERT_EQ(shown(), "levels");
+        game->return_to_menu();
     }
 
     void buy_add_hint() { press({"hint_button_add", "hint_button_show"}); }
@@ -127,6 +137,11 @@ TEST_F(single_games, damaged_hint_arrays_give_a_fresh_start) {
     const auto state = services().keys.state_of_asset(sample);
     state.level_new_start().set(false);
     state.answered_equation_parts_hinted().set({true});
+    state.parts_in_down_hinted().set(std::vector<bool>(14, true));
+    open_sample("pro_game");
+    EXPECT_EQ(parts_in_use(), 0);
+
+    state.answered_equation_parts_hinted().set({true, false, false, false});
     store().set_text(state.parts_in_down_hinted().name(), "damaged");
     open_sample("pro_game");
     EXPECT_EQ(parts_in_use(), 0);
@@ -175,6 +190,7 @@ TEST_F(single_games, the_first_level_of_the_first_pack_is_guided_and_the_last_pa
         game->return_to_menu();
     }
     EXPECT_EQ(services().context.previouse_levels_count, 3);
+    EXPECT_EQ(services().context.pack_name_for_reward_previous, "SINGLE");
     EXPECT_EQ(store().get_int("english!=!1!pack_reward_is_given"), 1);
     EXPECT_EQ(store().get_int("english!=!current_pack_number"), 2);
     EXPECT_THAT(take_events(), ElementsAre("english!passed level=1", "english!passed level=3", "english!passed pack=1",
@@ -213,14 +229,102 @@ TEST_F(single_games, the_advert_gate_needs_time_an_interval_and_enough_packs) {
     }
 }
 
-TEST_F(single_games, the_pro_screen_asks_for_a_rating_on_every_fourth_level) {
-    for (const auto& [asset, afterwards] :
-         {std::pair{"english = word 3", "pro_game"}, {"english = word 4", "pro_game rate"}}) {
-        services().ads.review_time = 301;
-        open("pro_game", asset);
-        game->wait(4s);
-        EXPECT_EQ(shown(), afterwards);
+TEST_F(single_games, each_screen_has_its_own_rule_for_asking_for_a_rating) {
+    struct occasion {
+        const char* screen;
+        int level_number;
+        float review_time;
+        int minimum_packs;
+        bool asks;
+    };
+    const occasion occasions[] = {
+        {"pro_game", 8, 301, 0, true},    {"pro_game", 3, 301, 0, false},    {"pro_game", 4, 290, 0, false},
+        {"master_game", 4, 301, 0, true}, {"master_game", 8, 301, 0, false}, {"master_game", 4, 290, 0, false},
+        {"game", 2, 121, 0, true},        {"game", 2, 110, 0, false},        {"game", 2, 121, 1, false},
+        {"bonus_game", 4, 301, 0, false},
+    };
+    visit_first_topic();
+    open_sample("game");
+    services().remote.rate_chance = 1;
+    for (int number = 4; number <= 8; ++number) {
+        *services().levels.find_or_create(fill_in("english = sample {0}", {number})) = level();
     }
+    for (const auto& [screen, level_number, review_time, minimum_packs, asks] : occasions) {
+        services().ads.review_time = review_time;
+        services().remote.minimum_pass_levels_for_rate = minimum_packs;
+        game->open(screen, fill_in("english = sample {0}", {level_number}));
+        game->wait(3.2s);
+        EXPECT_EQ(shown().ends_with(" rate"), asks) << screen << " " << level_number << " " << review_time;
+        game->return_to_menu();
+    }
+}
+
+TEST_F(single_games, a_pack_is_reported_as_the_stars_begin_and_rewarded_when_they_end) {
+    visit_first_topic();
+    const picture topic = services().context.pack_image;
+    ASSERT_TRUE(topic);
+    for (const char* screen : {"game", "pro_game"}) {
+        SCOPED_TRACE(screen);
+        open_sample(screen);
+        open(screen, "english = sample 3");
+        services().context.pack_image = topic;
+        services().context.pack_image_previous = {};
+        lay("BA NA NA @banana");
+        game->wait(0.5s);
+        EXPECT_THAT(take_events("passed pack"), testing::SizeIs(1));
+        game->wait(1.2s);
+        EXPECT_EQ(shown(), std::string(screen) + " cover");
+        game->wait(0.4s);
+        EXPECT_THAT(shown(), HasSubstr("reward"));
+        EXPECT_EQ(services().context.pack_image_previous, topic);
+        EXPECT_THAT(take_events("passed pack"), IsEmpty());
+        game->return_to_menu();
+    }
+}
+
+TEST_F(single_games, a_late_hint_leaves_the_row_of_a_second_alternative_alone) {
+    open_sample("bonus_game");
+    lay("PA NA MA @hat");
+    controller().do_hint_add();
+    controller().do_hint_remove();
+    game->settle();
+    EXPECT_EQ(shown(), "packs pics_mode_reward");
+    EXPECT_EQ(parts_in(game->find("answer/equation/row")), row_of("PA NA MA @hat"));
+}
+
+TEST_F(single_games, a_scene_can_end_the_tutorial_or_choose_a_grid_and_the_row_stays) {
+    open_sample("pro_game");
+    services().keys.tutorial_not_completed("sample").set(true);
+    open("pro_game", sample);
+    play("BA");
+    controller().anti_tutorial();
+    controller().make_parts_for_word_equation_back_up();
+    EXPECT_FALSE(game->find("pointer"));
+    EXPECT_TRUE(game->find("hint_button_add"));
+    EXPECT_EQ(game->find("part 4").world_position().y, game->find("part 0").world_position().y);
+    play("@sun");
+    EXPECT_EQ(row(), row_of("BA @sun _ _"));
+}
+
+TEST_F(single_games, the_daily_puzzle_guides_a_beginner_on_the_first_day_only) {
+    complete_mixed_levels(11);
+    visit_first_topic();
+    press("daily_puzzle_button");
+    const node pointer = game->find("pointer");
+    ASSERT_TRUE(pointer);
+    EXPECT_EQ(pointer.box_look().fill, pointer_magenta);
+    EXPECT_EQ(pointer.world_position(), controller().next_correct_tap().world_position());
+    EXPECT_FALSE(game->find("hint_button_add"));
+    game->solve();
+
+    options.date.day = 11;
+    start();
+    back();  // the daily gift
+    visit_first_topic();
+    press("daily_puzzle_button");
+    ASSERT_EQ(shown(), "daily_game");
+    EXPECT_FALSE(game->find("pointer"));
+    EXPECT_TRUE(game->find("hint_button_add"));
 }
 
 TEST_F(single_games, the_daily_puzzle_pays_once_a_date_and_stays_on_its_screen) {
@@ -233,6 +337,8 @@ TEST_F(single_games, the_daily_puzzle_pays_once_a_date_and_stays_on_its_screen) 
     EXPECT_EQ(parts_in_use(), 6);
     game->solve();
     press({"claim_daily_puzzle_s_reward_button", "hint_button_add", "square 0"});
+    for (const node& part : game->find("parts_for_word_equation").children()) game->tap(part);
+    EXPECT_THAT(game->sounds_played(), testing::Not(Contains("wrong")));
     EXPECT_EQ(shown(), "daily_game");
     EXPECT_EQ(coins(), before - 80 + 150);
     const part_row solution = row();

@@ -96,16 +96,21 @@ void level_ending::record_progress(const ending_variant& variant) const {
         {{"passed level", level_number() + (counts_on ? level.packs->get_previous_packs_levels_count() : 0)}});
     services_.keys.raise_level_frontier(level_number(), level.level_number_for_start);
     if (rules_.progress == progress_kind::mode_list) flag_unlocked_modes();
+    if (completes_pack()) report_pack();
 }
 
 bool level_ending::complete_pack_if_due() const {
-    if (!is_last_of_pack() || pack_reward().get()) return false;
-    complete_pack();
+    if (!completes_pack()) return false;
+    auto& context = services_.context;
+    const bool mixed = rules_.progress == progress_kind::mixed_packs;
+    remember_finished_pack(context, mixed ? context.pack_name : context.pack_name_for_reward);
+    pack_frontier().add(1);
+    pack_reward().set(true);
     return true;
 }
 
-void level_ending::complete_pack() const {
-    auto& context = services_.context;
+void level_ending::report_pack() const {
+    const auto& context = services_.context;
     const bool mixed = rules_.progress == progress_kind::mixed_packs;
     const std::string pack = std::to_string(pack_number());
     std::string event = services_.language.language() + "!";
@@ -116,10 +121,6 @@ void level_ending::complete_pack() const {
         services_.analytics.level_complete(pack_number());
     }
     services_.analytics.custom_event(event + "passed pack", {{"passed pack", pack}});
-
-    remember_finished_pack(context, mixed ? context.pack_name : context.pack_name_for_reward);
-    pack_frontier().add(1);
-    pack_reward().set(true);
 }
 
 void level_ending::flag_unlocked_modes() const {

@@ -57,14 +57,16 @@ private:
     int level_number() const;
     int pack_number() const;
     bool is_last_of_pack() const;
+    /// For the first time.
+    bool completes_pack() const { return is_last_of_pack() && !pack_reward().get(); }
     stored_flag pack_reward() const;
     stored_int pack_frontier() const;
     std::string_view pack_reward_message() const;
 
     void record_progress(const ending_variant& variant) const;
-    /// Returns whether this level completes the pack for the first time.
+    /// Returns whether it was due.
     bool complete_pack_if_due() const;
-    void complete_pack() const;
+    void report_pack() const;
     void flag_unlocked_modes() const;
     void send(std::string_view message) const;
     void leave(node screen, const ending_variant& variant, bool no_ad) const;

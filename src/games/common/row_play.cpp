@@ -91,7 +91,7 @@ void row_play::part_button_click(int part) {
         services_.sound.play_a_sound("click 4");
         return take_back(*board_.slot_of(part));
     }
-    if (board_.use_of(part) != part_use::free) return;
+    if (board_.use_of(part) != part_use::free || (reported_ && rules_.right_row_is_final)) return;
 
     const auto slot = board_.first_empty_slot();
     if (!slot) return refuse(part);

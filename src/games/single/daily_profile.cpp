@@ -16,10 +16,12 @@ stored_flag daily_reward(const level_in_play& game) {
     return game.services.keys.daily_reward(game.asset_name, game.today);
 }
 
-/// A daily level has no number of its own, so the topic lists say whether the player is a beginner.
+/// A daily level has no number of its own, so the topic lists say whether the player is a beginner. Anyone can leave
+/// them on their first level, and the tutorial gives the answer away: it runs only on the first day played.
 bool is_guided(const level_in_play& game) {
     const auto& lists = game.services.context.lists;
-    return lists.levels->selected_level_number() == 1 && lists.packs->selected_pack_number() == 1;
+    return lists.levels->selected_level_number() == 1 && lists.packs->selected_pack_number() == 1 &&
+           game.services.keys.played_daily_puzzles_amount().get() == 1;
 }
 
 void count_day(game_services& services, date_time today) {
@@ -75,8 +77,8 @@ const equation_profile game_controller_word_equation_daily{
     .remove_squares_amount = &remote_values::remove_squares_amount_for_daily,
     .pick_level = pick_level,
     .state_keys = state_keys,
-    .is_guided = is_guided,
     .open = open,
+    .is_guided = is_guided,
     .record = record,
     .conclude = conclude,
     .leave = leave,

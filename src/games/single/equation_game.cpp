@@ -1,6 +1,7 @@
 #include "games/single/equation_game.h"
 
 #include "base/log.h"
+#include "games/common/animations.h"
 #include "games/common/rate_prompt.h"
 #include "services/game_services.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 /// Only a row of one square would be larger, and would not fit between the titles and the parts.
 constexpr float largest_square = 420;
+constexpr float back_up_grid_height = 900;
 
 }  // namespace
 
@@ -36,9 +38,9 @@ void equation_game::on_show() {
     game_.playing_time = 0;
     if (!load_level()) return start(give_up());
 
-    game_.in_tutorial = profile_.is_guided(game_);
     objects_.titles.level_code.set_text(game_.asset_name);
     profile_.open(game_);
+    game_.in_tutorial = profile_.is_guided(game_);
     begin_row();
     first_animation();
     start_ambient(show_rate_message(&services_, [this] { return play_.open() && profile_.rating_is_due(game_); }));
@@ -80,19 +82,19 @@ board_layout equation_game::layout_for(const part_board& board) const {
             .empty_opacity = profile_.empty_opacity};
 }
 
+row_rules equation_game::rules() const {
+    return {.guided = game_.in_tutorial,
+            .pointer_tint = profile_.pointer_tint,
+            .fit = profile_.form == equation_form::fixed ? fit_rule::by_kind : fit_rule::any_part,
+            .right_row_is_final = true};
+}
+
 void equation_game::begin_row() {
     part_board board = board_of(*game_.level__, profile_.form);
-    const level_state_keys state = profile_.state_keys(game_);
-    if (!state.level_new_start().get()) {
-        board.restore_hints(state.answered_equation_parts_hinted().get(), state.parts_in_down_hinted().get());
-    }
-    play_.begin(board, layout_for(board),
-                {.guided = game_.in_tutorial,
-                 .pointer_tint = profile_.pointer_tint,
-                 .fit = profile_.form == equation_form::fixed ? fit_rule::by_kind : fit_rule::any_part,
-                 .right_row_is_final = true});
+    load_disabled_parts_in_down_and_up(board);
+    play_.begin(board, layout_for(board), rules());
     save_disabled_parts_in_down_and_up();
-    state.level_new_start().set(false);
+    profile_.state_keys(game_).level_new_start().set(false);
 }
 
 void equation_game::first_animation() {
@@ -106,6 +108,31 @@ void equation_game::first_animation() {
 void equation_game::on_frame(seconds elapsed) {
     if (hints_.is_playing) game_.playing_time += elapsed.count();
     hints_.tick(elapsed);
+}
+
+// What a scene may bind.
+
+void equation_game::anti_tutorial() {
+    if (!play_.open()) return;
+    game_.in_tutorial = false;
+    play_.begin(play_.board(), play_.view().layout(), rules());
+    hints_.set_visible(true);
+}
+
+void equation_game::make_parts_for_word_equation_back_up() {
+    if (!play_.open() || fault_of_grid(*game_.level__)) return;
+    const vec2 room{objects_.board.parts_for_word_equation_fake_for_width.size().x, back_up_grid_height};
+    board_layout layout = play_.view().layout();
+    layout.grid = column_grid(play_.board().part_count(), game_.level__->dimension_of_grid_for_word_equation, room);
+    play_.begin(play_.board(), std::move(layout), rules());
+}
+
+void equation_game::hint_button_add_() {
+    start(swell(objects_.hints.hint_button_add, 1.1f, 0.2s));
+}
+
+void equation_game::hint_button_remove_() {
+    start(swell(objects_.hints.hint_button_remove, 1.1f, 0.2s));
 }
 
 // Hints.
@@ -131,20 +158,32 @@ void equation_game::show_hint_remove_request() {
     dialogs_.show_hint_remove_request(remove_count(), services_.remote.hint_with_ad);
 }
 
+// A right row takes no hint: it may be a later alternative, which either hint would break.
+
 void equation_game::do_hint_add() {
     services_.keys.amount_of_add_hints(game_.asset_name).add(1);
-    if (play_.hint_add()) hint_given();
+    if (play_.open() && play_.hint_add()) hint_given();
 }
 
 void equation_game::do_hint_remove() {
     services_.keys.amount_of_remove_hints(game_.asset_name).add(1);
-    // The row of a later alternative has parts that the hint would take.
     if (play_.open() && play_.hint_remove(remove_count())) hint_given();
 }
 
 void equation_game::hint_given() {
     hints_.restart_clock();
     save_disabled_parts_in_down_and_up();
+}
+
+void equation_game::load_disabled_parts_in_down_and_up(part_board& board) const {
+    const level_state_keys state = profile_.state_keys(game_);
+    if (state.level_new_start().get()) return;
+    const auto slots = state.answered_equation_parts_hinted().get();
+    const auto parts = state.parts_in_down_hinted().get();
+    // If either does not fit, the other may be of an earlier form of the level too.
+    if (std::ssize(slots) == board.slot_count() && std::ssize(parts) == board.part_count()) {
+        board.restore_hints(slots, parts);
+    }
 }
 
 void equation_game::save_disabled_parts_in_down_and_up() const {

@@ -23,6 +23,15 @@ public:
     void go_back() override { profile_.leave(game_); }
     node next_correct_tap() const override { return play_.next_correct_tap(); }
 
+    // For a scene to bind a control to. The shipped one has none of these.
+    /// Lets the player play the rest of a guided level freely.
+    void anti_tutorial();
+    /// Lays the parts of a pyramid out in the level's own grid, if that holds them.
+    void make_parts_for_word_equation_back_up();
+    /// The button pulses once.
+    void hint_button_add_();
+    void hint_button_remove_();
+
 private:
     void on_show() override;
     void on_frame(seconds elapsed) override;
@@ -32,6 +41,7 @@ private:
     bool load_level();
     routine give_up();
     board_layout layout_for(const part_board& board) const;
+    row_rules rules() const;
     void begin_row();
     void first_animation();
 
@@ -39,6 +49,7 @@ private:
     void show_hint_add_request();
     void show_hint_remove_request();
     void hint_given();
+    void load_disabled_parts_in_down_and_up(part_board& board) const;
     void save_disabled_parts_in_down_and_up() const;
 
     routine do_level_finishing();

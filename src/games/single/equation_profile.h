@@ -67,9 +67,9 @@ struct equation_profile {
     /// An asset's name or resource path. The default is the level that a list has handed over.
     std::string (*pick_level)(const level_in_play&) = level_from_list;
     level_state_keys (*state_keys)(const level_in_play&) = nullptr;
-    bool (*is_guided)(const level_in_play&) = never;
     /// Writes the titles and reports the opening.
     void (*open)(const level_in_play&) = nullptr;
+    bool (*is_guided)(const level_in_play&) = never;
     /// Asked three seconds in.
     bool (*rating_is_due)(const level_in_play&) = never;
     /// The row is right: stores the progress and says so.

@@ -16,15 +16,6 @@ const part_row& solution_of(const level_& level, equation_form form) {
                                         : level.correct_word_equations.front().correct_word_equation;
 }
 
-std::optional<std::string> fault_of_grid(const level_& level) {
-    const auto [columns, rows] = level.dimension_of_grid_for_word_equation;
-    if (std::min(columns, rows) < 1 || std::max(columns, rows) > most_grid_lines) {
-        return fill_in("its grid needs 1 to {0} columns and rows", {most_grid_lines});
-    }
-    if (std::ssize(level.parts_for_word_equaition) > columns * rows) return "its grid is too small for its parts";
-    return std::nullopt;
-}
-
 std::optional<std::string> fault_of_alternatives(const level_& level) {
     if (level.correct_word_equations.empty()) return "it has no equation";
     const auto slots = solution_of(level, equation_form::alternatives).size();
@@ -39,6 +30,15 @@ std::optional<std::string> fault_of_alternatives(const level_& level) {
 }
 
 }  // namespace
+
+std::optional<std::string> fault_of_grid(const level_& level) {
+    const auto [columns, rows] = level.dimension_of_grid_for_word_equation;
+    if (std::min(columns, rows) < 1 || std::max(columns, rows) > most_grid_lines) {
+        return fill_in("its grid needs 1 to {0} columns and rows", {most_grid_lines});
+    }
+    if (std::ssize(level.parts_for_word_equaition) > columns * rows) return "its grid is too small for its parts";
+    return std::nullopt;
+}
 
 std::optional<std::string> reason_unplayable(const level_& level, equation_form form) {
     if (auto fault = form == equation_form::fixed ? fault_of_grid(level) : fault_of_alternatives(level)) return fault;

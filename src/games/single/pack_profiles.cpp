@@ -57,35 +57,46 @@ bool pack_rating_is_due(const level_in_play& game) {
     return rating_is_due_by_chance(game.services, topics(game).selected_pack_number());
 }
 
+bool pack_is_finished(const level_in_play& game) {
+    return game.level_number() == game.services.context.levels_count;
+}
+
+bool give_reward_for_pack(const level_in_play& game) {
+    return pack_is_finished(game) &&
+           !game.services.keys.numbered_pack_reward(topics(game).selected_pack_number()).get();
+}
+
 void record_pack_level(const level_in_play& game) {
-    game.services.analytics.custom_event(game.services.language.language() + "!passed level",
-                                         {{"passed level", number_over_all_packs(game)}});
+    auto& analytics = game.services.analytics;
+    const std::string& language = game.services.language.language();
+    analytics.custom_event(language + "!passed level", {{"passed level", number_over_all_packs(game)}});
+    if (give_reward_for_pack(game)) {
+        const int pack = topics(game).selected_pack_number();
+        analytics.level_complete(pack);
+        analytics.custom_event(language + "!passed pack", {{"passed pack", pack}});
+    }
     raise_frontier_and_praise(game);
 }
 
 void reward_pack(game_services& services, const pack_list& packs) {
-    const int pack = packs.selected_pack_number();
-    services.analytics.level_complete(pack);
-    services.analytics.custom_event(services.language.language() + "!passed pack", {{"passed pack", pack}});
     remember_finished_pack(services.context, services.context.pack_name_for_reward);
     services.context.navigation->show_message_("pack reward");
     services.keys.pack_frontier(packs.pack_number_for_start()).add(1);
-    services.keys.numbered_pack_reward(pack).set(true);
+    services.keys.numbered_pack_reward(packs.selected_pack_number()).set(true);
 }
 
 void conclude_pack_level(const level_in_play& game) {
     auto& services = game.services;
     const auto& context = services.context;
-    const bool pack_is_finished = game.level_number() == context.levels_count;
     const stored_flag level_reward = services.keys.level_reward(game.level_number());
-    if (pack_is_finished && !services.keys.numbered_pack_reward(topics(game).selected_pack_number()).get()) {
+    if (give_reward_for_pack(game)) {
         reward_pack(services, topics(game));
     } else if (!level_reward.get()) {
         context.navigation->show_message_("level reward");
     }
     level_reward.set(true);
 
-    (pack_is_finished ? context.level.pack_screen() : context.level.list_screen()).show();
+    (pack_is_finished(game) ? context.level.pack_screen() : context.level.list_screen()).show();
     game.objects.screen.hide();
     count_for_adverts(services, topics(game).pack_number_for_start(), false);
 }
@@ -120,8 +131,8 @@ const equation_profile game_controller_word_equation{
     .empty_opacity = 0.5f,
     .remove_squares_amount = &remote_values::remove_squares_amount_for_game,
     .state_keys = state_keys,
-    .is_guided = is_very_first_level,
     .open = open_pack_level,
+    .is_guided = is_very_first_level,
     .rating_is_due = pack_rating_is_due,
     .record = record_pack_level,
     .conclude = conclude_pack_level,
@@ -132,8 +143,8 @@ const equation_profile game_controller_word_equation_master{
     .empty_opacity = 0.5f,
     .remove_squares_amount = &remote_values::remove_squares_amount_for_master_game,
     .state_keys = state_keys,
-    .is_guided = is_very_first_level,
     .open = open_master_level,
+    .is_guided = is_very_first_level,
     .rating_is_due = master_rating_is_due,
     .record = raise_frontier_and_praise,
     .conclude = conclude_master_level,
