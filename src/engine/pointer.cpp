@@ -63,6 +63,7 @@ void pointer::release(vec2 place) {
     held_ = dragging_ = false;
     const node button = pressed_;
     set_pressed({});
+    if (release_handler_) release_handler_();
     if (!button.tappable() || hit_test(root_, place) != button) return;
     const auto handler = button.data()->tap_handler;  // a copy, as it may destroy its own button
     handler();

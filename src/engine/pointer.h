@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/node.h"
 #include "engine/routine.h"
 
@@ -19,6 +21,9 @@ public:
     /// Scrolls the list under `place` further down by `distance` units.
     void wheel(vec2 place, float distance);
 
+    /// Runs at every release, wherever it is, before the tap.
+    void on_release(std::function<void()> handler) { release_handler_ = std::move(handler); }
+
     /// The button being held down.
     node pressed() const { return pressed_; }
     void update(seconds elapsed);
@@ -30,6 +35,7 @@ private:
     bool scroll_by(float distance);
 
     node root_;
+    std::function<void()> release_handler_;
     node pressed_;
     node list_;
     vec2 pressed_at_{0};

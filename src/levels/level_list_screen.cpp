@@ -22,7 +22,7 @@ level_list_screen::level_list_screen(game_services& services, const level_list_p
 
 void level_list_screen::show_remaining_pass_videos(int remaining) {
     pass_panel_.show_remaining_videos(remaining);
-    tweens.punch_position(view_.pass.pass_pack_ads_count, {0, 20}, 0.5s);
+    services_.ads.do_punch_scale_text(view_.pass.pass_pack_ads_count);
 }
 
 void level_list_screen::on_show() {

@@ -38,7 +38,8 @@ void show_clues(node labels, const std::vector<std::string>& clues) {
 }  // namespace
 
 void mixed_presenter::show_progress(const pack_catalogue& packs) const {
-    services_.leaderboards.add_score_by_family(packs.completed_levels_count(), services_.context.type_of_game);
+    services_.leaderboards.add_score_to_leaderboard_completed_levels__(packs.completed_levels_count(),
+                                                                       services_.context.type_of_game);
 }
 
 void mixed_presenter::fill_item(node item, const pack_catalogue& packs, int number, bool /*reached*/) const {

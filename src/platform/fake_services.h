@@ -46,6 +46,7 @@ struct fake_video_network final : video_ad_network {
 };
 
 struct fake_mobile_network final : mobile_ad_network {
+    void configure(const mobile_ad_configuration&) override {}
     void initialize(std::function<void()> on_complete) override {
         ++initializations;
         on_complete();
@@ -56,9 +57,13 @@ struct fake_mobile_network final : mobile_ad_network {
     }
     bool is_loaded(ad_format format) const override { return loaded.contains(format); }
     void show(ad_format format) override { shown.push_back(format); }
+    void hide_banner() override { std::erase(shown, ad_format::banner); }
+    void destroy(ad_format format) override { loaded.erase(format); }
+    screen_metrics screen() const override { return metrics; }
 
     void report(ad_format format, const mobile_ad_event& event) const { handler{handlers.at(format)}(event); }
 
+    screen_metrics metrics;
     int initializations = 0;
     std::set<ad_format> loaded;
     std::map<ad_format, int> loads;
@@ -82,6 +87,10 @@ struct fake_leaderboards final : leaderboard_service {
         reports.push_back({board, static_cast<int>(score)});
     }
     void show_leaderboards() override { ++screens_shown; }
+    void report_progress(const std::string& achievement, int percentage) override {
+        report_score(achievement, percentage);
+    }
+    void show_achievements() override { ++screens_shown; }
 
     bool is_signed_in = true;
     std::vector<board_score> reports;

@@ -10,37 +10,53 @@
 
 namespace we {
 
-local_leaderboards::local_leaderboards(std::filesystem::path file, const stand_in_sheets& sheets, bool signed_in)
-    : file_(std::move(file)), sheets_(sheets), signed_in_(signed_in) {
+best_values::best_values(std::filesystem::path file) : file_(std::move(file)) {
     std::error_code ignored;
     if (!std::filesystem::exists(file_, ignored)) return;
     try {
-        read_json_file(file_, best_scores_);
+        read_json_file(file_, values_);
     } catch (const input_error& failure) {
         // Every list reports its count again when it is shown, so nothing is lost for good.
         log_warning("{}", failure.what());
-        best_scores_.clear();
+        values_.clear();
     }
 }
 
-void local_leaderboards::report_score(const std::string& board, std::int64_t score) {
-    const auto value = static_cast<int>(std::clamp<std::int64_t>(score, 0, std::numeric_limits<int>::max()));
-    const auto [best, is_new] = best_scores_.emplace(board, value);
-    if (!is_new && best->second >= value) return;
-    best->second = value;
+void best_values::report(const std::string& name, std::int64_t value) {
+    const auto score = static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max()));
+    const auto [best, is_new] = values_.emplace(name, score);
+    if (!is_new && best->second >= score) return;
+    best->second = score;
     try {
-        write_file_atomically(file_, to_readable_text(json(best_scores_)));
+        write_file_atomically(file_, to_readable_text(json(values_)));
     } catch (const input_error& failure) {
         log_warning("{}", failure.what());
     }
 }
 
-void local_leaderboards::show_leaderboards() {
-    if (!sheets_.show_scores) return;
+std::vector<board_score> best_values::rows() const {
     std::vector<board_score> rows;
-    for (const auto& [name, score] : best_scores_) rows.push_back({name, score});
+    for (const auto& [name, score] : values_) rows.push_back({name, score});
     std::ranges::stable_sort(rows, std::greater{}, &board_score::score);
-    sheets_.show_scores(rows);
+    return rows;
+}
+
+local_leaderboards::local_leaderboards(const std::filesystem::path& data, const stand_in_sheets& sheets, bool signed_in)
+    : sheets_(sheets),
+      signed_in_(signed_in),
+      scores_(data / "leaderboards.json"),
+      achievements_(data / "achievements.json") {}
+
+void local_leaderboards::show_leaderboards() {
+    if (sheets_.show_scores) sheets_.show_scores(scores_.rows());
+}
+
+void local_leaderboards::report_progress(const std::string& achievement, int percentage) {
+    if (!achievement.empty()) achievements_.report(achievement, percentage);
+}
+
+void local_leaderboards::show_achievements() {
+    if (sheets_.show_achievements) sheets_.show_achievements(achievements_.rows());
 }
 
 }  // namespace we

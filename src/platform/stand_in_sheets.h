@@ -18,6 +18,7 @@ struct stand_in_sheets {
     std::function<void(std::function<void(bool watched_to_the_end)> on_end)> show_advert;
     std::function<void(const std::string& product, std::function<void(bool confirmed)> on_end)> show_purchase;
     std::function<void(const std::vector<board_score>& scores)> show_scores;
+    std::function<void(const std::vector<board_score>& percentages)> show_achievements;
 };
 
 }  // namespace we

@@ -15,6 +15,7 @@ namespace we {
 void build_game_scene(stage& scene, game_services& services, scene_parts& parts) {
     // Adverts, shops and the other services.
     build_service_scenes(services, parts);
+    build_diagnostics(services, parts, scene.input());
     auto& overlays = parts.make<stand_in_overlays>(services);
     scene.on_back_key([&overlays, &context = services.context] {
         if (!overlays.go_back()) context.navigation->do_back();

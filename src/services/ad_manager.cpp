@@ -92,6 +92,13 @@ void ad_manager::bannerad_show_controller() {
     for (const char* placement : {rewarded_placement, interstitial_placement}) {
         if (!network_.is_ready(placement)) network_.load(placement);
     }
+    services_.mobile_ads.use_whole_screen();
+}
+
+routine ad_manager::punch_scale(node label) {
+    label.set_scale(1);
+    co_await tweens.scale(label, 1.4f, 0.4s);
+    co_await tweens.scale(label, 1.0f, 0.4s);
 }
 
 void ad_manager::on_frame(seconds elapsed) {

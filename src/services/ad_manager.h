@@ -33,6 +33,9 @@ public:
     /// Loads whichever placement is not ready. Screens and popups call it as they change.
     void bannerad_show_controller();
 
+    /// Pulses the label, to the end even if its screen is hidden meanwhile.
+    void do_punch_scale_text(node label) { start(punch_scale(label)); }
+
     /// "coins", "gem", "add with ad", "remove with ad", "hint" or "pass"; anything else grants nothing.
     std::string which_reward_name;
     ad_pacing pacing;
@@ -45,6 +48,7 @@ private:
     void on_ad_ready(const std::string& placement) override;
     void on_ad_finished(const std::string& placement, video_result result) override;
     void show_interstitial_ad();
+    routine punch_scale(node label);
 
     game_services& services_;
     video_ad_network& network_;

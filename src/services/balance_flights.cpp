@@ -21,12 +21,19 @@ balance_flights::balance_flights(game_services& services, node root)
     : services_(services), tweens_(tweens_of(root)), routines_(root) {}
 
 void balance_flights::get_some_coins(int amount) {
+    services_.wallet.promise(currency::coins, amount);
     routines_.start(coin_fly_in(amount));
 }
 
 void balance_flights::get_some_gems(int amount) {
     const int sprites = amount <= most_single_gems ? amount : usual_sprites;
+    if (sprites > 0) services_.wallet.promise(currency::gems, amount);
     routines_.start(fly_in(currency::gems, services_.context.screens.gems, amount, sprites));
+}
+
+void balance_flights::get_some_gems_with_delay(int amount) {
+    services_.wallet.promise(currency::gems, amount);
+    routines_.start(delayed_gem_fly_in(amount));
 }
 
 void balance_flights::lost_some_coins(int amount, node button) {
@@ -63,9 +70,14 @@ routine balance_flights::coin_fly_in(int amount) {
     if (closes_gift) context.navigation->hide_message_("gift");
 }
 
+routine balance_flights::delayed_gem_fly_in(int amount) {
+    co_await delay(2s);
+    co_await fly_in(currency::gems, services_.context.screens.gems, amount, usual_sprites);
+    services_.context.cover.lower();
+}
+
 routine balance_flights::fly_in(currency kind, node popup, int amount, int sprites) {
     const auto& objects = objects_of(kind);
-    if (sprites > 0) services_.wallet.promise(kind, amount);
     objects.popup_amount.set_text("+" + std::to_string(amount));
     popup.show().set_opacity(0);
     tweens_.fade(popup, 1, 1s);

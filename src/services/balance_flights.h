@@ -26,6 +26,8 @@ public:
     /// Raises `cover`, and ends by opening a follow-up popup or closing the daily gift.
     void get_some_coins(int amount);
     void get_some_gems(int amount);
+    /// Starts after two seconds, to follow a coin reward, and lowers `cover` at its end.
+    void get_some_gems_with_delay(int amount);
     bool coin_getting() const { return coin_getting_; }
 
     // Spends. The amount is the change, so it is negative. The sprites fly to the button's child "coin" or "gem" if
@@ -54,6 +56,7 @@ private:
 
     const flight_objects& objects_of(currency kind) const { return kind == currency::coins ? coin : gem; }
     routine coin_fly_in(int amount);
+    routine delayed_gem_fly_in(int amount);
     routine fly_in(currency kind, node popup, int amount, int sprites);
     routine spend(currency kind, int amount, int sprites, node button);
     routine fly(flight path);

@@ -211,16 +211,8 @@ stored_flag key_catalogue::numbered_pack_reward(int pack_number) const {
     return {store_, fmt::format("{}{}!pack_reward_is_given", progress(), pack_number)};
 }
 
-stored_flag key_catalogue::pack_reward_of(std::string_view pack_code, int pack_number) const {
-    return context_.all_packs_unlocked ? mixed_pack_reward_of(pack_code) : pack_reward(pack_number);
-}
-
 stored_flag key_catalogue::mixed_pack_reward() const {
     return {store_, fmt::format("{}{}!pack_reward_is_given", progress(), context_.pack_code_for_prefs)};
-}
-
-stored_flag key_catalogue::mixed_pack_reward_of(std::string_view pack_code) const {
-    return {store_, fmt::format("{}{}!!pack_reward_is_given", progress(), pack_code)};
 }
 
 stored_flag key_catalogue::level_reward(int level_number) const {
@@ -286,10 +278,6 @@ stored_flag key_catalogue::first_hinted_is_done() const {
 
 stored_text key_catalogue::hinted_time() const {
     return {store_, progress() + "hinted_time"};
-}
-
-stored_flag key_catalogue::image_reward(int level_number, int picture_number) const {
-    return {store_, fmt::format("{}{}!{}!image_reward_is_given", progress(), level_number, picture_number)};
 }
 
 std::string key_catalogue::progress() const {

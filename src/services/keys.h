@@ -101,11 +101,9 @@ public:
     bool raise_level_frontier(int finished_level, int first_level) const;
     /// Goes by the pack's code while `all_packs_unlocked` is set, and by its number otherwise.
     stored_flag pack_reward(int pack_number) const;
-    stored_flag pack_reward_of(std::string_view pack_code, int pack_number) const;
     stored_flag numbered_pack_reward(int pack_number) const;
     /// Always goes by the code, because a number would collide with that of a topic pack.
     stored_flag mixed_pack_reward() const;
-    stored_flag mixed_pack_reward_of(std::string_view pack_code) const;
 
     // Rewards that have been paid.
     stored_flag level_reward(int level_number) const;
@@ -134,7 +132,6 @@ public:
     // The picture-word game.
     stored_flag first_hinted_is_done() const;
     stored_text hinted_time() const;
-    stored_flag image_reward(int level_number, int picture_number) const;
 
 private:
     /// "english!=!": how the progress keys begin.

@@ -23,8 +23,8 @@ public:
                         std::function<void(std::string)> change_language);
 
 private:
-    void on_show() override { choose(language_.language()); }
-    void choose(const std::string& language);
+    void on_show() override { change_language_of_items(language_.language()); }
+    void change_language_of_items(const std::string& language);
 
     const game_language& language_;
     language_picker_objects objects_;

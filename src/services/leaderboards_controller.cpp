@@ -5,8 +5,9 @@ namespace {
 
 /// In the order of `board`.
 constexpr std::string leaderboard_settings::*board_ids[] = {
-    &leaderboard_settings::completed_levels, &leaderboard_settings::topiced,     &leaderboard_settings::tile_puzz,
-    &leaderboard_settings::pics_mode,        &leaderboard_settings::a_clue_icon, &leaderboard_settings::a_clue_photo,
+    &leaderboard_settings::completed_levels, &leaderboard_settings::topiced,       &leaderboard_settings::tile_puzz,
+    &leaderboard_settings::pics_mode,        &leaderboard_settings::a_clue_icon,   &leaderboard_settings::a_clue_photo,
+    &leaderboard_settings::general,          &leaderboard_settings::miscellaneous,
 };
 
 constexpr std::pair<std::string_view, board> family_boards[] = {
@@ -22,7 +23,7 @@ void leaderboards_controller::add_score_to_leaderboard(board which, int amount) 
     if (service_.signed_in()) service_.report_score(ids_.*board_ids[static_cast<int>(which)], amount);
 }
 
-void leaderboards_controller::add_score_by_family(int amount, std::string_view type_of_game) {
+void leaderboards_controller::add_score_to_leaderboard_completed_levels__(int amount, std::string_view type_of_game) {
     for (const auto& [family, which] : family_boards) {
         if (family == type_of_game) add_score_to_leaderboard(which, amount);
     }
@@ -30,6 +31,14 @@ void leaderboards_controller::add_score_by_family(int amount, std::string_view t
 
 void leaderboards_controller::show_leaderboard() {
     if (service_.signed_in()) service_.show_leaderboards();
+}
+
+void leaderboards_controller::unlock_achievement() {
+    if (service_.signed_in()) service_.report_progress(ids_.achievement, 100);
+}
+
+void leaderboards_controller::show_achievements() {
+    if (service_.signed_in()) service_.show_achievements();
 }
 
 }  // namespace we

@@ -8,7 +8,7 @@
 namespace we {
 
 /// `completed_levels` is the master list's board, `pics_mode` the pro list's.
-enum class board { completed_levels, topiced, tile_puzz, pics_mode, a_clue_icon, a_clue_photo };
+enum class board { completed_levels, topiced, tile_puzz, pics_mode, a_clue_icon, a_clue_photo, general, miscellaneous };
 
 /// Every operation does nothing while the player is not signed in.
 class leaderboards_controller {
@@ -18,8 +18,11 @@ public:
 
     void add_score_to_leaderboard(board which, int amount);
     /// For the mixed catalogue. Only the families "icon", "photo", "word" and "diverse" have a board.
-    void add_score_by_family(int amount, std::string_view type_of_game);
+    void add_score_to_leaderboard_completed_levels__(int amount, std::string_view type_of_game);
     void show_leaderboard();
+    /// Reports the achievement of the settings as complete.
+    void unlock_achievement();
+    void show_achievements();
 
 private:
     leaderboard_service& service_;

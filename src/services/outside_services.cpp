@@ -28,8 +28,7 @@ outside_services with_defaults(outside_services given, const settings& options, 
     if (!given.mobile_ads) given.mobile_ads = std::make_unique<test_mobile_network>(sheets, options.adverts.enabled);
     if (!given.purchases) given.purchases = std::make_unique<test_purchases>(sheets);
     if (!given.leaderboards) {
-        given.leaderboards =
-            std::make_unique<local_leaderboards>(data / "leaderboards.json", sheets, options.leaderboards.signed_in);
+        given.leaderboards = std::make_unique<local_leaderboards>(data, sheets, options.leaderboards.signed_in);
     }
     if (!given.analytics) given.analytics = analytics_in(data, options.analytics, machine);
     return given;

@@ -1,5 +1,10 @@
 #include "services/prefs_x.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <utility>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "services/base64.h"
@@ -8,17 +13,58 @@ namespace we::prefs_x {
 namespace {
 
 // The byte that opens a stored array.
-constexpr std::uint8_t bool_array_type = 2;
-constexpr std::uint8_t string_array_type = 3;
+enum array_type : std::uint8_t { floats, integers, booleans, texts, vectors_2, vectors_3, quaternions, colors };
+constexpr const char* array_type_names[] = {"Float",   "Int32",   "Bool",       "String",
+                                            "Vector2", "Vector3", "Quaternion", "Color"};
 
-// A boolean array: the type, a 32-bit count with its low byte first, and the elements from the lowest bit up.
-constexpr std::size_t count_size = 4;
-constexpr std::size_t bits_start = 1 + count_size;
+constexpr array_type type_of(float) {
+    return floats;
+}
+constexpr array_type type_of(int) {
+    return integers;
+}
+constexpr array_type type_of(vec2) {
+    return vectors_2;
+}
+constexpr array_type type_of(glm::vec3) {
+    return vectors_3;
+}
+constexpr array_type type_of(quaternion) {
+    return quaternions;
+}
+constexpr array_type type_of(color) {
+    return colors;
+}
+
+// Counts and numbers are 32-bit words with the low byte first.
+constexpr std::size_t word_size = 4;
+
+/// The members of a value, in their order.
+template <class Member, class Value>
+using members_of = std::array<Member, sizeof(Value) / word_size>;
+
+// A boolean array: the type, the count, and the elements from the lowest bit up.
+constexpr std::size_t bits_start = 1 + word_size;
 constexpr std::uint32_t most_elements = 1'000'000;
 
 // A text array: Base64 of the type and a length byte for each text, this separator, and the texts run together.
 constexpr char header_end = '|';
 constexpr int longest_text = 255;
+
+void append_word(byte_list& bytes, std::uint32_t word) {
+    for (std::size_t index = 0; index < word_size; ++index) bytes.push_back(word >> 8 * index & 0xFF);
+}
+
+std::uint32_t word_at(const byte_list& bytes, std::size_t start) {
+    std::uint32_t word = 0;
+    for (std::size_t index = 0; index < word_size; ++index) word |= std::uint32_t{bytes[start + index]} << 8 * index;
+    return word;
+}
+
+/// Empty for a text that is not Base64.
+byte_list decoded(std::string_view text) {
+    return from_base64(text).value_or(byte_list{});
+}
 
 int utf16_units(char32_t code_point) {
     return code_point > 0xFFFF ? 2 : 1;
@@ -57,9 +103,9 @@ bool get_bool(const preference_store& store, std::string_view key, bool fallback
 }
 
 bool set_bool_array(preference_store& store, std::string_view key, const std::vector<bool>& values) {
-    byte_list bytes(bits_start + (values.size() + 7) / 8);
-    bytes[0] = bool_array_type;
-    for (std::size_t index = 0; index < count_size; ++index) bytes[1 + index] = values.size() >> 8 * index & 0xFF;
+    byte_list bytes{array_type::booleans};
+    append_word(bytes, static_cast<std::uint32_t>(values.size()));
+    bytes.resize(bits_start + (values.size() + 7) / 8);
     for (std::size_t index = 0; index < values.size(); ++index) {
         if (values[index]) bytes[bits_start + index / 8] |= 1 << index % 8;
     }
@@ -68,15 +114,14 @@ bool set_bool_array(preference_store& store, std::string_view key, const std::ve
 
 std::vector<bool> get_bool_array(const preference_store& store, std::string_view key) {
     if (!store.has_key(key)) return {};
-    const auto bytes = from_base64(store.get_text(key)).value_or(byte_list{});
+    const auto bytes = decoded(store.get_text(key));
     if (bytes.size() < bits_start) return corrupt<bool>(key);
-    if (bytes[0] != bool_array_type) {
+    if (bytes[0] != array_type::booleans) {
         log_error("{} is not a boolean array", key);
         return {};
     }
 
-    std::uint32_t count = 0;
-    for (std::size_t index = 0; index < count_size; ++index) count |= std::uint32_t{bytes[1 + index]} << 8 * index;
+    const auto count = word_at(bytes, 1);
     if (count > most_elements) return corrupt<bool>(key);
 
     std::vector<bool> values(count);
@@ -87,7 +132,7 @@ std::vector<bool> get_bool_array(const preference_store& store, std::string_view
 }
 
 bool set_string_array(preference_store& store, std::string_view key, const std::vector<std::string>& texts) {
-    byte_list header{string_array_type};
+    byte_list header{array_type::texts};
     for (const auto& text : texts) {
         const int length = utf16_length(text);
         if (length > longest_text) {
@@ -104,9 +149,9 @@ std::vector<std::string> get_string_array(const preference_store& store, std::st
     const auto stored = store.get_text(key);
     const auto separator = stored.find(header_end);
     if (separator == stored.npos) return corrupt<std::string>(key);
-    const auto header = from_base64(stored.substr(0, separator)).value_or(byte_list{});
+    const auto header = decoded(stored.substr(0, separator));
     if (header.empty()) return corrupt<std::string>(key);
-    if (header[0] != string_array_type) {
+    if (header[0] != array_type::texts) {
         log_error("{} is not a string array", key);
         return {};
     }
@@ -121,5 +166,92 @@ std::vector<std::string> get_string_array(const preference_store& store, std::st
     }
     return texts;
 }
+
+template <class Element>
+bool set_array(preference_store& store, std::string_view key, const std::vector<Element>& elements) {
+    byte_list bytes{type_of(Element{})};
+    for (const auto& element : elements) {
+        for (const auto word : std::bit_cast<members_of<std::uint32_t, Element>>(element)) append_word(bytes, word);
+    }
+    return store.set_text(key, to_base64(bytes));
+}
+
+template <class Element>
+std::vector<Element> get_array(const preference_store& store, std::string_view key) {
+    if (!store.has_key(key)) return {};
+    const auto bytes = decoded(store.get_text(key));
+    if (bytes.size() % sizeof(Element) != 1) return corrupt<Element>(key);
+    if (const auto expected = type_of(Element{}); bytes[0] != expected) {
+        log_error("{} is not a {} array", key, array_type_names[expected]);
+        return {};
+    }
+
+    std::vector<Element> elements;
+    for (std::size_t next = 1; next < bytes.size();) {
+        members_of<std::uint32_t, Element> words;
+        for (auto& word : words) word = word_at(bytes, std::exchange(next, next + word_size));
+        elements.push_back(std::bit_cast<Element>(words));
+    }
+    return elements;
+}
+
+template <class Value>
+bool set_value(preference_store& store, std::string_view key, const Value& value) {
+    const auto members = std::bit_cast<members_of<float, Value>>(value);
+    return set_array<float>(store, key, {members.begin(), members.end()});
+}
+
+template <class Value>
+Value get_value(const preference_store& store, std::string_view key) {
+    const auto stored = get_array<float>(store, key);
+    members_of<float, Value> members{};
+    if (stored.size() >= members.size()) {
+        std::copy_n(stored.begin(), members.size(), members.begin());
+    } else if constexpr (std::same_as<Value, quaternion>) {
+        return {};
+    }
+    return std::bit_cast<Value>(members);
+}
+
+bool set_long(preference_store& store, const std::string& key, std::int64_t value) {
+    return store.set_int(key + "_lowBits", static_cast<int>(value)) &&
+           store.set_int(key + "_highBits", static_cast<int>(value >> 32));
+}
+
+std::int64_t get_long(const preference_store& store, const std::string& key, std::int64_t fallback) {
+    const std::uint32_t low = store.get_int(key + "_lowBits", static_cast<int>(fallback));
+    const std::int64_t high = store.get_int(key + "_highBits", static_cast<int>(fallback >> 32));
+    return high << 32 | low;
+}
+
+void show_array_type(const preference_store& store, std::string_view key) {
+    const auto stored = store.get_text(key);
+    const auto bytes = decoded(stored.substr(0, stored.find(header_end)));
+    if (!bytes.empty() && bytes[0] < std::size(array_type_names)) {
+        log_info("{} is a {} array", key, array_type_names[bytes[0]]);
+    }
+}
+
+template bool set_array(preference_store&, std::string_view, const std::vector<int>&);
+template std::vector<int> get_array(const preference_store&, std::string_view);
+template bool set_array(preference_store&, std::string_view, const std::vector<float>&);
+template std::vector<float> get_array(const preference_store&, std::string_view);
+template bool set_array(preference_store&, std::string_view, const std::vector<vec2>&);
+template std::vector<vec2> get_array(const preference_store&, std::string_view);
+template bool set_array(preference_store&, std::string_view, const std::vector<glm::vec3>&);
+template std::vector<glm::vec3> get_array(const preference_store&, std::string_view);
+template bool set_array(preference_store&, std::string_view, const std::vector<quaternion>&);
+template std::vector<quaternion> get_array(const preference_store&, std::string_view);
+template bool set_array(preference_store&, std::string_view, const std::vector<color>&);
+template std::vector<color> get_array(const preference_store&, std::string_view);
+
+template bool set_value(preference_store&, std::string_view, const vec2&);
+template vec2 get_value(const preference_store&, std::string_view);
+template bool set_value(preference_store&, std::string_view, const glm::vec3&);
+template glm::vec3 get_value(const preference_store&, std::string_view);
+template bool set_value(preference_store&, std::string_view, const quaternion&);
+template quaternion get_value(const preference_store&, std::string_view);
+template bool set_value(preference_store&, std::string_view, const color&);
+template color get_value(const preference_store&, std::string_view);
 
 }  // namespace we::prefs_x

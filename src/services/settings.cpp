@@ -29,6 +29,8 @@ void describe(is_record<advert_settings> auto& record, auto&& field) {
     field("game_id", record.game_id);
     field("interstitial_unit_id", record.interstitial_unit_id);
     field("rewarded_unit_id", record.rewarded_unit_id);
+    field("banner_unit_id", record.banner_unit_id);
+    field("rewarded_interstitial_unit_id", record.rewarded_interstitial_unit_id);
 }
 
 void describe(is_record<leaderboard_settings> auto& record, auto&& field) {
@@ -39,6 +41,9 @@ void describe(is_record<leaderboard_settings> auto& record, auto&& field) {
     field("pics_mode", record.pics_mode);
     field("a_clue_icon", record.a_clue_icon);
     field("a_clue_photo", record.a_clue_photo);
+    field("general", record.general);
+    field("miscellaneous", record.miscellaneous);
+    field("achievement", record.achievement);
 }
 
 void describe(is_record<store_settings> auto& record, auto&& field) {
@@ -58,6 +63,8 @@ void describe(is_record<settings> auto& record, auto&& field) {
     field("all_packs_unlocked", record.all_packs_unlocked);
     field("prefs_delete", record.prefs_delete);
     field("delete_prefs", record.delete_prefs);
+    field("show_fps_meter", record.show_fps_meter);
+    field("show_service_status", record.show_service_status);
     field("number_of_channels", record.number_of_channels);
     field("sounds", record.sounds);
     field("themes", record.themes);
@@ -68,6 +75,7 @@ void describe(is_record<settings> auto& record, auto&& field) {
     field("adverts", record.adverts);
     field("leaderboards", record.leaderboards);
     field("store", record.store);
+    field("hyperlink_string", record.hyperlink_string);
 }
 
 namespace {

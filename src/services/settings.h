@@ -26,6 +26,8 @@ struct advert_settings {
     std::string game_id;  ///< at the video network
     std::string interstitial_unit_id;
     std::string rewarded_unit_id;
+    std::string banner_unit_id;
+    std::string rewarded_interstitial_unit_id;
 };
 
 /// The identifiers of the boards. The offline service shows them as their titles.
@@ -37,6 +39,9 @@ struct leaderboard_settings {
     std::string pics_mode;
     std::string a_clue_icon;
     std::string a_clue_photo;
+    std::string general;
+    std::string miscellaneous;
+    std::string achievement;
 };
 
 /// In the three addresses "{0}" stands for an identifier. An empty address opens nothing.
@@ -60,6 +65,9 @@ struct settings {
     // For development: forget everything, or only the balances, at each start.
     bool prefs_delete = false;
     bool delete_prefs = false;
+    // For development too: labels with the frame rate, and with the advert status and the world clock.
+    bool show_fps_meter = false;
+    bool show_service_status = false;
 
     int number_of_channels = 20;
     std::vector<sound_> sounds;
@@ -73,6 +81,7 @@ struct settings {
     advert_settings adverts;
     leaderboard_settings leaderboards;
     store_settings store;
+    std::string hyperlink_string;  ///< a link under the rating prompt; none if empty
 };
 
 /// The shipped settings, and over them whichever members the `overlay` file names. Throws input_error.

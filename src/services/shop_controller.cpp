@@ -1,5 +1,7 @@
 #include "services/shop_controller.h"
 
+#include <algorithm>
+
 #include "services/game_services.h"
 
 namespace we {
@@ -73,17 +75,23 @@ void shop_controller::fill_label(const shop_row& row, const shop_offer& offer) c
 void shop_controller::buy(const shop_offer& pack) {
     services_.outside.purchases->buy(std::string(pack.name), [this, &pack](bool completed) {
         if (completed) {
-            do_purchase(pack);
+            do_purchase(pack.name);
         } else {
-            services_.context.navigation->show_message_("no buy");
+            purchase_failed();
         }
     });
 }
 
-void shop_controller::do_purchase(const shop_offer& pack) {
+void shop_controller::purchase_failed() {
+    services_.context.navigation->show_message_("no buy");
+}
+
+void shop_controller::do_purchase(std::string_view product) {
+    const auto pack = std::ranges::find(profile_.packs, product, &shop_offer::name);
+    if (pack == profile_.packs.end()) return;
     // Either shop closes the coin shop, so the gem shop stays open.
     services_.context.navigation->hide_message_("shop");
-    const int amount = services_.remote.*pack.amount;
+    const int amount = services_.remote.*pack->amount;
     if (profile_.sells == currency::coins) {
         services_.flights.get_some_coins(amount);
     } else {

@@ -45,13 +45,16 @@ class shop_controller final : public component {
 public:
     shop_controller(game_services& services, node popup, const shop_profile& profile, const shop_objects& objects);
 
+    /// Credits the pack with that product identifier; any other identifier is ignored.
+    void do_purchase(std::string_view product);
+    void purchase_failed();
+
 private:
     void on_show() override;
     void on_hide() override;
     routine define_video_reward_statue();
     void fill_label(const shop_row& row, const shop_offer& offer) const;
     void buy(const shop_offer& pack);
-    void do_purchase(const shop_offer& pack);
     void watch_video();
 
     game_services& services_;

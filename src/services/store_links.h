@@ -13,7 +13,8 @@ public:
     void open_store_app() const { open(store_.app_page, store_.package); }
     void open_store_comments() const { open(store_.comments_page, store_.package); }
     void open_store_products() const { open(store_.developer_page, store_.developer); }
-    void open_other_game() const { open(store_.app_page, store_.other_game_package); }
+    /// The page of our other word game.
+    void rate_us() const { open(store_.app_page, store_.other_game_package); }
 
 private:
     void open(const std::string& page, const std::string& identifier) const;

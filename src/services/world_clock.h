@@ -16,6 +16,7 @@ public:
 
     /// The answer plus the time since the game started; year 1 until an answer has been read.
     date_time get_date_time() const;
+    bool is_time_lodaed() const { return answer_.has_value(); }
 
 private:
     void read(const world_time_answer& answer);

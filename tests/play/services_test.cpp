@@ -148,6 +148,35 @@ TEST_F(rating, five_stars_and_the_shortcut_open_the_store) {
     EXPECT_EQ(game->opened_addresses(), std::vector<std::string>(2, "https://store.example/?id=game"));
 }
 
+TEST_F(rating, a_thank_you_state_only_closes_and_the_next_opening_asks_again) {
+    press({"rate_button_menu", "star 5"});
+    services().rating.change_to_thank_you_for_good_review_statue();
+    EXPECT_TRUE(game->find("thank_you_for_good_review_text") && game->find("ok_button_text"));
+    EXPECT_FALSE(game->find("all_stars") || game->find("thank_you_text") || game->find("go_to_rate_text"));
+    press("rate_button");
+    EXPECT_EQ(shown(), "main_menu");
+    EXPECT_FALSE(store().has_key("rated"));
+    press("rate_button_menu");
+    EXPECT_TRUE(game->find("all_stars") && game->find("rate_button_text"));
+    EXPECT_FALSE(game->find("thank_you_title"));
+}
+
+using switched_on_by_a_setting = play_test;
+
+TEST_F(switched_on_by_a_setting, the_link_and_the_developers_labels) {
+    start();
+    press("rate_button_menu");
+    EXPECT_FALSE(game->find("link_text") || game->find("diagnostics"));
+
+    start(R"({"hyperlink_string": "https://example.org/", "show_fps_meter": true, "show_service_status": true})");
+    EXPECT_EQ(text("datetime_text"), "");
+    press({"rate_button_menu", "link_text"});
+    EXPECT_THAT(game->opened_addresses(), ElementsAre("https://example.org/"));
+    EXPECT_EQ(text("fps_meter"), "60 fps");
+    EXPECT_EQ(text("status_text"), "Requesting Rewarded Ad.");
+    EXPECT_THAT(text("datetime_text"), testing::StartsWith(to_text(services().device.local_time()).substr(0, 10)));
+}
+
 using language_picker = play_test;
 
 TEST_F(language_picker, a_flag_counts_only_when_confirmed_and_then_survives_a_restart) {
@@ -175,6 +204,17 @@ TEST_F(best_scores, every_board_has_a_name_in_farsi_and_the_back_key_closes_only
     back();
     EXPECT_FALSE(game->find("leaderboard"));
     EXPECT_EQ(shown(), "main_menu");
+}
+
+TEST_F(best_scores, an_achievement_is_kept_apart_from_the_scores) {
+    const char* settings = R"({"leaderboards": {"achievement": "Wordsmith"}})";
+    start(settings);
+    services().leaderboards.unlock_achievement();
+    start(settings);
+    press("leaderboards_button");
+    EXPECT_FALSE(game->find("Wordsmith"));
+    services().leaderboards.show_achievements();
+    EXPECT_EQ(text("Wordsmith/score"), "100");
 }
 
 }  // namespace

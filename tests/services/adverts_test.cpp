@@ -112,6 +112,56 @@ TEST_F(adverts, a_mobile_reward_is_granted_by_name_and_reported_by_screen) {
     EXPECT_EQ(gems(), 23);
 }
 
+TEST_F(adverts, a_loaded_banner_squeezes_the_interface_until_the_next_screen_change) {
+    auto& ads = services().mobile_ads;
+    mobile->metrics = {.height = 1000, .dpi = 320};
+    ads.request_banner_ad();
+    ads.show_banner();
+    EXPECT_THAT(mobile->shown, IsEmpty());
+    EXPECT_EQ(root().world_rect(), canvas_rect());
+
+    mobile->report(ad_format::banner, {mobile_ad_event::loaded});
+    ads.show_banner();
+    EXPECT_THAT(mobile->shown, ElementsAre(ad_format::banner));
+    EXPECT_NEAR(screens().shop.world_rect().max.y, canvas_rect().max.y, 0.01);
+    EXPECT_NEAR(screens().shop.world_rect().size().y, canvas_size.y * 0.9, 0.01);
+    services().ads.bannerad_show_controller();
+    EXPECT_EQ(root().world_rect(), canvas_rect());
+
+    ads.hide_banner();
+    ads.destroy_banner_ad();
+    ads.show_banner();
+    EXPECT_THAT(mobile->shown, IsEmpty());
+}
+
+TEST_F(adverts, a_rewarded_interstitial_shows_once_after_it_has_loaded) {
+    auto& ads = services().mobile_ads;
+    const auto status_after = [&](const mobile_ad_event& event) {
+        mobile->report(ad_format::rewarded_interstitial, event);
+        wait(0.05s);
+        return ads.status();
+    };
+    wait(0.1s);
+    ads.request_and_load_rewarded_interstitial_ad();
+    ads.show_rewarded_interstitial_ad();
+    EXPECT_EQ(ads.status(), "Rewarded ad is not ready yet.");
+    EXPECT_EQ(status_after({mobile_ad_event::loaded}), "RewardedInterstitialAd loaded");
+    ads.show_rewarded_interstitial_ad();
+    EXPECT_EQ(status_after({mobile_ad_event::earned_reward, "5 coins"}), "User Rewarded: 5");
+    EXPECT_EQ(status_after({mobile_ad_event::closed}), "Rewarded Interstitial dismissed.");
+    ads.show_rewarded_interstitial_ad();
+    EXPECT_THAT(mobile->shown, ElementsAre(ad_format::rewarded_interstitial));
+}
+
+TEST_F(adverts, the_count_of_pass_videos_swells_and_comes_back) {
+    const node label = root().add_child("count").hide();
+    services().ads.do_punch_scale_text(label);
+    wait(0.4s);
+    EXPECT_FLOAT_EQ(label.scale().x, 1.4f);
+    wait(0.4s);
+    EXPECT_FLOAT_EQ(label.scale().x, 1);
+}
+
 TEST_F(adverts, only_a_video_watched_to_its_end_grants_its_reward) {
     watch("coins", video_result::skipped);
     watch("coins", video_result::failed);

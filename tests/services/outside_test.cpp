@@ -114,28 +114,33 @@ TEST_F(outside, scores_reach_their_boards_only_while_signed_in) {
         boards->is_signed_in = signed_in;
         leaderboards.add_score_to_leaderboard(board::tile_puzz, 0);
         for (const char* family : {"all", "diverse", "word", "icon", "photo"})
-            leaderboards.add_score_by_family(7, family);
+            leaderboards.add_score_to_leaderboard_completed_levels__(7, family);
+        leaderboards.add_score_to_leaderboard(board::miscellaneous, 3);
+        leaderboards.unlock_achievement();
         leaderboards.show_leaderboard();
+        leaderboards.show_achievements();
     }
     const auto& ids = options.leaderboards;
     EXPECT_EQ(boards->reports, (std::vector<board_score>{{ids.topiced, 0},
                                                          {ids.completed_levels, 7},
                                                          {ids.pics_mode, 7},
                                                          {ids.a_clue_icon, 7},
-                                                         {ids.a_clue_photo, 7}}));
-    EXPECT_EQ(boards->screens_shown, 1);
+                                                         {ids.a_clue_photo, 7},
+                                                         {ids.miscellaneous, 3},
+                                                         {ids.achievement, 100}}));
+    EXPECT_EQ(boards->screens_shown, 2);
 }
 
 TEST(stand_ins, local_leaderboards_keep_the_best_scores_between_runs_and_survive_a_damaged_file) {
     const log_capture log;
     const test::temporary_folder folder;
-    const auto file = folder.write("scores.json", "{\"scores\": [");
+    folder.write("leaderboards.json", "{\"scores\": [");
     std::vector<board_score> shown;
     const stand_in_sheets sheets{.show_scores = [&](const auto& scores) { shown = scores; }};
 
-    local_leaderboards first_run(file, sheets, true);
+    local_leaderboards first_run(folder.path(), sheets, true);
     for (const auto& [name, score] : {std::pair{"a", 4}, {"a", 2}, {"b", 9}}) first_run.report_score(name, score);
-    local_leaderboards(file, sheets, true).show_leaderboards();
+    local_leaderboards(folder.path(), sheets, true).show_leaderboards();
     EXPECT_EQ(shown, (std::vector<board_score>{{"b", 9}, {"a", 4}}));
 }
 

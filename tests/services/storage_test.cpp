@@ -82,6 +82,46 @@ TEST_F(encodings, a_damaged_array_is_logged_and_reads_as_empty) {
     }
 }
 
+TEST_F(encodings, numeric_arrays_keep_their_bytes) {
+    const auto expect_stored = [&]<class Element>(const std::vector<Element>& elements, const char* text) {
+        prefs_x::set_array(store, "k", elements);
+        EXPECT_EQ(store.get_text("k"), text);
+        EXPECT_EQ(prefs_x::get_array<Element>(store, "k", {}, 9), elements) << text;
+    };
+    expect_stored(std::vector<float>{}, "AA==");
+    expect_stored(std::vector<float>{1.5f}, "AAAAwD8=");
+    expect_stored(std::vector<int>{1, -2}, "AQEAAAD+////");
+    expect_stored(std::vector<vec2>{{1, 2}, {3, 4}}, "BAAAgD8AAABAAABAQAAAgEA=");
+    expect_stored(std::vector<glm::vec3>{{1, 2, 3}}, "BQAAgD8AAABAAABAQA==");
+    expect_stored(std::vector<prefs_x::quaternion>{{1, 2, 3, 4}}, "BgAAgD8AAABAAABAQAAAgEA=");
+    expect_stored(std::vector<color>{{1, 0, 0.5f, 0.25f}}, "BwAAgD8AAAAAAAAAPwAAgD4=");
+    EXPECT_THAT(prefs_x::get_array(store, "absent", true, 2), ElementsAre(true, true));
+    EXPECT_THAT(log.problems, IsEmpty());
+
+    EXPECT_THAT(prefs_x::get_array<glm::vec3>(store, "k"), IsEmpty());
+    EXPECT_THAT(prefs_x::get_array<vec2>(store, "k"), IsEmpty());
+    store.set_text("k", "not Base64");
+    EXPECT_THAT(prefs_x::get_array<int>(store, "k"), IsEmpty());
+    const char* corrupt = "Corrupt preference file for k";
+    EXPECT_THAT(log.problems, ElementsAre(corrupt, "k is not a Vector2 array", corrupt));
+}
+
+TEST_F(encodings, a_single_value_is_an_array_of_floats_and_a_long_number_two_integers) {
+    prefs_x::set_value(store, "k", glm::vec3{1, 2, 3});
+    EXPECT_THAT(prefs_x::get_array<float>(store, "k"), ElementsAre(1, 2, 3));
+    EXPECT_EQ(prefs_x::get_value<vec2>(store, "k"), vec2(1, 2));
+    EXPECT_EQ(prefs_x::get_value(store, "k", color{}), (color{0, 0, 0, 0}));
+    EXPECT_EQ(prefs_x::get_value<prefs_x::quaternion>(store, "k"), (prefs_x::quaternion{0, 0, 0, 1}));
+    EXPECT_EQ(prefs_x::get_value(store, "absent", vec2{7}), vec2{7});
+
+    constexpr std::int64_t number = -0x1'0000'0002;
+    EXPECT_EQ(prefs_x::get_long(store, "n", number), number);
+    prefs_x::set_long(store, "n", number);
+    EXPECT_EQ(store.get_int("n_lowBits"), -2);
+    EXPECT_EQ(store.get_int("n_highBits"), -2);
+    EXPECT_EQ(prefs_x::get_long(store, "n"), number);
+}
+
 using stored_keys = services_test;
 
 // Saved games depend on every one of these.
@@ -101,7 +141,7 @@ TEST_F(stored_keys, are_spelt_as_saved_games_hold_them) {
         {keys.pack_frontier(1).name(), "english!=!current_pack_number"},
         {keys.family_pack_frontier(1).name(), "english!=!all!current_pack_number"},
         {keys.pack_reward(2).name(), "english!=!animals!!pack_reward_is_given"},
-        {keys.pack_reward_of("animals", 2).name(), "english!=!animals!!pack_reward_is_given"},
+        {keys.pack_reward(2).name(), "english!=!animals!!pack_reward_is_given"},
         {keys.pack_unlocked("sea").name(), "english!=!sea!unlocked"},
         {keys.series_unlocked(2).name(), "english!unlocked_pack!2"},
         {keys.show_all_packs("others").name(), "english!others!show all packs"},
@@ -124,7 +164,7 @@ TEST_F(stored_keys, are_spelt_as_saved_games_hold_them) {
 
     context().all_packs_unlocked = false;
     services().language.set_language("farsi");
-    EXPECT_EQ(keys.pack_reward_of("animals", 2).name(), "farsi!=!2!pack_reward_is_given");
+    EXPECT_EQ(keys.pack_reward(2).name(), "farsi!=!2!pack_reward_is_given");
     EXPECT_EQ(keys.mixed_pack_reward().name(), "farsi!=!animals!!pack_reward_is_given");
 
     keys.rated().set(true);

@@ -94,6 +94,15 @@ TEST_F(flights, ending_the_game_in_mid_flight_loses_and_dodges_nothing) {
     }
 }
 
+TEST_F(flights, delayed_gems_come_two_seconds_later_and_are_owed_from_the_start) {
+    services().flights.get_some_gems_with_delay(7);
+    wait(2s);
+    EXPECT_EQ(changes(), (std::vector<std::pair<int, int>>{{170, 1}, {195, 1}, {220, 1}, {245, 1}, {270, 3}}));
+    services().flights.get_some_gems_with_delay(3);
+    restart();
+    EXPECT_EQ(gems(), 30);
+}
+
 TEST_F(flights, a_coin_fly_in_blocks_until_it_ends_and_closes_the_gift_later) {
     services().flights.get_some_coins(50);
     wait(1.9s);

@@ -9,6 +9,7 @@
 namespace we {
 
 struct game_services;
+class pointer;
 
 void build_themes(game_services& services);
 void build_shops(game_services& services, scene_parts& parts);
@@ -18,6 +19,8 @@ void build_fly_ins(game_services& services);
 
 /// All of the above.
 void build_service_scenes(game_services& services, scene_parts& parts);
+/// A strip of labels for developers, over everything.
+void build_diagnostics(game_services& services, scene_parts& parts, pointer& input);
 
 /// A popup's panel with that English title and a corner button that does what the back key does.
 node add_closable_panel(game_services& services, node popup, vec2 size, std::string title);

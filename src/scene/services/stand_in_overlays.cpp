@@ -30,7 +30,13 @@ stand_in_overlays::stand_in_overlays(game_services& services)
       scores_(add_screen(services.context.screens.overlay_layer, "leaderboard")) {
     build_advert();
     build_purchase();
-    services.sheets.show_scores = [this](const std::vector<board_score>& scores) { show_scores(scores); };
+    services.sheets.show_scores = [this](const std::vector<board_score>& scores) {
+        show_scores(scores, "BEST SCORES",
+                    scores.empty() ? "No scores yet.\nSolve a level!" : "Levels solved on this device");
+    };
+    services.sheets.show_achievements = [this](const std::vector<board_score>& progress) {
+        show_scores(progress, "ACHIEVEMENTS", progress.empty() ? "No achievements yet." : "Progress in per cent");
+    };
 }
 
 bool stand_in_overlays::go_back() {
@@ -94,17 +100,17 @@ routine stand_in_overlays::count_down() {
     close(true);
 }
 
-void stand_in_overlays::show_scores(const std::vector<board_score>& scores) {
+void stand_in_overlays::show_scores(const std::vector<board_score>& scores, const char* title, const char* message) {
     // Built anew each time, because the panel is as tall as its rows.
     const auto& language = services_.language;
     const float top = (580 + score_row_pitch * static_cast<float>(scores.size())) / 2;
     scores_.destroy_children();
     const node panel = add_popup_panel(scores_, {950, top * 2});
-    panel.child("title").set_text(language.caption("BEST SCORES"));
+    panel.child("title").set_text(language.caption(title));
     add_close_button(panel).on_tap([this] { close(false); });
     add_picture(panel, "picture", {{0, top - 240}, {200, 200}}, "ui trophy");
     add_label(panel, "message", {{0, top - 425}, {830, 130}}, style::detail, style::soft_ink)
-        .set_text(language.caption(scores.empty() ? "No scores yet.\nSolve a level!" : "Levels solved on this device"));
+        .set_text(language.caption(message));
 
     float y = top - 570;
     for (const auto& entry : scores) {

@@ -26,7 +26,7 @@ private:
     void open(node sheet, handler on_end);
     void close(bool accepted);
     routine count_down();
-    void show_scores(const std::vector<board_score>& scores);
+    void show_scores(const std::vector<board_score>& scores, const char* title, const char* message);
 
     game_services& services_;
     node advert_;
