@@ -20,9 +20,4 @@ private:
     std::string name_;
 };
 
-/// The word that a picture stands for: its name without digits, "-" and "_".
-std::string word_of_picture(const picture& image);
-/// The same without blanks.
-std::string word_of_picture_without_blanks(const picture& image);
-
 }  // namespace we

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 
 #include "base/input_error.h"
@@ -16,6 +17,7 @@ namespace {
 struct request {
     std::string tool;
     std::string operation;
+    std::optional<std::string> argument;
     std::string settings;
     std::vector<std::string> assignments;
     std::string assets = "assets";
@@ -28,6 +30,7 @@ void declare_options(CLI::App& options, request& asked) {
     options.set_help_flag();
     options.add_option("TOOL", asked.tool, "one of the tools below")->type_name("");
     options.add_option("OPERATION", asked.operation, "one of those that TOOL --help lists")->type_name("");
+    options.add_option("ARGUMENT", asked.argument, "for the few operations that ask about something")->type_name("");
     options.add_option("--settings", asked.settings, "JSON file with the tool's fields")->type_name("FILE");
     options.add_option("--set", asked.assignments, "a field's value for this run; may be repeated")
         ->type_name("FIELD=VALUE")
@@ -68,7 +71,7 @@ tool_status run_tool(const request& asked, std::ostream& out) {
     const auto& kind = choose(toolbox, asked.tool, "tool", "level-tool");
     workshop shop(asked.assets, asked.seed);
     const auto chosen = kind.make(shop);
-    const auto operations = chosen->operations();
+    const auto operations = chosen->operations() + shared_queries(kind.queries, shop);
     if (asked.help) {
         out << kind.name << ' ' << kind.help << ".\n\n";
         list(out, "Operations", operations);
@@ -79,6 +82,10 @@ tool_status run_tool(const request& asked, std::ostream& out) {
 
     const auto& wanted = choose(operations, asked.operation, "operation", "level-tool " + asked.tool);
     if (wanted.needs_password) require_password(kind, asked.password);
+    if (wanted.takes_argument != asked.argument.has_value()) {
+        throw input_error(wanted.name + (wanted.takes_argument ? " needs an argument" : " takes no argument"));
+    }
+    shop.argument = asked.argument.value_or("");
     if (std::error_code ignored; !std::filesystem::is_directory(shop.assets, ignored)) {
         throw input_error(fmt::format("{} is not a folder; name the assets with --assets", asked.assets));
     }

@@ -28,7 +28,13 @@ struct operation {
     /// Throws input_error to refuse, and then nothing that it did is saved.
     std::function<void()> run;
     bool needs_password = true;
+    bool takes_argument = false;
 };
+
+/// An operation that answers a question about the run's argument, without a password.
+inline operation query(std::string name, std::string help, std::function<void()> run) {
+    return {name, help, run, false, true};
+}
 
 using setting_list = std::vector<setting>;
 using operation_list = std::vector<operation>;

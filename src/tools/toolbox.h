@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "tools/queries.h"
 #include "tools/tool.h"
 #include "tools/workshop.h"
 
@@ -28,25 +29,34 @@ struct tool_kind {
     std::string_view name;
     std::string_view help;
     std::unique_ptr<tool> (*make)(workshop&);
+    unsigned queries = 0;  ///< of `shared_query`
 };
 
+inline constexpr unsigned catalogue_queries = image_name | image_name_without_space | unique_answer;
+
 inline constexpr tool_kind toolbox[] = {
-    {"levels_maker_and_changer_and_checker_new", "builds and checks multi-equation levels",
-     make_multi_equation_builder},
-    {"a_clue_levels_maker_and_changer_and_checker", "builds and checks one-clue levels", make_one_clue_builder},
-    {"pro_levels_maker_and_changer_and_checker", "builds and checks pro and bonus levels", make_pro_builder},
-    {"tile_total_levels_maker", "builds and checks tile levels", make_tile_builder},
-    {"hard_pack_maker", "deals words over the levels of packs and adds distractors", make_hard_pack_maker},
+    {"levels_maker_and_changer_and_checker_new", "builds and checks multi-equation levels", make_multi_equation_builder,
+     image_name_without_space},
+    {"a_clue_levels_maker_and_changer_and_checker", "builds and checks one-clue levels", make_one_clue_builder,
+     image_name_without_space},
+    {"pro_levels_maker_and_changer_and_checker", "builds and checks pro and bonus levels", make_pro_builder,
+     image_name_without_space},
+    {"tile_total_levels_maker", "builds and checks tile levels", make_tile_builder,
+     image_name_without_space | image_name_with_space},
+    {"hard_pack_maker", "deals words over the levels of packs and adds distractors", make_hard_pack_maker,
+     image_name | unique_answer},
     {"levels_manager", "fills levels from a base of finished ones", make_level_filler},
     {"level_maker", "generates six-word levels", make_six_word_generator},
     {"master_levels_maker", "gives master levels pictures from a pool", make_master_picture_assigner},
-    {"diverse_levels_maker", "gives diverse levels pictures from a pool", make_diverse_picture_assigner},
-    {"level_changer", "shuffles levels and fills in their answer words", make_level_changer},
-    {"packs_display__", "checks the mixed catalogue and its levels", make_mixed_catalogue_checker},
-    {"packs_display", "checks the topic catalogue and its levels", make_topic_catalogue_checker},
-    {"packs_display_tile_puzz", "checks the tile catalogue and its levels", make_tile_catalogue_checker},
-    {"series_display", "checks the series catalogue and its levels", make_series_catalogue_checker},
-    {"level_for_daily_puzzle", "checks the daily levels", make_daily_checker},
+    {"diverse_levels_maker", "gives diverse levels pictures from a pool", make_diverse_picture_assigner,
+     image_name_without_space},
+    {"level_changer", "shuffles levels and fills in their answer words", make_level_changer, image_name},
+    {"packs_display__", "checks the mixed catalogue and its levels", make_mixed_catalogue_checker, catalogue_queries},
+    {"packs_display", "checks the topic catalogue and its levels", make_topic_catalogue_checker, catalogue_queries},
+    {"packs_display_tile_puzz", "checks the tile catalogue and its levels", make_tile_catalogue_checker,
+     catalogue_queries},
+    {"series_display", "checks the series catalogue and its levels", make_series_catalogue_checker, catalogue_queries},
+    {"level_for_daily_puzzle", "checks the daily levels", make_daily_checker, image_name},
 };
 
 }  // namespace we

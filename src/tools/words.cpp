@@ -5,17 +5,34 @@
 #include "base/text.h"
 
 namespace we {
+namespace {
 
-std::string word_of_picture_with_blanks(const picture& image) {
+bool is_digit(char letter) {
+    return letter >= '0' && letter <= '9';
+}
+
+}  // namespace
+
+std::string name_of_image(const picture& image) {
     std::string word = image.name();
-    std::erase_if(word, [](char letter) { return (letter >= '0' && letter <= '9') || letter == '_'; });
+    std::erase_if(word, [](char letter) { return is_digit(letter) || letter == '-' || letter == '_'; });
+    return word;
+}
+
+std::string name_of_image_without_space(const picture& image) {
+    return without_blanks(name_of_image(image));
+}
+
+std::string name_of_image_with_space(const picture& image) {
+    std::string word = image.name();
+    std::erase_if(word, [](char letter) { return is_digit(letter) || letter == '_'; });
     if (word.size() > 1 && word.front() == '-') word.erase(0, 1);
     std::ranges::replace(word, '-', ' ');
     return word;
 }
 
 std::string bare_word(std::string_view text) {
-    return to_upper(word_of_picture_without_blanks(picture(text)));
+    return to_upper(name_of_image_without_space(picture(text)));
 }
 
 std::string without_blanks(std::string_view text) {

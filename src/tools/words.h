@@ -5,11 +5,14 @@
 
 #include "content/level.h"
 
-// How the tools read words out of pictures and parts, beyond what the game itself does in content/picture.h.
+// How the tools read words out of pictures and parts.
 namespace we {
 
+/// The word that a picture stands for: its name without digits, "-" and "_".
+std::string name_of_image(const picture& image);
+std::string name_of_image_without_space(const picture& image);
 /// The picture's name without digits and "_", with "-" read as a blank except at the start.
-std::string word_of_picture_with_blanks(const picture& image);
+std::string name_of_image_with_space(const picture& image);
 /// A word or a picture's name as the checks compare it: upper case, without digits, "-", "_" and blanks.
 std::string bare_word(std::string_view text);
 std::string without_blanks(std::string_view text);

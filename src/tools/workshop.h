@@ -33,6 +33,7 @@ struct workshop {
     std::vector<listed_level> levels(const std::vector<std::string>& names, if_missing missing);
 
     std::filesystem::path assets;
+    std::string argument;  ///< what a query asks about
     level_library library;
     random_source random;
     tool_report report;

@@ -80,11 +80,6 @@ TEST(level, upper_casing_reaches_every_played_text) {
     EXPECT_EQ(level.correct_word_equations[0].word, "kept");
 }
 
-TEST(picture, stands_for_its_name_without_marks) {
-    EXPECT_EQ(word_of_picture(picture("apple_2-b")), "appleb");
-    EXPECT_EQ(word_of_picture_without_blanks(picture("ice cream 3")), "icecream");
-}
-
 TEST(picture_table, resolves_quarters_and_refuses_bad_entries) {
     const test::temporary_folder assets;
     assets.write("pictures/a.json", R"({"apple": {"emoji": "1F34E", "quartered": true}})");

@@ -127,10 +127,42 @@ TEST_F(command_line, each_tool_counts_its_range_in_its_own_way) {
     }
 }
 
+TEST_F(command_line, queries_answer_about_their_argument_without_a_password) {
+    const struct {
+        const char* tool;
+        const char* query;
+        const char* argument;
+        const char* answer;
+    } cases[] = {
+        {"level_changer", "name_of_image", "ice cream_2-b", "ice creamb"},
+        {"tile_total_levels_maker", "name_of_image_without_space", "ice cream 3", "icecream"},
+        {"tile_total_levels_maker", "name_of_image_with_space", "ice-cream_3", "ice cream"},
+        {"packs_display", "pack_position_with_pack_code", "sea", "Nature with index: 1"},
+        {"packs_display__", "pack_position_with_pack_sort_number", "7", "Mixed with index: 0"},
+    };
+    write_catalogue("topics", R"([{"language": "en", "packs_Series_": [{"name": "Nature",
+        "packs_properties_and_levels_count_": [{"pack_code": "sky"}, {"pack_code": "sea"}]}]}])");
+    write_catalogue("mixed", R"([{"language": "en ", "packs_Series": [{"name": "Mixed",
+        "packs_properties_and_levels": [{"pack_sort_number": 7}]}]}])");
+    for (const auto& [tool, query, argument, answer] : cases) {
+        const bool of_catalogue = std::string_view(tool).starts_with("packs");
+        use(tool, of_catalogue ? R"({"language": "en", "packs_count_for_check_sort": 1})" : "{}");
+        EXPECT_EQ(run(query, {argument, "--password", "guess"}).out, lines{answer});
+        EXPECT_THAT(refusal(query), HasSubstr("needs an argument"));
+    }
+    EXPECT_THAT(refusal("pack_position_with_pack_sort_number", {"7th"}), HasSubstr("not a whole number"));
+    EXPECT_THAT(refusal("packs_name_check", {"all"}), HasSubstr("takes no argument"));
+
+    auto level = hidden_cat();
+    offering("@ant @bee @cow @elk @dog CA T DO G")(level);
+    put("a 1", level);
+    EXPECT_EQ(findings("there_is_not_another_answer", {"a 1"}), lines{"level: a 1 image: dog is another answer "});
+}
+
 TEST(picture_words, read_hyphens_as_blanks_or_drop_them) {
     for (const auto& [name, word] : std::map<std::string, std::string>{
              {"-ice-cream_3", "ice cream"}, {"-", " "}, {"--ab", " ab"}, {"1-2", " "}, {"سیب۲-4", "سیب۲ "}}) {
-        EXPECT_EQ(word_of_picture_with_blanks(picture(name)), word);
+        EXPECT_EQ(name_of_image_with_space(picture(name)), word);
     }
     EXPECT_EQ(bare_word("Ice-Cream 2_"), "ICECREAM");
 }

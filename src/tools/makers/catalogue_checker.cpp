@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 
 #include "base/input_error.h"
 #include "tools/rules/catalogue_checks.h"
@@ -59,6 +60,13 @@ const placed<catalogue_pack>* last_pack(const ledger<catalogue_pack>& packs, aut
     return found == packs.rend() ? nullptr : &*found;
 }
 
+int whole_number(const std::string& text) {
+    int number = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (failure != std::errc{} || *end != '\0') throw input_error(fmt::format("\"{}\" is not a whole number", text));
+    return number;
+}
+
 /// A catalogued level under check, with the line that reports it.
 struct catalogued_level {
     const level_& level;
@@ -104,6 +112,11 @@ public:
                 entry_check("packs_name_check", "reports the first pack that is not named after its number",
                             [this](const auto& packs) { packs_name_check(packs, packs_count_, shop_.report); }));
         }
+        all.push_back(profile_.is_mixed()
+                          ? query("pack_position_with_pack_sort_number", "NUMBER: prints where that pack stands",
+                                  [this] { print_position({.pack_sort_number = whole_number(shop_.argument)}); })
+                          : query("pack_position_with_pack_code", "CODE: prints where that pack stands",
+                                  [this] { print_position({.pack_code = shop_.argument}); }));
         return all;
     }
 
@@ -125,9 +138,19 @@ private:
         return {.name = name, .help = help, .run = run, .needs_password = false};
     }
 
-    void check_packs(level_check check, bool with_pack_pictures) {
+    catalogue_entry all_series() const {
         catalogue_entry series;
         for (const auto& entry : entries()) series.insert(series.end(), entry.begin(), entry.end());
+        return series;
+    }
+
+    void print_position(const catalogue_pack& wanted) {
+        auto series = all_series();
+        shop_.report.note("{}", position_text(ledger_of(series), wanted));
+    }
+
+    void check_packs(level_check check, bool with_pack_pictures) {
+        auto series = all_series();
         const auto packs = ledger_of(series);
         // For a number that no pack has, the screens go on with a new record.
         const catalogue_pack unknown{.levels_count =

@@ -7,7 +7,7 @@ namespace {
 
 void name_answer_after_picture(level_& level) {
     if (level.word_of_equation.empty() && level.correct_word_equation.size() >= 2) {
-        level.word_of_equation = word_of_picture(answer_picture(level.correct_word_equation));
+        level.word_of_equation = name_of_image(answer_picture(level.correct_word_equation));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tools/pairs.h"
 #include "tools/rules/level_checks.h"
 #include "tools/toolbox.h"
+#include "tools/words.h"
 
 namespace we {
 namespace {
@@ -96,7 +97,7 @@ private:
             const auto& other_image = other.entry.main_image;
             if (!image || !other_image) return;
             if (image == other_image) report("images");
-            if (word_of_picture_without_blanks(image) == word_of_picture_without_blanks(other_image)) {
+            if (name_of_image_without_space(image) == name_of_image_without_space(other_image)) {
                 report("names of images");
             }
         });

@@ -6,6 +6,7 @@
 #include "tools/level_range.h"
 #include "tools/pairs.h"
 #include "tools/toolbox.h"
+#include "tools/words.h"
 
 namespace we {
 namespace {
@@ -106,8 +107,8 @@ private:
         for_each_pair(ledger_of(pool_), [&](const auto& one, const auto& other) {
             if (!one.entry.image || one.entry.level_number == kept_back) return;
             if (!other.entry.image || other.entry.level_number != free_entry) return;
-            const auto word = word_of_picture_without_blanks(other.entry.image);
-            if (word != word_of_picture_without_blanks(one.entry.image)) return;
+            const auto word = name_of_image_without_space(other.entry.image);
+            if (word != name_of_image_without_space(one.entry.image)) return;
             other.entry.level_number = kept_back;
             report_same_image(shop_.report, one, other);
             shop_.report.finding("{}", word);

@@ -9,7 +9,7 @@ namespace {
 
 void name_words_after_pictures(level_& level) {
     for (auto& entry : level.correct_word_equations_base) {
-        if (entry.word.empty()) entry.word = word_of_picture_with_blanks(entry.image);
+        if (entry.word.empty()) entry.word = name_of_image_with_space(entry.image);
     }
 }
 

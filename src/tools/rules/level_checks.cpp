@@ -113,7 +113,7 @@ rule every_piece(bool (*fits)(const picture&, const picture&, int)) {
 }
 
 bool is_named_after_the_whole(const picture& whole, const picture& piece, int) {
-    return word_of_picture_without_blanks(piece) == word_of_picture_without_blanks(whole);
+    return name_of_image_without_space(piece) == name_of_image_without_space(whole);
 }
 
 bool ends_in_its_number(const picture&, const picture& piece, int number) {

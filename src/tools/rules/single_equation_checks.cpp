@@ -53,7 +53,7 @@ bool has_pack_level_layout(const level_& level) {
 bool texts_spell_the_answer(const level_& level) {
     const auto& equation = level.correct_word_equation;
     return picture_count(before_answer(equation)) == 0 && all_texts(before_answer(equation)) &&
-           to_upper(spelt_word(equation)) == to_upper(word_of_picture(answer_picture(equation)));
+           to_upper(spelt_word(equation)) == to_upper(name_of_image(answer_picture(equation)));
 }
 
 bool has_daily_shape(const level_& level) {
@@ -75,7 +75,7 @@ bool there_is_not_another_answer(const level_& level, const std::string& level_n
     bool unique = true;
     for (const auto& [image, text] : pictures) {
         if (!image || image == answer_picture(level.correct_word_equation)) continue;
-        for (int ways = ways_to_spell(to_upper(word_of_picture(image)), texts, text_slots); ways > 0; --ways) {
+        for (int ways = ways_to_spell(to_upper(name_of_image(image)), texts, text_slots); ways > 0; --ways) {
             report.finding("level: {} image: {} is another answer ", level_name, image.name());
             unique = false;
         }
