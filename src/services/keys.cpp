@@ -215,6 +215,10 @@ stored_flag key_catalogue::mixed_pack_reward() const {
     return {store_, fmt::format("{}{}!pack_reward_is_given", progress(), context_.pack_code_for_prefs)};
 }
 
+stored_flag key_catalogue::mixed_pack_reward_of(std::string_view pack_code) const {
+    return {store_, fmt::format("{}{}!!pack_reward_is_given", progress(), pack_code)};
+}
+
 stored_flag key_catalogue::level_reward(int level_number) const {
     return {store_,
             fmt::format("{}{}{}!level_reward_is_given", progress(), context_.pack_code_for_prefs, level_number)};

@@ -104,6 +104,7 @@ public:
     stored_flag numbered_pack_reward(int pack_number) const;
     /// Always goes by the code, because a number would collide with that of a topic pack.
     stored_flag mixed_pack_reward() const;
+    stored_flag mixed_pack_reward_of(std::string_view pack_code) const;
 
     // Rewards that have been paid.
     stored_flag level_reward(int level_number) const;

@@ -8,6 +8,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+using counters = play_test;
+
+TEST_F(counters, show_the_balances_before_any_time_has_passed) {
+    game.emplace(options);
+    EXPECT_TRUE(game->find("text:800") && game->find("text:20"));
+}
+
 using shops = play_test;
 
 TEST_F(shops, a_coin_purchase_closes_the_shop_and_a_gem_purchase_leaves_its_own_open) {
