@@ -2,7 +2,7 @@
 SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
 JOBS ?= $(shell nproc)
 
-.PHONY: run build test bench levels packages format check-format clean
+.PHONY: run build test bench screenshots levels packages format check-format clean
 
 run: packages
 	cmake --preset release
@@ -23,6 +23,12 @@ bench: packages
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target speed-bench
 	build/bench/speed-bench
+
+screenshots: packages
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target playtest
+	rm -rf build/screenshots
+	build/playtest --screenshots build/screenshots
 
 levels: packages
 	cmake --preset release

@@ -4,11 +4,12 @@
 #include "base/input_error.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/tour.h"
 
 namespace we {
 namespace {
 
-program_description describe_program(driver_options& options) {
+program_description describe_program(driver_options& options, std::string& screenshot_folder) {
     const auto take_seed = [&](const std::string& text) {
         const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), options.seed);
         if (failure != std::errc{} || *end) throw input_error("--seed: expected a whole number, not " + text);
@@ -24,7 +25,9 @@ program_description describe_program(driver_options& options) {
         "get KEY, set JSON, shot FILE, monkey N.",
         GAME_VERSION,
         {{"--seed", "Makes every random draw repeatable", take_seed},
-         {"--date", "The device's and the world's date, YYYY-MM-DD", take_date}}};
+         {"--date", "The device's and the world's date, YYYY-MM-DD", take_date},
+         {"--screenshots", "Reads no commands, but saves every screen and popup in this folder",
+          [&](const std::string& text) { screenshot_folder = text; }}}};
 }
 
 }  // namespace
@@ -34,7 +37,13 @@ int main(int count, char** words) {
     using namespace we;
     try {
         driver_options options;
-        if (const auto status = read_command_line(count, words, describe_program(options), options)) return *status;
+        std::string screenshot_folder;
+        const auto program = describe_program(options, screenshot_folder);
+        if (const auto status = read_command_line(count, words, program, options)) return *status;
+        if (!screenshot_folder.empty()) {
+            save_screenshots(options, screenshot_folder);
+            return 0;
+        }
         driver game(options);
         for (std::string line; std::getline(std::cin, line);) {
             if (!line.empty()) std::cout << run_command(game, line) << std::endl;
@@ -43,5 +52,8 @@ int main(int count, char** words) {
     } catch (const input_error& failure) {
         std::cerr << failure.what() << '\n';
         return bad_input_status;
+    } catch (const std::runtime_error& failure) {
+        std::cerr << failure.what() << '\n';
+        return EXIT_FAILURE;
     }
 }

@@ -1,0 +1,138 @@
+#include "playtest/tour_steps.h"
+
+#include <ranges>
+
+#include "services/game_services.h"
+
+namespace we {
+namespace {
+
+tour_step settled(std::function<void(driver&)> action) {
+    return tour_step([action = std::move(action)](driver& game) {
+        action(game);
+        game.settle();
+    });
+}
+
+node right_move(const driver& game) {
+    const auto* level = game.services().context.games.showing();
+    const node next = level ? level->next_correct_tap() : node{};
+    if (!next) throw play_error("there is no move on: " + join(game.shown(), " "));
+    return next;
+}
+
+void make_right_move(driver& game) {
+    game.tap(right_move(game));
+    game.settle();
+}
+
+/// Backwards, because the pictures come first and a row takes one only at its end.
+void fill_row_wrongly(driver& game) {
+    const auto parts = game.find("parts_for_word_equation").children();
+    for (const node& part : parts | std::views::reverse) {
+        if (part.opacity() < 1 || part == right_move(game)) continue;
+        game.tap(part);
+        game.settle();
+        if (game.find("text_for_wrong")) return;
+    }
+    throw play_error("the wrong parts do not fill the row");
+}
+
+}  // namespace
+
+tour_step::tour_step(const char* target) : tour_step(settled([target](driver& game) { game.tap(target); })) {}
+
+namespace tour_steps {
+
+tour_step settle() {
+    return tour_step(&driver::settle);
+}
+
+tour_step back() {
+    return settled(&driver::back);
+}
+
+tour_step to_menu() {
+    return tour_step(&driver::return_to_menu);
+}
+
+tour_step scroll(float distance) {
+    return settled([=](driver& game) { game.scroll(distance); });
+}
+
+tour_step glimpse(const char* target, seconds after) {
+    return tour_step([=](driver& game) {
+        game.tap(target);
+        game.wait(after);
+    });
+}
+
+tour_step solve() {
+    return tour_step(&driver::solve);
+}
+
+tour_step moves(int count) {
+    return tour_step([=](driver& game) {
+        for (int move = 0; move < count; ++move) make_right_move(game);
+    });
+}
+
+tour_step solve_rows(int count) {
+    return tour_step([=](driver& game) {
+        while (std::ssize(game.find_all("solved row")) < count) make_right_move(game);
+        make_right_move(game);
+    });
+}
+
+tour_step wrong_row() {
+    return tour_step(fill_row_wrongly);
+}
+
+tour_step solved(const char* pack_code, int levels) {
+    return tour_step([=](driver& game) { game.services().keys.level_frontier_of(pack_code).set(levels + 1); });
+}
+
+tour_step skip_tutorials() {
+    return tour_step([](driver& game) {
+        for (const char* kind : {"topiced", "diverse", "tile_puzz", "normal", "photo", "icon", "picture", "clue"}) {
+            game.services().keys.tutorial_not_completed(kind).set(false);
+        }
+    });
+}
+
+tour_step packs_in_order() {
+    return tour_step([](driver& game) { game.services().context.all_packs_unlocked = false; });
+}
+
+tour_step get_rich() {
+    return tour_step([](driver& game) {
+        game.services().wallet.change_amount_of_player_coins(25000);
+        game.services().wallet.change_amount_of_player_gems(1000);
+    });
+}
+
+tour_step open(const char* screen, const char* level) {
+    return settled([=](driver& game) { game.open(screen, game.services().language.language() + " " + level); });
+}
+
+tour_step show_list(const char* screen) {
+    return settled([=](driver& game) {
+        const node layer = game.services().context.screens.screen_layer;
+        for (const node& each : layer.children()) each.hide();
+        layer.child(screen).show();
+    });
+}
+
+tour_step message(const char* key) {
+    return settled([=](driver& game) { game.services().context.navigation->show_message_(key); });
+}
+
+tour_step fly_gems(int amount) {
+    return tour_step([=](driver& game) {
+        game.services().flights.get_some_gems(amount);
+        game.wait(0.6s);
+    });
+}
+
+}  // namespace tour_steps
+}  // namespace we
