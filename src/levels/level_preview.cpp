@@ -45,7 +45,7 @@ void level_preview::show_titles(const listed_levels& levels, const level_& level
     if (levels.packs()) {
         const std::string pack_name = on_one_line(services_.context.pack_name);
         if (!levels.rtl()) {
-            subtitle = pack_name;
+            subtitle = to_upper(pack_name);
         } else {
             view_.title_level_number.set_text(to_display_order(pack_name));
             // A topic's levels have its name for their subject, and once is enough.

@@ -47,8 +47,8 @@ tour_leg the_first_levels() {
         {"photo-enlarged", {solve(), back(), "play", "one_picture"}},
         {"mixed-pack-of-jigsaws", {to_menu(), "play_button", "item 3"}},
         {"jigsaw-level-list", {"play"}},
-        {"jigsaw-tutorial", {"play", moves(1)}},
-        {"best-scores", {to_menu(), "leaderboards_button"}},
+        {"jigsaw", {"play", moves(1)}},
+        {"no-scores", {to_menu(), "leaderboards_button"}},
     };
 }
 
@@ -65,7 +65,7 @@ tour_leg the_packs_for_gems() {
         {"mixed-pack-of-clues", {to_menu(), "play_button", scroll(900), "item 8"}},
         {"clue-level-list", {solved("clue", 3), "play", "unlock_button"}},
         {"clue-words", {"play", solve_rows(2)}},
-        {"mixed-pack-reward", {solve(), back()}},
+        {"mixed-pack-reward", {solve(), back(), pack_finished("pack__ reward")}},
     };
 }
 
@@ -79,16 +79,16 @@ tour_leg the_topics() {
         {"bonus", {"go_to_bonus_button", moves(1)}},
         {"bonus-reward", {solve()}},
         {"open-topics", {back(), "own_button"}},
-        {"topic-level-list", {"item 1", "item 1"}},
+        {"topic-level-list", {"item 1"}},
         {"topic-level", {"play", solve_rows(2)}},
-        {"tile-packs", {to_menu(), solved("tiles1", 3), "modes_button", "word_equation_button", "tile_puzz_button"}},
+        {"tile-packs", {to_menu(), solved("tiles1", 2), "modes_button", "word_equation_button", "tile_puzz_button"}},
         {"tile-level-list", {"item 1"}},
         {"tiles", {"play", solve_rows(2), moves(1)}},
+        {"pack-reward", {back(), pack_finished("pack reward")}},
         {"series", {to_menu(), "modes_button", "series_button"}},
         {"series-reward", {message("main pack reward")}},
         {"new-series", {back(), message("new pack")}},
         {"new-packs", {back(), message("new packs access")}},
-        {"pack-reward", {back(), message("pack reward")}},
     };
 }
 
@@ -121,6 +121,7 @@ tour_leg the_mode_lists() {
         {"daily-reward", {solve()}},
         {"daily-again", {to_menu(), "daily_puzzle_button"}},
         {"daily-replayed", {"play_again_button"}},
+        {"best-scores", {to_menu(), "leaderboards_button"}},
     };
 }
 
@@ -128,7 +129,7 @@ tour_leg the_picture_words() {
     return {
         {"game-types", {settle(), "modes_button", "game_types_button"}},
         {"one-picture-list", {"play_one_picture"}},
-        {"one-picture-tutorial", {"play", moves(1)}},
+        {"one-picture", {"play", moves(1)}},
         {"six-pictures-list", {solve(), to_menu(), "modes_button", "game_types_button", "play_six_picture"}},
         {"six-pictures", {"play", solve(), back(), "play", moves(5)}},
         {"word-hint", {"hint_button"}},
@@ -152,6 +153,14 @@ tour_leg the_themes() {
     };
 }
 
+tour_leg the_fullest_levels() {
+    return {
+        {"most-equations", {settle(), skip_tutorials(), open("multiple_equation_game", "= flags1 6"), solve_rows(3)}},
+        {"most-words", {open("multiple_equation_game_a_clue_normal", "= icon 6"), solve_rows(3)}},
+        {"most-tiles", {open("game_tile_puzz", "= tiles3 4"), solve_rows(3)}},
+    };
+}
+
 tour_leg the_screens_without_a_menu() {
     return {
         {"single-equation", {settle(), skip_tutorials(), open("game", "= single 1"), moves(1)}},
@@ -159,7 +168,7 @@ tour_leg the_screens_without_a_menu() {
         {"spare-clue-1", {open("multiple_equation_game_a_clue_1", "= picture 4"), solve_rows(1)}},
         {"spare-clue-2", {open("multiple_equation_game_a_clue2", "= normal 6"), solve_rows(2)}},
         {"spare-topic", {open("multiple_equation_game_topiced", "= photo 6")}},
-        {"spare-tiles", {open("multiple_equation_game_tile_puzz", "= tiles1 2"), moves(2)}},
+        {"spare-tiles-tutorial", {open("multiple_equation_game_tile_puzz", "= tiles1 2"), moves(2)}},
         {"spare-list", {to_menu(), "modes_button", "a_clue_photo_levels_button", show_list("topiced_levels")}},
     };
 }
@@ -167,9 +176,11 @@ tour_leg the_screens_without_a_menu() {
 }  // namespace
 
 std::vector<tour_leg> tour_route() {
-    return {around_the_menu(),   the_first_levels(),   the_packs_for_gems(),
-            the_topics(),        the_packs_in_order(), the_mode_lists(),
-            the_picture_words(), the_themes(),         the_screens_without_a_menu()};
+    return {around_the_menu(),    the_first_levels(),
+            the_packs_for_gems(), the_topics(),
+            the_packs_in_order(), the_mode_lists(),
+            the_picture_words(),  the_themes(),
+            the_fullest_levels(), the_screens_without_a_menu()};
 }
 
 }  // namespace we

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "games/common/level_ending.h"
 #include "services/game_services.h"
 
 namespace we {
@@ -89,12 +90,16 @@ tour_step wrong_row() {
 }
 
 tour_step solved(const char* pack_code, int levels) {
-    return tour_step([=](driver& game) { game.services().keys.level_frontier_of(pack_code).set(levels + 1); });
+    return tour_step([=](driver& game) {
+        const auto& keys = game.services().keys;
+        keys.level_frontier_of(pack_code).set(levels + 1);
+        for (int level = 1; level <= levels; ++level) keys.level_reward_of(pack_code, level).set(true);
+    });
 }
 
 tour_step skip_tutorials() {
     return tour_step([](driver& game) {
-        for (const char* kind : {"topiced", "diverse", "tile_puzz", "normal", "photo", "icon", "picture", "clue"}) {
+        for (const char* kind : {"topiced", "diverse", "normal", "photo", "icon", "picture", "clue"}) {
             game.services().keys.tutorial_not_completed(kind).set(false);
         }
     });
@@ -125,6 +130,14 @@ tour_step show_list(const char* screen) {
 
 tour_step message(const char* key) {
     return settled([=](driver& game) { game.services().context.navigation->show_message_(key); });
+}
+
+tour_step pack_finished(const char* reward_key) {
+    return settled([=](driver& game) {
+        auto& context = game.services().context;
+        remember_finished_pack(context, context.pack_name);
+        context.navigation->show_message_(reward_key);
+    });
 }
 
 tour_step fly_gems(int amount) {

@@ -46,6 +46,8 @@ tour_step open(const char* screen, const char* level);
 /// Shows a list in place of the screen showing.
 tour_step show_list(const char* screen);
 tour_step message(const char* key);
+/// Opens that reward for the selected pack.
+tour_step pack_finished(const char* reward_key);
 /// Stops while the gems' badge shows.
 tour_step fly_gems(int amount);
 

@@ -44,7 +44,7 @@ node add_icon(node parent, std::string_view name, vec2 at, float size, icon shap
 node add_tile(node parent, std::string_view name, frame where) {
     const node tile = add_box(parent, name, where, style::card);
     add_inset(tile, "Image", {0.78f, 0.74f});
-    add_inset(tile, "Text", {0.9f, 0.74f}).set_label({.max_size = 64, .ink = style::ink});
+    add_inset(tile, "Text", {0.86f, 0.74f}).set_label({.max_size = 64, .ink = style::ink});
     return tile;
 }
 
@@ -53,7 +53,7 @@ node add_button(node parent, std::string_view name, frame where, color fill, ico
     const float y = face_center_y(button.box_look());
     const float text_size = std::min(where.size.y * 0.42f, 96.f);
     const float icon_room = shape == icon::none ? 0 : text_size * 1.5f;
-    const vec2 text_area{where.size.x - 56 - icon_room, where.size.y * 0.76f};
+    const vec2 text_area{where.size.x - 72 - icon_room, where.size.y * 0.76f};
     add_label(button, "Text", {{icon_room * 0.4f, y}, text_area}, text_size, style::white);
     if (shape != icon::none) {
         add_icon(button, "icon", {(icon_room - where.size.x) / 2 + 28, y}, text_size * 1.1f, shape, style::white);
@@ -65,7 +65,7 @@ node add_stacked_button(node parent, std::string_view name, frame where, color f
     const node button = add_box(parent, name, where, style::button(fill));
     const float height = where.size.y;
     add_icon(button, "icon", {0, height * 0.18f}, height * 0.44f, shape, style::white);
-    add_label(button, "Text", {{0, height * -0.21f}, {where.size.x - 24, height * 0.28f}}, height * 0.19f,
+    add_label(button, "Text", {{0, height * -0.21f}, {where.size.x - 40, height * 0.28f}}, height * 0.19f,
               style::white);
     return button;
 }

@@ -80,22 +80,25 @@ status_texts add_status_texts(game_language& language, node screen, std::string 
     };
 }
 
-board_objects add_board(node screen, const status_texts& status, float ceiling, float row_height) {
-    const node holder = add_group(screen, "equation_holder", {});
+board_objects add_board(node screen, const status_texts& status, row_planner plan_row) {
+    const node zoom = add_group(screen, "equation_zoom", {});
+    const node holder = add_group(zoom, "equation_holder", {});
     const node rest =
         add_group(screen, "parts_for_word_equation_fake_for_width", {{0, parts_panel_y}, {board_width, 0}});
     const node panel = add_group(screen, "parts_panel", {.at = {0, parts_panel_y}});
     const node sheet = add_box(panel, "sheet", {}, style::sheet).set_pivot({0.5f, 0});
     sheet.set_anchored_position({0, sheet_bottom - parts_panel_y});
 
-    const auto make_room = [=, line = status.text_for_doing.parent()](const grid_geometry& grid,
-                                                                      const row_geometry& row) {
-        const float height = std::max(row_height, row.size.y);
-        const float top = parts_sheet_top(grid);
+    const auto make_room = [=, line = status.text_for_doing.parent()](const board_layout& layout) {
+        const float top = parts_panel_y + layout.grid.bounds().max.y + sheet_padding;
         sheet.set_size({sheet_width, top - sheet_bottom});
-        const float floor = top + std::max(0.f, ceiling - top - room_for_row(height)) / 2;
+
+        const float under_row = gap_under_row + status_height;
+        const row_plan plan = plan_row(layout, top + under_row);
+        const float height = std::max(plan.height, layout.row.size.y * plan.scale);
+        const float floor = top + std::max(0.f, plan.ceiling - top - under_row - height) / 2;
         line.set_anchored_position({0, floor + status_height / 2});
-        holder.set_anchored_position({0, floor + room_for_row(height) - height / 2});
+        zoom.set_anchored_position({0, floor + under_row + height / 2}).set_scale(plan.scale);
     };
     return {
         .equation = add_group(holder, "equation", {}),
@@ -108,14 +111,6 @@ board_objects add_board(node screen, const status_texts& status, float ceiling, 
         .empty_square = empty_square(),
         .make_room = make_room,
     };
-}
-
-float room_for_row(float row_height) {
-    return row_height + gap_under_row + status_height;
-}
-
-float parts_sheet_top(const grid_geometry& grid) {
-    return parts_panel_y + grid.bounds().max.y + sheet_padding;
 }
 
 }  // namespace we

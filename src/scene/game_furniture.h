@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "games/common/board_view.h"
@@ -25,12 +26,17 @@ hint_buttons add_hint_buttons(game_language& language, node screen, hint_set set
 status_texts add_status_texts(game_language& language, node screen, std::string instruction,
                               std::string first_level_instruction);
 
-/// The row, the sheet of offered parts and their templates. Whenever a grid is built, the sheet grows to hold it, and
-/// the row, at least `row_height` high, and the status line centre themselves between the sheet and `ceiling`.
-board_objects add_board(node screen, const status_texts& status, float ceiling, float row_height);
-/// The height that the row and the status line need above the sheet.
-float room_for_row(float row_height);
-/// Where the sheet ends when it holds that grid.
-float parts_sheet_top(const grid_geometry& grid);
+/// How the row stands in the room above the sheet.
+struct row_plan {
+    float ceiling;
+    float height;  ///< kept free even for a lower row, so that a level's rows all stand in one place
+    float scale = 1;
+};
+/// Gets the lowest height at which the row may begin.
+using row_planner = std::function<row_plan(const board_layout& layout, float floor)>;
+
+/// The row, the sheet of offered parts and their templates. Whenever a board is built, the sheet grows to hold its
+/// grid, and the row and the status line centre themselves between the sheet and the plan's ceiling.
+board_objects add_board(node screen, const status_texts& status, row_planner plan_row);
 
 }  // namespace we

@@ -41,7 +41,7 @@ void board_view::build(board_layout layout) {
     parts_button_ = build_part_grid(objects_.parts_for_word_equation, objects_.sample_square, board_.offered(),
                                     layout_.grid, layout_.lettering);
     paint(parts_button_, layout_.part_colours);
-    objects_.make_room(layout_.grid, layout_.row);
+    objects_.make_room(layout_);
     refresh();
 }
 

@@ -12,6 +12,8 @@
 
 namespace we {
 
+struct board_layout;
+
 struct board_objects {
     node equation;         ///< the row being filled; its parent pops in when a level opens
     node equation_fake_1;  ///< exactly over the row, for parts that are arriving
@@ -22,8 +24,8 @@ struct board_objects {
     node sample_sign;
     std::optional<box> empty_square;  ///< without it, an empty square looks like a filled one
 
-    /// Lets the scene make room for a grid and a row.
-    std::function<void(const grid_geometry&, const row_geometry&)> make_room;
+    /// Lets the scene make room for a board.
+    std::function<void(const board_layout&)> make_room;
 };
 
 /// How one board is laid out and drawn.
@@ -32,6 +34,7 @@ struct board_layout {
     std::vector<std::string> signs;
     grid_geometry grid;
     part_lettering lettering;
+    int equations = 1;  ///< in the whole level
     // Of a jigsaw only.
     std::vector<color> square_colours;
     std::vector<color> part_colours;

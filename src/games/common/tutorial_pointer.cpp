@@ -9,6 +9,14 @@ routine pulse_for_ever(node copy) {
     while (true) co_await swell(copy, 1.25f, 0.25s);
 }
 
+/// At the lower right corner, where it hides least of the part and its neighbours.
+void add_hand(node copy) {
+    constexpr float side = 130;
+    constexpr float tilt_degrees = 30;
+    const node hand = copy.add_child("hand").set_picture(picture("ui pointer")).set_size(vec2{side});
+    hand.set_anchor({1, 0}).set_anchored_position({-side / 8, 0}).set_rotation(tilt_degrees);
+}
+
 }  // namespace
 
 node tutorial_pointer::point_at(node part, std::optional<color> tint) {
@@ -22,6 +30,7 @@ node tutorial_pointer::point_at(node part, std::optional<color> tint) {
         look.edge_color = tint->darkened(0.75f);
         copy.set_box(look);
     }
+    add_hand(copy);
     routines_.start_ambient(pulse_for_ever(copy));
     return copy;
 }

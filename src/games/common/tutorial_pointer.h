@@ -6,10 +6,10 @@
 
 namespace we {
 
-constexpr color pointer_green{0, 1, 0, 1};
-constexpr color pointer_magenta{1, 0, 1, 1};
+constexpr color pointer_green = rgb(0x7BE8A5);
+constexpr color pointer_magenta = rgb(0xE05AC8);
 
-/// A pulsing copy that lies over the part to tap, and lets the tap through.
+/// A pulsing copy, with a pointing hand, that lies over the part to tap, and lets the tap through.
 class tutorial_pointer {
 public:
     /// The copy becomes a child of `layer`, which lies exactly over the parts' container.

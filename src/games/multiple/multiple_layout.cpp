@@ -30,7 +30,8 @@ bool multiple_layout::level_fits() const {
 
 board_layout multiple_layout::for_equation(int equation) const {
     const int squares = static_cast<int>(level.correct_word_equations.at(equation).correct_word_equation.size());
-    board_layout layout{.grid = grid(), .lettering = lettering};
+    board_layout layout{
+        .grid = grid(), .lettering = lettering, .equations = static_cast<int>(level.correct_word_equations.size())};
     if (style == board_style::jigsaw) {
         layout.row = tile_block(squares, available_width);
         dress_as_jigsaw(layout, level, colours);

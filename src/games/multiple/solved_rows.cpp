@@ -16,9 +16,11 @@ node solved_row_places::place_for(int rank, int equation_count) const {
 void move_equation(const solved_row_places& places, node place, const board_view& view, const board_layout& layout,
                    const part_row& parts, seconds duration) {
     if (!place) return;
+    place.set_text("");
     const node copy = places.equations.add_child("solved row");
     view.draw_row(copy, layout, parts);
-    copy.set_world_position(view.objects().equation.world_position());
+    const node row = view.objects().equation;
+    copy.set_world_position(row.world_position()).set_scale(copy.scale() * row.to_world().y_axis.y);
 
     auto& tweens = tweens_of(copy);
     tweens.move(copy, place.world_position(), duration);

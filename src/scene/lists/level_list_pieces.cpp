@@ -25,7 +25,7 @@ node add_six_pictures(node holder, vec2 at) {
 
 node add_word_marks(node holder, vec2 at) {
     const node row = add_group(holder, "how_many_words_for_solve", {at, {1000, 60}});
-    for (int mark = 0; mark < most_word_marks; ++mark) add_box(row, "mark", {.size = vec2{60}}, {.radius = 20});
+    for (int mark = 0; mark < most_word_marks; ++mark) add_box(row, "mark", {.size = vec2{52}}, {.radius = 26});
     return row.set_layout(horizontal_layout{.spacing = 20});
 }
 
@@ -50,7 +50,8 @@ void add_icon_groups(node item, vec2 at) {
 level_preview_view add_level_preview(node screen, node holder, const preview_layout& layout) {
     const node tile = add_tile(screen, "sample_square_2", {}).set_box({.fill = style::white, .radius = 20}).hide();
     tile.child("Image").fill_parent().set_image({.fill = true, .radius = 20});
-    const node clue_text = add_label(holder, "clue_text", {{0, 490}, {920, 440}}, 96).set_box(style::card);
+    const node clue_text =
+        add_label(holder, "clue_text", {{0, 490}, {920, 440}}, 96, style::violet).set_box(style::card);
     return {
         .title_level_number = add_label(screen, "title_level_number", {{0, style::title_y}, {900, 96}}, style::heading),
         .title_subject =
@@ -64,7 +65,7 @@ level_preview_view add_level_preview(node screen, node holder, const preview_lay
         .tile_colors = style::block_colours,
         .how_many_words_for_solve = add_word_marks(holder, {0, 130}),
         .solved_words = style::green,
-        .not_solved_words = style::white,
+        .not_solved_words = style::ink.with_alpha(0.2f),
     };
 }
 
@@ -81,8 +82,8 @@ node add_level_item_template(node screen, game_language& language) {
     for (const auto* name : {"Text", "Text =", "Text one picture"}) add_label(item, name, caption, style::detail);
 
     add_icon(item, "Lock", middle.at, 130, icon::lock, style::faint_ink);
-    add_label(item, "Text number", caption, style::detail, style::faint_ink);
-    language.bind(add_label(item, "Text lock", caption, style::detail, style::faint_ink), "LOCKED");
+    add_label(item, "Text number", caption, style::detail, style::soft_ink);
+    language.bind(add_label(item, "Text lock", caption, style::detail, style::soft_ink), "LOCKED");
     add_picture(item, "Image mini ltr", {{-104, 108}, vec2{72}});
     add_picture(item, "Image mini rtl", {{104, 108}, vec2{72}});
 

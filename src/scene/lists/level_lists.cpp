@@ -17,8 +17,8 @@ constexpr color current_level = rgb(0xFFF4E8);
 const vec2 out_at_the_side{canvas_size.x, 0};
 const vec2 out_at_the_top{0, 1300};
 
-const preview_layout picture_or_parts{.picture = {{0, 510}, {600, 610}}, .parts = {{0, 450}, {1090, 740}}};
-const preview_layout picture_over_parts{.picture = {{0, 690}, {270, 276}}, .parts = {{0, 305}, {1090, 450}}};
+const preview_layout picture_or_parts{.picture = {{0, 510}, {600, 610}}, .parts = {{0, 456}, {1050, 710}}};
+const preview_layout picture_over_parts{.picture = {{0, 690}, {270, 276}}, .parts = {{0, 305}, {1050, 450}}};
 
 level_list_view add_level_list(node screen, game_language& language, const preview_layout& layout, float grid_top) {
     const node preview = add_group(screen, "preview", {});
@@ -69,8 +69,8 @@ void build_mode_levels(game_services& services, scene_parts& parts, node screen,
     view.completed_levels =
         add_label(screen, "completed_levels", {{0, counter_y}, {700, 70}}, style::detail, style::soft_ink);
     if (profile.icon_board) {
-        view.preview.one_icon = add_group(view.preview.one_picture.parent(), "one_icon", layout.picture);
-        view.preview.one_icon.add_child("Image").fill_parent(vec2{12});
+        const node card = view.preview.one_picture;
+        view.preview.one_icon = card.copy_to(card.parent()).set_name("one_icon");
     }
     parts.make<level_list_screen>(services, profile, view, transitions_of(view));
     parts.make<mode_buttons>(services, add_mode_buttons(screen, services.language, counter_y));

@@ -41,10 +41,10 @@ void add_bottom_row(const menu_kit& kit) {
 
     // Only a themed background needs a panel behind the buttons.
     const node menu = kit.screens.main_menu;
-    const node panel = add_box(menu, "down_bg_main", {{0, row_y - 10}, {1070, 230}}, style::sheet).hide();
+    const node panel = add_box(menu, "down_bg_main", {{0, row_y}, {1070, 200}}, style::sheet).hide();
     kit.services.themes.down_bg_main.push_back(panel);
-    const node strip = add_box(panel, "down_bg", {{0, -90}, {240, 12}}, {.radius = 6});
-    kit.controller.set_bottom_panels({.down_bg = {strip}, .orange = style::orange, .blue = style::teal});
+    const node tint = add_box(panel, "down_bg", {}, style::sheet).fill_parent().set_opacity(0.12f);
+    kit.controller.set_bottom_panels({.down_bg = {tint}, .orange = style::orange, .blue = style::teal});
 
     float x = -step * (std::size(buttons) - 1) / 2;
     for (const auto& [name, shape] : buttons) {

@@ -35,13 +35,13 @@ struct menu_kit {
 };
 
 namespace dialog_layout {
-inline const vec2 size{900, 1000};
-inline const frame picture{{0, 205}, {290, 290}};
-inline const frame message{{0, -65}, {800, 170}};
+inline const vec2 size{900, 1060};
+inline const frame picture{{0, 240}, {290, 290}};
+inline const frame message{{0, -30}, {800, 170}};
 inline const vec2 half_button{380, 170};
 constexpr float half_button_x = 205;
 /// From the panel's lower edge to the middle of its buttons.
-constexpr float button_rise = 180;
+constexpr float button_rise = 160;
 }  // namespace dialog_layout
 
 /// A label that shrinks to fit and never wraps.

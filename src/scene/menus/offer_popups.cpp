@@ -7,8 +7,8 @@ namespace {
 using dialog_layout::half_button;
 using dialog_layout::half_button_x;
 
-constexpr float price_y = -200;
-constexpr float price_to_button = 140;
+constexpr float price_y = -216;
+constexpr float price_to_button = 154;
 
 /// A price, and under it the button that pays it. The button is the label's child, so the two move together.
 node add_price(const menu_kit& kit, node panel, std::string_view name, float x, std::string_view button, color fill,

@@ -27,7 +27,7 @@ node add_counter(const menu_kit& kit, std::string_view name, float x, float widt
     const frame where{{x, style::top_bar_y + 4}, {width, style::smallest_tap_target}};
     const node pill = add_box(kit.screens.top_bar, name, where, {.fill = style::white, .radius = where.size.y / 2});
     kit.controller.bind(pill);
-    const node amount = add_line_label(pill, "amount", {{6, 0}, {width - 190, 80}}, style::body);
+    const node amount = add_line_label(pill, "amount", {{10, 0}, {width - 200, 80}}, style::body);
     kit.services.wallet.add_label(kind, amount);
     const node plus = add_box(pill, "plus", {{width / 2 - 54, 0}, vec2{54}}, {.fill = style::green, .radius = 27});
     add_icon(plus, "icon", {0, 0}, 44, icon::add, style::white);
@@ -46,8 +46,8 @@ void build_top_bar(const menu_kit& kit, scene_parts& parts) {
     parts.make<corner_button_switch>(kit.screens.main_menu, sound, back);
 
     balance_flights& flights = kit.services.flights;
-    flights.coin.counter_icon = add_counter(kit, "shop_button_1", 20, 350, currency::coins);
-    flights.gem.counter_icon = add_counter(kit, "gem_shop_button_1", 370, 306, currency::gems);
+    flights.coin.counter_icon = add_counter(kit, "shop_button_1", 6, 370, currency::coins);
+    flights.gem.counter_icon = add_counter(kit, "gem_shop_button_1", 366, 314, currency::gems);
 }
 
 }  // namespace we

@@ -23,8 +23,8 @@ node add_tab(node screen, std::string_view name, float x) {
 
 node add_view_switch(node screen) {
     const node button = add_box(screen, "hide_show_lock_packs", {{234, tabs_y}, {268, 116}}, style::card);
-    add_icon(button, "icon", {-88, 6}, 52, icon::swap, style::violet);
-    add_label(button, "Text", {{32, 6}, {176, 84}}, 30, style::soft_ink);
+    add_icon(button, "icon", {-94, 6}, 48, icon::swap, style::violet);
+    add_label(button, "Text", {{32, 6}, {172, 90}}, 34);
     return button;
 }
 

@@ -8,8 +8,8 @@ namespace we {
 
 namespace pack_layout {
 inline const frame preview{{0, 760}, {1040, 400}};
-inline const frame title{{0, 486}, {1045, 96}};
-inline const frame details{{0, 386}, {1045, 104}};
+inline const frame title{{0, 476}, {980, 96}};
+inline const frame details{{0, 382}, {1045, 104}};
 constexpr float action_y = 226;
 constexpr float counters_y = -76;
 }  // namespace pack_layout

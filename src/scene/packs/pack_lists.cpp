@@ -10,7 +10,7 @@ namespace we {
 namespace {
 
 const frame item_art{{0, 56}, {270, 176}};
-const vec2 item_corner{-118, 122};
+const vec2 item_corner{-124, 127};
 const vec2 preview_card{384, 396};
 
 struct pack_list_objects {
@@ -20,12 +20,12 @@ struct pack_list_objects {
 
 void dress_item(node item) {
     add_picture(add_group(item, "art", item_art), "Image", {.size = {230, item_art.size.y}});
-    add_line(item, "Text", {{0, -64}, {292, 60}}, style::detail);
+    add_line(item, "Text", {{0, -64}, {280, 60}}, style::detail);
     const frame state{{0, -114}, {280, 48}};
     add_line(item, "progress", state, 38, style::teal);
     const node lock = add_group(item, "lock", {.size = list_item_size});
     add_line(lock, "Text", state, 38, style::violet);
-    add_badge(lock, "badge", item_corner, 56, style::violet, icon::lock).show();
+    add_badge(lock, "badge", item_corner, 52, style::violet, icon::lock).show();
     add_badge(item, "hard", item_art.at, 116, style::faint_ink, icon::lock);
     add_badge(item, "check", item_art.at, 150, style::green, icon::check);
 }
@@ -125,8 +125,8 @@ void add_mixed_panels(node one_picture) {
     add_tile(one_picture, "clue", {.size = preview_card}).child("Image").set_picture(picture("ui speech"));
     add_tiles("a clue", {.size = whole}, {240, 250}, 4, 4);
     add_tiles("master", {.size = whole}, {124, 128}, 21, 7);
-    add_group(one_picture, "equation", {{0, 146}, {600, 128}});
-    add_tiles("pro", {{0, -72}, {whole.x, 270}}, {124, 128}, 12, 6);
+    add_group(one_picture, "equation", {{0, 156}, {600, 128}});
+    add_tiles("pro", {{0, -64}, {whole.x, 270}}, {124, 128}, 12, 6);
 }
 
 void dress_mixed_item(node item) {
@@ -136,8 +136,8 @@ void dress_mixed_item(node item) {
         add_group(add_group(art, "4 icons packs", {.size = item_art.size}).hide(), "icon", {.size = vec2{86}});
     add_picture(icon_slot, "Image", {.size = icon_slot.size()});
     repeat_in_grid(icon_slot, 4, 2, 4);
-    const node clues = add_box(art, "3 clues", {.size = {180, 170}}, {.fill = style::mist, .radius = 28}).hide();
-    repeat_in_grid(add_line(clues, "clue", {.size = {168, 50}}, 36, style::violet), 3, 1, 0);
+    const node clues = add_box(art, "3 clues", {{0, -4}, {196, 160}}, {.fill = style::mist, .radius = 28}).hide();
+    repeat_in_grid(add_line(clues, "clue", {.size = {180, 48}}, 36), 3, 1, 0);
 }
 
 node add_invitation(node screen) {

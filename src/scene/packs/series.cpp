@@ -21,13 +21,13 @@ void dress_item(node item) {
     const node slot = add_group(add_group(item, "4 icons", {{0, 56}, vec2{176}}), "topic", {.size = vec2{86}});
     add_picture(slot, "Image", {.size = slot.size()});
     repeat_in_grid(slot, topics, 2, 4);
-    add_line(item, "Text =", {{0, -64}, {292, 60}}, style::detail);
+    add_line(item, "Text =", {{0, -64}, {280, 60}}, style::detail);
     const frame state{{0, -114}, {280, 48}};
     add_line(item, "Text", state, 38, style::teal);
     const node lock = add_group(item, "lock2", {.size = list_item_size});
     add_line(lock, "Text", state, 38, style::violet);
-    add_badge(lock, "badge", {-118, 120}, 56, style::violet, icon::lock).show();
-    add_badge(item, "completed", {118, 120}, 56, style::green, icon::check);
+    add_badge(lock, "badge", {-124, 127}, 52, style::violet, icon::lock).show();
+    add_badge(item, "completed", {124, 127}, 52, style::green, icon::check);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ stand_in_overlays::stand_in_overlays(game_services& services)
     build_purchase();
     services.sheets.show_scores = [this](const std::vector<board_score>& scores) {
         show_scores(scores, "BEST SCORES",
-                    scores.empty() ? "No scores yet.\nSolve a level!" : "Levels solved on this device");
+                    scores.empty() ? "No scores yet.\nSolve a level under MODES!" : "Levels solved on this device");
     };
     services.sheets.show_achievements = [this](const std::vector<board_score>& progress) {
         show_scores(progress, "ACHIEVEMENTS", progress.empty() ? "No achievements yet." : "Progress in per cent");
@@ -70,9 +70,9 @@ void stand_in_overlays::build_purchase() {
                             "This is a test purchase,\nnothing is charged.");
     const node product = add_box(panel, "product", {{0, -35}, {520, 100}}, {.fill = style::mist, .radius = 50})
                              .set_label({.max_size = style::detail, .ink = style::soft_ink});
-    add_captioned_button(services_, panel, "purchase_cancel", {{-205, -240}, {380, 150}}, style::violet, "CANCEL")
+    add_captioned_button(services_, panel, "purchase_cancel", {{-205, -240}, {380, 170}}, style::teal, "CANCEL")
         .on_tap([this] { close(false); });
-    add_captioned_button(services_, panel, "purchase_confirm", {{205, -240}, {380, 150}}, style::teal, "CONFIRM")
+    add_captioned_button(services_, panel, "purchase_confirm", {{205, -240}, {380, 170}}, style::orange, "CONFIRM")
         .on_tap([this] { close(true); });
 
     services_.sheets.show_purchase = [this, product](const std::string& identifier, handler on_end) {

@@ -16,7 +16,9 @@ constexpr float ceiling_under_badge = 700;
 equation_objects add_equation_objects(game_language& language, node screen, node object, float ceiling) {
     equation_objects objects{.screen = screen, .titles = add_level_titles(object)};
     objects.status = add_status_texts(language, object, "MAKE A WORD EQUATION!", "SPELL A WORD, THEN TAP ITS PICTURE!");
-    objects.board = add_board(object, objects.status, ceiling, row_height);
+    objects.board = add_board(object, objects.status, [=](const board_layout&, float) {
+        return row_plan{ceiling, row_height};
+    });
     objects.hints = add_hint_buttons(language, object, hint_set::add_and_remove);
     return objects;
 }

@@ -17,8 +17,7 @@ namespace {
 constexpr float panel_height = 790;
 constexpr float gap = 20;
 constexpr color white{1, 1, 1, 1};
-constexpr color black{0, 0, 0, 1};
-constexpr color blue{0, 0, 1, 1};
+constexpr color blue = rgb(0x4F6BED);
 constexpr float used_opacity = 0.5f;
 constexpr const char* dash = "<color=red>-</color>";
 
@@ -140,7 +139,7 @@ void picture_word_view::refresh() const {
         }
         const bool used = puzzle_.is_used(part);
         button.set_box(objects_.sample_part.box_look()).set_opacity(used ? used_opacity : 1);
-        button.child("Text").set_text_color(used ? white : black);
+        button.child("Text").set_text_color(used ? white : objects_.sample_part.child("Text").label_look().ink);
     }
 
     const auto dots = objects_.how_many_words_for_solve.children();

@@ -1,0 +1,83 @@
+#include "scene/board_heading.h"
+
+#include <algorithm>
+
+namespace we {
+
+struct board_heading::look {
+    int shelves_per_line;
+    float shelf_width;
+    float least_pitch;  ///< from one line of shelves to the next
+    float most_pitch;
+    float row_height;
+    float most_row_scale = 1;
+};
+
+namespace {
+
+constexpr float shelf_gap = 12;
+constexpr float gap_above_row = 30;
+constexpr float least_clue_scale = 0.5f;
+constexpr float most_clue_scale = 1.3f;
+
+node add_shelf(node heading, std::string_view name) {
+    const node shelf = add_label(heading, name, {}, style::heading, style::ink.with_alpha(0.2f));
+    return shelf.set_box({.fill = style::white.with_alpha(0.35f), .radius = 32}).hide();
+}
+
+}  // namespace
+
+board_heading::board_heading(node screen, board_style style, bool with_clue) {
+    static constexpr look equations{1, 1030, 96, 180, 250};
+    static constexpr look words{2, 510, 124, 164, 200};
+    static constexpr look jigsaws{4, 238, 250, 250, 350, 1.6f};
+    look_ = style == board_style::jigsaw ? &jigsaws : with_clue ? &words : &equations;
+
+    const node heading = add_group(screen, "heading", {.at = {0, board_ceiling}});
+    if (with_clue) clue_ = add_group(heading, "clue", {});
+    places_ = {.equation_1 = add_shelf(heading, "equation_1"),
+               .equation_2 = add_shelf(heading, "equation_2"),
+               .equation_3 = add_shelf(heading, "equation_3"),
+               .equation_4 = add_shelf(heading, "equation_4"),
+               .equation_1_middle = add_shelf(heading, "equation_1_middle"),
+               .equation_3_middle = add_shelf(heading, "equation_3_middle")};
+    places_.equations = add_group(heading, "equations", {});
+}
+
+row_plan board_heading::operator()(const board_layout& layout, float floor) const {
+    const int shelves = layout.equations - 1;
+    const auto lines = static_cast<float>((shelves + look_->shelves_per_line - 1) / look_->shelves_per_line);
+    const float spare = board_ceiling - floor - look_->row_height - gap_above_row;
+
+    // The shelves grow first, then the clue, then the row.
+    const float usual_clue = clue_ ? clue_height : 0;
+    const float pitch = std::clamp((spare - usual_clue) / std::max(lines, 1.f), look_->least_pitch, look_->most_pitch);
+    const float clue_scale = std::clamp((spare - lines * pitch) / clue_height, least_clue_scale, most_clue_scale);
+    const float left_over = spare - lines * pitch - usual_clue * clue_scale;
+    const float row_scale = std::clamp(1 + (left_over - gap_above_row) / look_->row_height, 1.f, look_->most_row_scale);
+
+    clue_.set_scale(clue_scale);
+    arrange_shelves(layout.equations, -usual_clue * clue_scale, pitch);
+    return {.ceiling = board_ceiling - usual_clue * clue_scale - lines * pitch - gap_above_row,
+            .height = look_->row_height * row_scale,
+            .scale = row_scale};
+}
+
+void board_heading::arrange_shelves(int equations, float top, float pitch) const {
+    for (const node& object : places_.equations.parent().children()) {
+        object.set_visible(object == clue_ || object == places_.equations);
+    }
+    const int per_line = look_->shelves_per_line;
+    for (int shelf = 0; shelf < equations - 1; ++shelf) {
+        const int line = shelf / per_line;
+        const int in_line = std::min(per_line, equations - 1 - line * per_line);
+        const vec2 half_steps{2 * (shelf % per_line) - (in_line - 1), -2 * line - 1};
+        places_.place_for(shelf + 1, equations)
+            .show()
+            .set_text(shelf < places_.equations.child_count() ? "" : "?")
+            .set_size({look_->shelf_width, pitch - shelf_gap})
+            .set_anchored_position(vec2{0, top} + half_steps * vec2{look_->shelf_width + shelf_gap, pitch} / 2.f);
+    }
+}
+
+}  // namespace we
