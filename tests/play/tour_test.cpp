@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <glm/common.hpp>
 #include <set>
 
+#include "engine/stage.h"
 #include "play/play_test.h"
 #include "playtest/targets.h"
 #include "scene/style.h"
