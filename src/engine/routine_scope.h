@@ -18,8 +18,8 @@ public:
 
     /// Runs it at once up to its first wait. If the owner is hidden, it ends there.
     void start(routine sequence) { launch(std::move(sequence), false); }
-    /// The same for what goes on by itself: tickers, idle shakes, looping pointers. Neither it nor anything that it
-    /// starts keeps the stage busy.
+    /// The same for what goes on by itself: tickers, idle shakes, looping pointers. Neither it nor its tweens
+    /// keep the stage busy, but a routine that it starts does.
     void start_ambient(routine sequence) { launch(std::move(sequence), true); }
     void stop_all();
 

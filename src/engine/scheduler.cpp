@@ -48,8 +48,7 @@ bool scheduler::busy() const {
 }
 
 std::shared_ptr<running_routine> scheduler::adopt(routine sequence, bool ambient) {
-    return running_.emplace_back(
-        std::make_shared<running_routine>(*this, std::move(sequence), ambient || in_ambient_step_));
+    return running_.emplace_back(std::make_shared<running_routine>(*this, std::move(sequence), ambient));
 }
 
 void scheduler::advance(seconds elapsed) {

@@ -94,6 +94,17 @@ TEST_F(lifetime, ambient_routines_and_their_tweens_leave_the_stage_idle) {
     EXPECT_TRUE(scene.busy());
 }
 
+routine hand_over(routine_scope* scope, routine work) {
+    scope->start(std::move(work));
+    co_return;
+}
+
+TEST_F(lifetime, what_an_ambient_routine_sets_off_is_waited_for) {
+    routine_scope scope(root);
+    scope.start_ambient(hand_over(&scope, note_after(1s, &events, "done")));
+    EXPECT_TRUE(scene.busy());
+}
+
 TEST_F(lifetime, a_handler_may_clear_and_refill_its_own_container) {
     const node row = root.add_child("row");
     const node button = row.add_child("button");
