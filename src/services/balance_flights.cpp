@@ -7,6 +7,8 @@ namespace {
 
 constexpr int usual_sprites = 5;
 constexpr int most_single_gems = 9;
+/// The price is a remote value, and each gem takes its time.
+constexpr int most_single_gems_spent = 50;
 /// A reward's sprites start as large as the picture on its popup.
 constexpr float reward_scale = 3;
 
@@ -45,7 +47,8 @@ void balance_flights::lost_some_gems(int amount, node button) {
 }
 
 void balance_flights::lost_some_gems_1_to_1(int amount, node button) {
-    if (amount < 0) routines_.start(spend(currency::gems, amount, -amount, button));
+    const int sprites = amount >= -most_single_gems_spent ? -amount : usual_sprites;
+    if (amount < 0) routines_.start(spend(currency::gems, amount, sprites, button));
 }
 
 void balance_flights::earn_1_coin_(node part) {
