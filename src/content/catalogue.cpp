@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "content/json_fields.h"
 
@@ -100,9 +101,31 @@ void describe(is_record<daily_levels_for_language> auto& record, auto&& field) {
     field("levels", record.levels);
 }
 
+namespace {
+
+/// The lists reserve memory by these counts and add them up.
+void refuse_absurd_numbers(const json& value, const json_place& place) {
+    constexpr int limit = 10'000;
+    if (value.is_number() && std::abs(value.get<double>()) > limit) {
+        place.fail("expected a number within " + std::to_string(limit) + " of zero");
+    }
+    if (!value.is_structured()) return;
+    for (std::size_t index = 0; const auto& [key, member] : value.items()) {
+        refuse_absurd_numbers(member, value.is_array() ? place.element(index++) : place.member(key));
+    }
+}
+
+}  // namespace
+
 catalogues load_catalogues(const std::filesystem::path& assets) {
     catalogues result;
-    const auto read = [&](const char* name, auto& entries) { read_json_file(assets / "catalogues" / name, entries); };
+    const auto read = [&](const char* name, auto& entries) {
+        const auto file = assets / "catalogues" / name;
+        const json_place place(file.string());
+        const json contents = read_json_file(file);
+        refuse_absurd_numbers(contents, place);
+        read_value(contents, entries, place);
+    };
     read("topics.json", result.topics);
     read("tiles.json", result.tiles);
     read("series.json", result.series);

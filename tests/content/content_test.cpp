@@ -95,6 +95,12 @@ TEST(picture_table, resolves_quarters_and_refuses_bad_entries) {
     }
 }
 
+TEST(catalogues, an_absurd_count_is_refused) {
+    const test::temporary_folder assets;
+    assets.write("catalogues/topics.json", R"([{"packs_count": 16}, {"packs_count": 2000000000}])");
+    EXPECT_THAT([&] { load_catalogues(assets.path()); }, ThrowsMessage<input_error>(HasSubstr("[1].packs_count")));
+}
+
 TEST(catalogues, a_missing_file_is_named) {
     const test::temporary_folder assets;
     EXPECT_THAT([&] { load_catalogues(assets.path()); }, ThrowsMessage<input_error>(HasSubstr("topics.json")));
