@@ -2,7 +2,7 @@
 SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
 JOBS ?= $(shell nproc)
 
-.PHONY: run build test bench screenshots levels packages format check-format clean
+.PHONY: run build test soak bench screenshots levels packages format check-format clean
 
 run: packages
 	cmake --preset release
@@ -18,6 +18,12 @@ test: build
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# The random tests at their full size. SOAK_SEED=N tries other seeds.
+soak: packages
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	SOAK_PERCENT=100 ctest --preset sanitize -j $(JOBS) --timeout 7200 --tests-regex soak
 
 bench: packages
 	cmake --preset release

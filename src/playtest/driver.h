@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -72,7 +73,10 @@ public:
 
 private:
     struct machine;
-    void random_action();
+    /// Settles, and fails unless one screen shows, with it and its popups filled and in place.
+    void come_to_rest();
+    /// `skill` is the percentage of actions that wait for `cover` and, in a level, make the right move.
+    void random_action(int skill);
 
     std::unique_ptr<machine> machine_;
 };

@@ -6,6 +6,7 @@
 
 #include "base/random.h"
 #include "engine/text_fit.h"
+#include "support/soak.h"
 
 namespace we {
 namespace {
@@ -64,14 +65,14 @@ TEST(text_fit, takes_the_largest_size_that_fits) {
     }
 }
 
-TEST(text_fit, random_markup_always_fits_and_loses_no_letter) {
+TEST(soak, random_markup_always_fits_and_loses_no_letter) {
     const std::string pieces[] = {"<",       ">",  "=",        " ",       "\n",       "A",   "b",
                                   "<sprite", "3>", "<color=#", "00FF00>", "</color>", "\xFF"};
     const auto visible = [](text_line text) {
         return std::ranges::count_if(text, [](const symbol& next) { return next.letter > U' '; });
     };
-    random_source random(1);
-    for (int round = 0; round < 500; ++round) {
+    random_source random(test::soak_seed(0));
+    for (int round = test::soak_rounds(100'000); round > 0; --round) {
         std::string markup;
         for (int count = random.range(0, 25); count > 0; --count) markup += random.pick(pieces);
         const auto text = parse_markup(to_code_points(markup));

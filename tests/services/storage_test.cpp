@@ -1,5 +1,6 @@
 #include "services/prefs_x.h"
 #include "services_fixture.h"
+#include "support/soak.h"
 
 namespace we {
 namespace {
@@ -120,6 +121,33 @@ TEST_F(encodings, a_single_value_is_an_array_of_floats_and_a_long_number_two_int
     EXPECT_EQ(store.get_int("n_lowBits"), -2);
     EXPECT_EQ(store.get_int("n_highBits"), -2);
     EXPECT_EQ(prefs_x::get_long(store, "n"), number);
+}
+
+TEST(soak, whatever_a_spoilt_array_decodes_to_survives_being_stored_again) {
+    const std::string sound_arrays[] = {"AgMAAAAF", "AhEAAAD//wE=", "AwIAAQ==|ABC", "AwIB|🌻س", "AQEAAAD+////"};
+    const std::string_view letters = "ABCDEgw/+=|\xF0\x9F\xD8\xFF";
+    random_source random(test::soak_seed(0));
+    memory_store store;
+    for (int round = test::soak_rounds(200'000); round > 0; --round) {
+        const log_capture log;
+        auto stored = random.pick(sound_arrays);
+        for (int edits = random.range(1, 4); edits > 0; --edits) {
+            const int place = random.range(0, static_cast<int>(stored.size()));
+            const int removed = random.range(0, 2);
+            stored.replace(place, removed, random.range(0, 2), random.pick(letters));
+        }
+        store.set_text("spoilt", stored);
+
+        const auto flags = prefs_x::get_bool_array(store, "spoilt");
+        prefs_x::set_bool_array(store, "again", flags);
+        ASSERT_EQ(prefs_x::get_bool_array(store, "again"), flags) << stored;
+        const auto numbers = prefs_x::get_array<int>(store, "spoilt");
+        prefs_x::set_array(store, "again", numbers);
+        ASSERT_EQ(prefs_x::get_array<int>(store, "again"), numbers) << stored;
+        const auto texts = prefs_x::get_string_array(store, "spoilt");
+        prefs_x::set_string_array(store, "again", texts);
+        ASSERT_EQ(prefs_x::get_string_array(store, "again"), texts) << stored;
+    }
 }
 
 using stored_keys = services_test;
