@@ -12,6 +12,7 @@ namespace {
 constexpr double frame_goal_ms = 8;
 
 void open_popups(windowed_game& game) {
+    game->settle();
     for (const char* button : {"modes_button", "language_button", "rate_button_menu", "credits_button", "shop_button_1",
                                "gem_shop_button_1"}) {
         game.press({button, "close"});
@@ -58,6 +59,15 @@ void play_photos(windowed_game& game) {
     play_levels(game, 3);
 }
 
+void play_single_equations(windowed_game& game) {
+    game.press({"modes_button", "pro_levels_button", "play"});
+    game->solve();
+    game->return_to_menu();
+    game.press({"modes_button", "game_types_button", "play_six_picture", "play"});
+    game->solve();
+    game->return_to_menu();
+}
+
 struct activity {
     const char* name;
     void (*play)(windowed_game&);
@@ -65,11 +75,12 @@ struct activity {
 
 /// One after another in one game, so that every picture is painted when a player would first see it.
 constexpr activity activities[] = {
-    {"splash, popups", [](windowed_game& game) { game->settle(), open_popups(game); }},
+    {"splash and popups", open_popups},
     {"scrolling lists", browse_lists},
     {"equation levels", play_equations},
     {"tile levels", play_tiles},
-    {"choosing a theme", choose_theme},
+    {"pro and six-picture levels", play_single_equations},
+    {"choosing five themes", choose_theme},
     {"photo levels on a theme", play_photos},
 };
 

@@ -15,8 +15,8 @@ namespace {
 constexpr int levels_to_play = 200;
 /// By then the cache of painted pictures is full.
 constexpr int warm_up_levels = 50;
-/// What counts as flat. Levels that have been read stay in memory, and so does the player's progress.
-constexpr double growth_goal_mib = 1;
+/// What counts as flat: the heap's own ups and downs.
+constexpr double flat_mib = 0.5;
 /// Drawing them all would take minutes, and paint nothing more.
 constexpr int frames_per_drawing = 12;
 
@@ -31,6 +31,8 @@ const screen_for_packs repertoire[] = {
       "home", "school", "sky", "tales"}},
     {"game_tile_puzz", {"tiles1", "tiles2", "tiles3", "tiles4", "tiles5", "tiles6", "puzz"}},
     {"multiple_equation_game_a_clue_normal", {"normal", "photo", "icon", "picture", "clue"}},
+    {"pro_game", {"pro", "word", "icon_eq"}},
+    {"bonus_game", {"bonus__"}},
 };
 
 struct level_on_screen {
@@ -63,19 +65,24 @@ void measure_memory() {
     game->settle();
 
     const auto levels = levels_in_turn(game->services().levels.names());
-    double when_warm = 0;
-    for (int played = 0; played < levels_to_play; ++played) {
-        if (played == warm_up_levels) when_warm = resident_mib(getpid());
-        const auto& [screen, asset_name] = levels[played % levels.size()];
-        game->open(screen, asset_name);
-        game->solve();
-        game->return_to_menu();
-    }
-    print_heading(fmt::format("Memory while playing {} levels ({} different ones)", levels_to_play,
-                              std::min<int>(levels_to_play, levels.size())));
+    if (levels.size() < levels_to_play) throw std::runtime_error("there are too few levels");
+    const auto resident_after_playing = [&](int first, int end) {
+        for (int index = first; index < end; ++index) {
+            game->open(levels[index].screen, levels[index].asset_name);
+            game->solve();
+            game->return_to_menu();
+        }
+        return resident_mib(getpid());
+    };
+    const double when_warm = resident_after_playing(0, warm_up_levels);
+    const double after_all = resident_after_playing(warm_up_levels, levels_to_play);
+    const double after_replay = resident_after_playing(0, levels_to_play);
+
+    print_heading(fmt::format("Memory while playing {} different levels, twice", levels_to_play));
     print_figure("peak", peak_resident_mib(getpid()), "MiB", memory_goal_mib);
-    print_figure(fmt::format("growth after the first {} levels", warm_up_levels), resident_mib(getpid()) - when_warm,
-                 "MiB", growth_goal_mib);
+    print_figure(fmt::format("growth from level {} on, as levels and progress are kept", warm_up_levels),
+                 after_all - when_warm, "MiB");
+    print_figure("growth over the second round", after_replay - after_all, "MiB", flat_mib);
 }
 
 }  // namespace we::bench

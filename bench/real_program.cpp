@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <thread>
 
 #include "desktop.h"
@@ -19,9 +20,9 @@ constexpr auto idle_time = 5s;
 constexpr auto quiet_time = 600ms;
 
 /// To a level and back, and through the fullest popups.
-constexpr const char* tour[] = {"play_button", "item 1",        "play",         "play",  "back_button",
-                                "back_button", "back_button",   "theme_button", "close", "modes_button",
-                                "close",       "shop_button_1", "close"};
+constexpr const char* tour[] = {"play_button",  "item 1",      "play",          "play",   "back_button",
+                                "back_button",  "back_button", "theme_button",  "meadow", "ok_btn",
+                                "modes_button", "close",       "shop_button_1", "close"};
 
 child_process launch(const new_player& player) {
     return child_process({test::build_folder() / "word-equations", "--data-dir", player.options.data_dir, "--settings",
@@ -105,6 +106,7 @@ void measure_start() {
     }
     print_heading("Start of the real program, " + std::to_string(launches) + " launches");
     print_figure("to the first frame, median", percentile(waits, 50), "ms", first_frame_goal_ms);
+    print_figure("to the first frame, quickest", std::ranges::min(waits), "ms");
     print_figure("to the first frame, slowest", percentile(waits, 100), "ms");
     print_figure("processor time until then, median", percentile(work, 50), "ms");
 }

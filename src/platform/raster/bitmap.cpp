@@ -13,6 +13,7 @@ using four_pixels = std::uint32_t __attribute__((vector_size(16)));
 using eight_channels = std::uint16_t __attribute__((vector_size(16)));
 using four_floats = float __attribute__((vector_size(16)));
 constexpr pixel even_channels = 0x00FF00FF;
+constexpr pixel opaque = 0xFF000000;
 
 /// first x second / 255, rounded.
 four_pixels product(four_pixels first, four_pixels second) {
@@ -100,7 +101,13 @@ pixel_rect enclosing(const pixel_rect& first, const pixel_rect& second) {
 void blend_row(pixel* target, std::span<const pixel> source, pixel tint) {
     const pixel* from = source.data();
     std::size_t left = source.size();
-    for (; left >= 4; left -= 4, from += 4, target += 4) blend_few(target, from, 4, tint);
+    for (; left >= 4; left -= 4, from += 4, target += 4) {
+        if (tint == unchanged_tint && (from[0] & from[1] & from[2] & from[3]) >= opaque) {
+            std::memcpy(target, from, 4 * sizeof(pixel));
+        } else {
+            blend_few(target, from, 4, tint);
+        }
+    }
     if (left > 0) blend_few(target, from, left, tint);
 }
 
