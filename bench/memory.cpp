@@ -15,8 +15,8 @@ namespace {
 constexpr int levels_to_play = 200;
 /// By then the cache of painted pictures is full.
 constexpr int warm_up_levels = 50;
-/// What counts as flat: the heap's own ups and downs.
-constexpr double flat_mib = 0.5;
+/// What counts as flat. The resident size goes up and down by half of this while the heap stays the same.
+constexpr double flat_mib = 1;
 /// Drawing them all would take minutes, and paint nothing more.
 constexpr int frames_per_drawing = 12;
 

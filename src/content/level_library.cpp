@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <future>
 
 #include "base/files.h"
 #include "base/input_error.h"
@@ -90,8 +91,18 @@ std::shared_ptr<level_> level_library::find_or_create(std::string_view name) {
 }
 
 std::vector<std::string> level_library::names() const {
+    // On two threads, because the game does this before its first frame.
+    const auto files = files_in_playing_order(folder_);
+    const auto middle = files.begin() + std::ssize(files) / 2;
+    auto second_half = std::async(std::launch::async, [&] { return names_in({middle, files.end()}); });
+    auto all = names_in({files.begin(), middle});
+    std::ranges::move(second_half.get(), std::back_inserter(all));
+    return all;
+}
+
+std::vector<std::string> level_library::names_in(std::span<const std::filesystem::path> files) const {
     std::vector<std::string> all;
-    for (const auto& file : files_in_playing_order(folder_)) {
+    for (const auto& file : files) {
         for (auto& name : names_in_playing_order(read_levels(file))) {
             if (file_of(name) != file) json_place(file).member(name).fail("belongs in " + file_of(name).string());
             all.push_back(std::move(name));

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,7 @@ public:
 
 private:
     using pack_file = std::map<std::string, std::shared_ptr<level_>>;
+    std::vector<std::string> names_in(std::span<const std::filesystem::path> files) const;
     pack_file& cached_file_of(std::string_view name);
 
     std::filesystem::path folder_;

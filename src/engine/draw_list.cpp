@@ -8,6 +8,15 @@ namespace {
 constexpr float faintest_opacity = 1.f / 255;
 constexpr float pressed_shade = 0.92f;
 
+/// Like the splash, under which the whole menu would otherwise be painted before the first frame.
+bool hides_everything(const draw_item& item) {
+    const auto* look = std::get_if<box>(&item.paint);
+    if (!look || look->radius > 0 || look->edge > 0 || item.to_world.x_axis.y != 0) return false;
+    const bool opaque = item.opacity == 1 && look->fill.a == 1 && look->bottom_fill.value_or(look->fill).a == 1;
+    const rect covered = intersection(item.to_world(rect{item.size / -2.f, item.size / 2.f}), item.clip);
+    return opaque && covered.size() == canvas_size;
+}
+
 struct list_maker {
     draw_list items;
     const node_data* pressed;
@@ -25,6 +34,7 @@ struct list_maker {
             const rect bounds{area.min - grown, area.max + grown};
             if (bounds.empty() || intersection(to_world(bounds), clip).empty()) return;
             items.push_back({look, bounds.size(), to_world * transform{.origin = area.center()}, opacity, clip});
+            if (hides_everything(items.back())) items.erase(items.begin(), items.end() - 1);
         };
         if (object.box_look) paint(shaded_box(object));
         if (object.image_look.source) paint(object.image_look);

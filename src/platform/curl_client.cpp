@@ -1,14 +1,36 @@
 #include "platform/curl_client.h"
 
+#include <curl/curl.h>
+
 #include <list>
 
-#include "platform/curl_library.h"
+#include "platform/late_library.h"
 
 namespace we {
 namespace {
 
 constexpr const char* allowed_protocols = "http,https";
 constexpr long most_redirects = 5;
+
+struct curl_library : late_library {
+    using late_library::late_library;
+    WE_LATE_FUNCTION(easy_init, curl_easy_init);
+    WE_LATE_FUNCTION(easy_cleanup, curl_easy_cleanup);
+    WE_LATE_FUNCTION(easy_setopt, curl_easy_setopt);
+    WE_LATE_FUNCTION(easy_getinfo, curl_easy_getinfo);
+    WE_LATE_FUNCTION(easy_strerror, curl_easy_strerror);
+    WE_LATE_FUNCTION(multi_init, curl_multi_init);
+    WE_LATE_FUNCTION(multi_cleanup, curl_multi_cleanup);
+    WE_LATE_FUNCTION(multi_add_handle, curl_multi_add_handle);
+    WE_LATE_FUNCTION(multi_remove_handle, curl_multi_remove_handle);
+    WE_LATE_FUNCTION(multi_perform, curl_multi_perform);
+    WE_LATE_FUNCTION(multi_info_read, curl_multi_info_read);
+};
+
+const curl_library& curl() {
+    static const curl_library library("libcurl.so.4");
+    return library;
+}
 
 struct request {
     std::function<void(const http_response&)> on_answer;

@@ -33,13 +33,20 @@ ivec2 opening_size() {
     return frame_inside(vec2(desktop.w, desktop.h) * share_of_desktop);
 }
 
-/// Xlib would spend a tenth of the start on its table of dead keys, and nobody types here. The variable goes again at
-/// once, or a browser opened from the game would inherit it.
+/// Sets an environment variable that has no value yet, and takes it away again so that a browser opened from the game
+/// does not inherit it.
+handle<const char, unsetenv> passing_default(const char* name, const char* value) {
+    if (std::getenv(name) || setenv(name, value, false) != 0) return nullptr;
+    return handle<const char, unsetenv>(name);
+}
+
+/// Spares two detours, each a tenth of the way to the first frame.
 sdl_subsystem start_video() {
-    static constexpr const char* table_of_dead_keys = "XCOMPOSEFILE";
-    if (std::getenv(table_of_dead_keys)) return sdl_subsystem(SDL_INIT_VIDEO);
-    setenv(table_of_dead_keys, "/dev/null", false);
-    const handle<const char, unsetenv> until_return(table_of_dead_keys);
+    // Xlib would read its table of dead keys, and nobody types here.
+    const auto no_dead_keys = passing_default("XCOMPOSEFILE", "/dev/null");
+    // Outside a desktop session, D-Bus would try to launch a bus just for the game.
+    const auto no_bus =
+        std::getenv("XDG_RUNTIME_DIR") ? nullptr : passing_default("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     return sdl_subsystem(SDL_INIT_VIDEO);
 }
 

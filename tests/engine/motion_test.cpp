@@ -35,6 +35,26 @@ TEST_F(placement, layouts_follow_their_children_until_switched_off) {
     EXPECT_EQ(row.child("third").local_position(), vec2(0, -10));
 }
 
+TEST_F(placement, what_lies_under_an_opaque_screen_is_not_drawn) {
+    root.add_child("title").set_text("SUN");
+    const std::function<void(node)> ways_to_see_past[] = {
+        [](node screen) { screen.set_opacity(0.9f); },
+        [](node screen) { screen.set_box({.fill = rgb(0xFFFFFF), .bottom_fill = rgb(0xFFFFFF, 0.5f)}); },
+        [](node screen) { screen.set_box({.fill = rgb(0xFFFFFF), .radius = 20}); },
+        [](node screen) {
+            screen.set_local_position({1, 0});
+        },
+        [](node screen) { screen.set_rotation(5); },
+    };
+    for (const auto& open_up : ways_to_see_past) {
+        const node screen = root.add_child("splash").fill_parent().set_box({.fill = rgb(0xFFFFFF)});
+        EXPECT_EQ(scene.draw().size(), 1u);
+        open_up(screen);
+        EXPECT_EQ(scene.draw().size(), 2u);
+        screen.destroy();
+    }
+}
+
 TEST_F(placement, only_a_visible_change_asks_for_a_new_frame) {
     const node title = root.add_child("title").set_text("SUN");
     const node hidden = root.add_child("hidden").hide();
