@@ -155,9 +155,11 @@ tour_leg the_themes() {
 
 tour_leg the_fullest_levels() {
     return {
-        {"most-equations", {settle(), skip_tutorials(), open("multiple_equation_game", "= flags1 6"), solve_rows(3)}},
-        {"most-words", {open("multiple_equation_game_a_clue_normal", "= icon 6"), solve_rows(3)}},
-        {"most-tiles", {open("game_tile_puzz", "= tiles3 4"), solve_rows(3)}},
+        {"most-equations",
+         {settle(), skip_tutorials(), open_last("multiple_equation_game_unclassified", "diverse"), fill_shelves()}},
+        {"longest-equations", {open_last("multiple_equation_game", "flags1"), fill_shelves()}},
+        {"most-words", {open_last("multiple_equation_game_a_clue_normal", "picture"), fill_shelves()}},
+        {"most-tiles", {open_last("game_tile_puzz", "tiles3"), fill_shelves()}},
     };
 }
 

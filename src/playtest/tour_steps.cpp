@@ -85,6 +85,12 @@ tour_step solve_rows(int count) {
     });
 }
 
+tour_step fill_shelves() {
+    return tour_step([](driver& game) {
+        while (game.find("text:?")) make_right_move(game);
+    });
+}
+
 tour_step wrong_row() {
     return tour_step(fill_row_wrongly);
 }
@@ -118,6 +124,18 @@ tour_step get_rich() {
 
 tour_step open(const char* screen, const char* level) {
     return settled([=](driver& game) { game.open(screen, game.services().language.language() + " " + level); });
+}
+
+tour_step open_last(const char* screen, const char* pack_code) {
+    return settled([=](driver& game) {
+        auto& services = game.services();
+        const auto name = [&](int number) {
+            return level_asset_name(services.language.language(), "=", pack_code, number);
+        };
+        int last = 1;
+        while (services.levels.find(name(last + 1))) ++last;
+        game.open(screen, name(last));
+    });
 }
 
 tour_step show_list(const char* screen) {

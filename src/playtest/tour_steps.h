@@ -31,6 +31,8 @@ tour_step solve();
 tour_step moves(int count);
 /// Right taps until that many rows have been solved, and one more.
 tour_step solve_rows(int count);
+/// Right taps until only the last row is left.
+tour_step fill_shelves();
 /// Taps wrong parts until the row is refused.
 tour_step wrong_row();
 
@@ -43,6 +45,8 @@ tour_step packs_in_order();
 tour_step get_rich();
 /// `level` is the asset's name without its language.
 tour_step open(const char* screen, const char* level);
+/// The last level of a pack is its fullest.
+tour_step open_last(const char* screen, const char* pack_code);
 /// Shows a list in place of the screen showing.
 tour_step show_list(const char* screen);
 tour_step message(const char* key);

@@ -1,6 +1,7 @@
 #include "scene/board_heading.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace we {
 
@@ -16,9 +17,9 @@ struct board_heading::look {
 namespace {
 
 constexpr float shelf_gap = 12;
-constexpr float gap_above_row = 30;
+constexpr float gap_above_row = 44;
 constexpr float least_clue_scale = 0.5f;
-constexpr float most_clue_scale = 1.3f;
+constexpr float most_clue_scale = 1.15f;
 
 node add_shelf(node heading, std::string_view name) {
     const node shelf = add_label(heading, name, {}, style::heading, style::ink.with_alpha(0.2f));
@@ -28,7 +29,7 @@ node add_shelf(node heading, std::string_view name) {
 }  // namespace
 
 board_heading::board_heading(node screen, board_style style, bool with_clue) {
-    static constexpr look equations{1, 1030, 96, 180, 250};
+    static constexpr look equations{1, 1030, 88, 180, 250};
     static constexpr look words{2, 510, 124, 164, 200};
     static constexpr look jigsaws{4, 238, 250, 250, 350, 1.6f};
     look_ = style == board_style::jigsaw ? &jigsaws : with_clue ? &words : &equations;
@@ -45,8 +46,8 @@ board_heading::board_heading(node screen, board_style style, bool with_clue) {
 }
 
 row_plan board_heading::operator()(const board_layout& layout, float floor) const {
-    const int shelves = layout.equations - 1;
-    const auto lines = static_cast<float>((shelves + look_->shelves_per_line - 1) / look_->shelves_per_line);
+    const float lines =
+        std::ceil(static_cast<float>(layout.equations - 1) / static_cast<float>(look_->shelves_per_line));
     const float spare = board_ceiling - floor - look_->row_height - gap_above_row;
 
     // The shelves grow first, then the clue, then the row.
@@ -54,19 +55,21 @@ row_plan board_heading::operator()(const board_layout& layout, float floor) cons
     const float pitch = std::clamp((spare - usual_clue) / std::max(lines, 1.f), look_->least_pitch, look_->most_pitch);
     const float clue_scale = std::clamp((spare - lines * pitch) / clue_height, least_clue_scale, most_clue_scale);
     const float left_over = spare - lines * pitch - usual_clue * clue_scale;
-    const float row_scale = std::clamp(1 + (left_over - gap_above_row) / look_->row_height, 1.f, look_->most_row_scale);
+    const float row_scale = std::clamp(1 + left_over / look_->row_height, 1.f, look_->most_row_scale);
 
     clue_.set_scale(clue_scale);
-    arrange_shelves(layout.equations, -usual_clue * clue_scale, pitch);
+    arrange_shelves(layout, -usual_clue * clue_scale, pitch);
     return {.ceiling = board_ceiling - usual_clue * clue_scale - lines * pitch - gap_above_row,
             .height = look_->row_height * row_scale,
             .scale = row_scale};
 }
 
-void board_heading::arrange_shelves(int equations, float top, float pitch) const {
+void board_heading::arrange_shelves(const board_layout& layout, float top, float pitch) const {
     for (const node& object : places_.equations.parent().children()) {
         object.set_visible(object == clue_ || object == places_.equations);
     }
+    const int equations = layout.equations;
+    const vec2 step = vec2{look_->shelf_width + shelf_gap, pitch} * mirroring(layout.lettering.rtl);
     const int per_line = look_->shelves_per_line;
     for (int shelf = 0; shelf < equations - 1; ++shelf) {
         const int line = shelf / per_line;
@@ -76,7 +79,7 @@ void board_heading::arrange_shelves(int equations, float top, float pitch) const
             .show()
             .set_text(shelf < places_.equations.child_count() ? "" : "?")
             .set_size({look_->shelf_width, pitch - shelf_gap})
-            .set_anchored_position(vec2{0, top} + half_steps * vec2{look_->shelf_width + shelf_gap, pitch} / 2.f);
+            .set_anchored_position(vec2{0, top} + half_steps * step / 2.f);
     }
 }
 

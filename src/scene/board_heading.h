@@ -21,7 +21,7 @@ public:
 
 private:
     struct look;
-    void arrange_shelves(int equations, float top, float pitch) const;
+    void arrange_shelves(const board_layout& layout, float top, float pitch) const;
 
     const look* look_;
     node clue_;

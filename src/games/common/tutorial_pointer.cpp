@@ -9,12 +9,13 @@ routine pulse_for_ever(node copy) {
     while (true) co_await swell(copy, 1.25f, 0.25s);
 }
 
-/// At the lower right corner, where it hides least of the part and its neighbours.
+/// At a lower corner, where it hides least: the one nearer the middle, so that it stays on the screen.
 void add_hand(node copy) {
     constexpr float side = 130;
     constexpr float tilt_degrees = 30;
     const node hand = copy.add_child("hand").set_picture(picture("ui pointer")).set_size(vec2{side});
-    hand.set_anchor({1, 0}).set_anchored_position({-side / 8, 0}).set_rotation(tilt_degrees);
+    const float inwards = copy.local_position().x > 0 ? -1 : 1;
+    hand.set_anchor({0.5f + inwards * 0.42f, 0}).set_scale({inwards, 1}).set_rotation(inwards * tilt_degrees);
 }
 
 }  // namespace

@@ -53,9 +53,9 @@ level_preview_view add_level_preview(node screen, node holder, const preview_lay
     const node clue_text =
         add_label(holder, "clue_text", {{0, 490}, {920, 440}}, 96, style::violet).set_box(style::card);
     return {
-        .title_level_number = add_label(screen, "title_level_number", {{0, style::title_y}, {900, 96}}, style::heading),
+        .title_level_number = add_label(holder, "title_level_number", {{0, style::title_y}, {900, 96}}, style::heading),
         .title_subject =
-            add_label(screen, "title_subject", {{0, style::subtitle_y}, {900, 64}}, style::detail, style::soft_ink),
+            add_label(holder, "title_subject", {{0, style::subtitle_y}, {900, 64}}, style::detail, style::soft_ink),
         .clue_text = clue_text,
         .one_picture = add_picture_card(holder, "one_picture", layout.picture),
         .six_picture = add_six_pictures(holder, {0, 460}),

@@ -36,12 +36,12 @@ struct menu_kit {
 
 namespace dialog_layout {
 inline const vec2 size{900, 1060};
-inline const frame picture{{0, 240}, {290, 290}};
-inline const frame message{{0, -30}, {800, 170}};
+inline const frame picture{{0, 230}, {290, 290}};
+inline const frame message{{0, -84}, {800, 170}};
 inline const vec2 half_button{380, 170};
 constexpr float half_button_x = 205;
 /// From the panel's lower edge to the middle of its buttons.
-constexpr float button_rise = 160;
+constexpr float button_rise = 170;
 }  // namespace dialog_layout
 
 /// A label that shrinks to fit and never wraps.

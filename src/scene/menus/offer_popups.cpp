@@ -7,13 +7,22 @@ namespace {
 using dialog_layout::half_button;
 using dialog_layout::half_button_x;
 
-constexpr float price_y = -216;
-constexpr float price_to_button = 154;
+constexpr float price_y = -212;
+constexpr float price_to_button = 148;
+
+/// The panel's messages move up to make room for it.
+node add_price_label(node panel, std::string_view name, float x) {
+    constexpr float raised_message_y = -36;
+    for (const node& child : panel.children()) {
+        if (child.name().starts_with("message")) child.set_anchored_position({0, raised_message_y});
+    }
+    return add_line_label(panel, name, {{x, price_y}, {half_button.x, 80}}, 60);
+}
 
 /// A price, and under it the button that pays it. The button is the label's child, so the two move together.
 node add_price(const menu_kit& kit, node panel, std::string_view name, float x, std::string_view button, color fill,
                std::string english) {
-    const node label = add_line_label(panel, name, {{x, price_y}, {half_button.x, 80}}, 60);
+    const node label = add_price_label(panel, name, x);
     kit.button(label, button, {{0, -price_to_button}, half_button}, fill, std::move(english));
     return label;
 }
@@ -50,8 +59,7 @@ void build_equation_hints(const menu_kit& kit) {
 
 void build_picture_word_hints(const menu_kit& kit) {
     const node paid = kit.dialog(kit.screens.request_for_hint, "HINT", "ui bulb", "Show the next part\nof a word?");
-    add_line_label(paid, "coin amount", {{0, price_y}, {half_button.x, 80}}, 60)
-        .set_text(fill_in("{0} <sprite index=0>", {picture_word_hints::hint_price}));
+    add_price_label(paid, "coin amount", 0).set_text(fill_in("{0} <sprite index=0>", {picture_word_hints::hint_price}));
     kit.button(paid, "hint_button", {{0, price_y - price_to_button}, half_button}, style::orange, "SHOW");
 
     const node video =

@@ -125,8 +125,8 @@ void add_mixed_panels(node one_picture) {
     add_tile(one_picture, "clue", {.size = preview_card}).child("Image").set_picture(picture("ui speech"));
     add_tiles("a clue", {.size = whole}, {240, 250}, 4, 4);
     add_tiles("master", {.size = whole}, {124, 128}, 21, 7);
-    add_group(one_picture, "equation", {{0, 156}, {600, 128}});
-    add_tiles("pro", {{0, -64}, {whole.x, 270}}, {124, 128}, 12, 6);
+    add_group(one_picture, "equation", {{0, 132}, {600, 120}});
+    add_tiles("pro", {{0, -76}, {whole.x, 254}}, {116, 120}, 12, 6);
 }
 
 void dress_mixed_item(node item) {
