@@ -5,6 +5,8 @@
 
 namespace we {
 
+struct heading_look;
+
 /// What stands above the row in a level with several equations: the clue, if there is one, and a shelf for each row
 /// that will be put away. They share out whatever height the level's grid leaves.
 class board_heading {
@@ -20,10 +22,9 @@ public:
     static constexpr float clue_height = 440;
 
 private:
-    struct look;
-    void arrange_shelves(const board_layout& layout, float top, float pitch) const;
+    void arrange_shelves(const board_layout& layout, const heading_look& look, float top, float pitch) const;
 
-    const look* look_;
+    board_style style_;
     node clue_;
     solved_row_places places_;
 };

@@ -9,6 +9,13 @@ routine pulse_for_ever(node copy) {
     while (true) co_await swell(copy, 1.25f, 0.25s);
 }
 
+/// A picture that fills the part hides its tint, but not this.
+void add_ring(node copy, color line) {
+    const node ring = copy.add_child("ring").fill_parent();
+    ring.set_box({.fill = line.with_alpha(0), .radius = copy.box_look().radius});
+    ring.set_outline({.line = line, .width = 10, .enabled = true});
+}
+
 /// At a lower corner, where it hides least: the one nearer the middle, so that it stays on the screen.
 void add_hand(node copy) {
     constexpr float side = 130;
@@ -31,6 +38,7 @@ node tutorial_pointer::point_at(node part, std::optional<color> tint) {
         look.edge_color = tint->darkened(0.75f);
         copy.set_box(look);
     }
+    add_ring(copy, tint.value_or(pointer_green).darkened(0.75f));
     add_hand(copy);
     routines_.start_ambient(pulse_for_ever(copy));
     return copy;

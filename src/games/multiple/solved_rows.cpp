@@ -3,6 +3,18 @@
 #include "engine/component.h"
 
 namespace we {
+namespace {
+
+/// The row is about to shrink, so its letters take more of their squares.
+void enlarge_letters(node row) {
+    constexpr float enlargement = 1.35f;
+    for (const node& square : row.children()) {
+        const node text = square.child("Text");
+        text.set_max_text_size(text.label_look().max_size * enlargement);
+    }
+}
+
+}  // namespace
 
 node solved_row_places::place_for(int rank, int equation_count) const {
     if (rank >= equation_count) return {};
@@ -19,6 +31,7 @@ void move_equation(const solved_row_places& places, node place, const board_view
     place.set_text("");
     const node copy = places.equations.add_child("solved row");
     view.draw_row(copy, layout, parts);
+    enlarge_letters(copy);
     const node row = view.objects().equation;
     copy.set_world_position(row.world_position()).set_scale(copy.scale() * row.to_world().y_axis.y);
 
