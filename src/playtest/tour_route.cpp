@@ -133,7 +133,8 @@ tour_leg the_picture_words() {
         {"six-pictures-list", {solve(), to_menu(), "modes_button", "game_types_button", "play_six_picture"}},
         {"six-pictures", {"play", solve(), back(), "play", moves(5)}},
         {"word-hint", {"hint_button"}},
-        {"word-hint-for-video", {back(), "hint_with_video_button"}},
+        {"word-hint-given", {"request_for_hint/hint_button"}},
+        {"word-hint-for-video", {"hint_with_video_button"}},
         {"one-clue-words-list", {to_menu(), "modes_button", "game_types_button", "play_one_clue"}},
         {"one-clue-words", {"play", moves(3)}},
     };
