@@ -2,7 +2,7 @@
 SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
 JOBS ?= $(shell nproc)
 
-.PHONY: run build test soak bench screenshots levels packages format check-format clean
+.PHONY: run build test soak bench screenshots levels packages format check-format tidy clean
 
 run: packages
 	cmake --preset release
@@ -49,6 +49,10 @@ format:
 
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy: packages
+	cmake --preset debug
+	find src -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p build/debug --quiet --extra-arg=-Wno-unknown-warning-option
 
 clean:
 	rm -rf build
