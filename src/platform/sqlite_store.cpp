@@ -106,7 +106,7 @@ public:
             save();
             unsaved_keys_.clear();
             failing_ = false;
-        } catch (const SQLite::Exception& failure) {
+        } catch (const std::exception& failure) {
             if (!failing_) log_error("{}: cannot save progress: {}", database_->getFilename(), failure.what());
             failing_ = true;
         }

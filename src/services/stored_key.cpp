@@ -33,13 +33,15 @@ void stored_key<Value, Encoding>::set(const Value& value) const {
 }
 
 template <class Value, encoding Encoding>
-int stored_key<Value, Encoding>::add(int amount) const requires std::same_as<Value, int> {
+template <std::same_as<Value> Amount>
+Amount stored_key<Value, Encoding>::add(Amount amount) const {
     const int sum = saturated(std::int64_t{get()} + amount);
     set(sum);
     return sum;
 }
 
 template class stored_key<int, encoding::native>;
+template int stored_int::add(int) const;
 template class stored_key<std::string, encoding::native>;
 template class stored_key<bool, encoding::native>;
 template class stored_key<bool, encoding::prefs_x>;

@@ -26,7 +26,8 @@ public:
     /// The same key with another value for when it is absent.
     stored_key or_else(Value fallback) const { return {*store_, name_, std::move(fallback)}; }
     /// Stops at the ends of the integer range. Returns the new value.
-    int add(int amount) const requires std::same_as<Value, int>;
+    template <std::same_as<Value> Amount>
+    Amount add(Amount amount) const;
 
 private:
     preference_store* store_;

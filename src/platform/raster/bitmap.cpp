@@ -45,8 +45,9 @@ four_floats unpacked(pixel packed) {
 
 /// The filter overshoots at sharp edges, and no colour may exceed its alpha.
 pixel packed(four_floats channels) {
-    const int alpha = std::clamp(static_cast<int>(channels[3] + 0.5f), 0, 255);
-    const auto channel = [&](int index) { return std::clamp(static_cast<int>(channels[index] + 0.5f), 0, alpha); };
+    channels += 0.5f;  // so that the casts round
+    const int alpha = std::clamp(static_cast<int>(channels[3]), 0, 255);
+    const auto channel = [&](int index) { return std::clamp(static_cast<int>(channels[index]), 0, alpha); };
     return static_cast<pixel>(alpha) << 24 | channel(2) << 16 | channel(1) << 8 | channel(0);
 }
 

@@ -47,7 +47,7 @@ bitmap cropped(const bitmap& source, const rect& window, ivec2 size) {
 sprite picture_painter::paint(const image& shown, ivec2 size, float density) {
     const drawing* drawn = pictures_.find(shown.source);
     const auto source = drawn ? load(*drawn, std::max(size.x, size.y) * (drawn->quarter ? 2 : 1)) : bitmap{};
-    if (source.pixels.empty()) {
+    if (!drawn || source.pixels.empty()) {
         if (reported_.insert(shown.source).second) {
             log_warning("the picture \"{}\" {}", shown.source.name(), drawn ? "cannot be read" : "is not known");
         }

@@ -58,7 +58,8 @@ void add_section(const menu_kit& kit, node panel, float y, const char* heading, 
 
     int index = 0;
     for (const choice& mode : modes) {
-        const vec2 at{(index % columns - 1) * step.x, y - 210 - index / columns * step.y};
+        const int row = index / columns;
+        const vec2 at{(index % columns - 1) * step.x, y - 210 - row * step.y};
         const node card = kit.card(panel, mode.button, {at, {300, 324}}, mode.tint);
         add_picture(card, "Image", {{0, 50}, vec2{168}}, mode.picture_name);
         kit.text(card, "title", {{0, -78}, {272, 56}}, 36, mode.title);
