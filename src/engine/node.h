@@ -125,6 +125,8 @@ public:
     node on_tap(std::function<void()> handler) const;
     /// Swallows taps without needing a handler.
     node set_solid(bool solid) const;
+    /// Lets no tap reach what lies under it, anywhere and at any scale, even zero.
+    node set_modal(bool modal) const;
     /// Off, handlers at and below this object stay silent, but their objects still swallow taps.
     node set_interactable(bool interactable) const;
     /// Off, taps pass through this object and everything below it.

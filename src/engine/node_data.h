@@ -32,6 +32,7 @@ struct node_state {
     bool clips = false;
 
     bool solid = false;
+    bool modal = false;
     bool interactable = true;
     bool blocks_taps = true;
     bool scrolls = false;  ///< its first child is the content

@@ -95,6 +95,10 @@ node node::on_tap(std::function<void()> handler) const {
 node node::set_solid(bool solid) const {
     return set_switch(*this, &node_state::solid, solid);
 }
+
+node node::set_modal(bool modal) const {
+    return set_switch(*this, &node_state::modal, modal);
+}
 node node::set_interactable(bool interactable) const {
     return set_switch(*this, &node_state::interactable, interactable);
 }

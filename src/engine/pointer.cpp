@@ -14,15 +14,16 @@ constexpr float slowest_coasting = 30;
 
 node_data* topmost_at(node_data& object, vec2 place_in_parent) {
     if (!object.visible || !object.blocks_taps) return nullptr;
+    node_data* const on_a_miss = object.modal ? &object : nullptr;
     const auto from_parent = object.to_parent().inverse();
-    if (!from_parent) return nullptr;
+    if (!from_parent) return on_a_miss;
     const vec2 place = (*from_parent)(place_in_parent);
     const bool inside = object.local_rect().contains(place);
-    if (object.clips && !inside) return nullptr;
+    if (object.clips && !inside) return on_a_miss;
     for (auto child = object.children.rbegin(); child != object.children.rend(); ++child) {
         if (auto* hit = topmost_at(**child, place)) return hit;
     }
-    return inside && (object.tap_handler || object.solid || object.scrolls) ? &object : nullptr;
+    return inside && (object.tap_handler || object.solid || object.scrolls) ? &object : on_a_miss;
 }
 
 node list_around(node object) {

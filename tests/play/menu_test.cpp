@@ -9,6 +9,12 @@ struct menu : play_test {
     navigation_context& context() { return services().context; }
 };
 
+TEST_F(menu, a_popup_takes_the_taps_from_the_moment_it_opens) {
+    start();
+    context().navigation->show_message_("rate");
+    EXPECT_THROW(game->tap("play_button"), play_error);
+}
+
 TEST_F(menu, every_popup_opens_and_closes_by_its_button_and_by_the_back_key) {
     const std::pair<const char*, std::string> popups[] = {
         {"modes_button", "play_panel"},
