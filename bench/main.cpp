@@ -18,7 +18,7 @@ struct measurement {
 
 // Memory comes first, because it reads the peak of this very process.
 constexpr measurement measurements[] = {
-    {"memory", measure_memory}, {"start", measure_start}, {"session", measure_session},
+    {"memory", measure_memory}, {"start", measure_start}, {"play", measure_real_play},
     {"frames", measure_frames}, {"lists", measure_lists},
 };
 

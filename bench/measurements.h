@@ -6,7 +6,7 @@ namespace we::bench {
 /// The real program, from its launch to its first picture.
 void measure_start();
 /// The real program, left alone and tapped.
-void measure_session();
+void measure_real_play();
 /// The cost of each frame in the busiest animations.
 void measure_frames();
 /// The memory of this process while it plays 200 levels.

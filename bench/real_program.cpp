@@ -111,7 +111,7 @@ void measure_start() {
     print_figure("processor time until then, median", percentile(work, 50), "ms");
 }
 
-void measure_session() {
+void measure_real_play() {
     desktop screen;
     const new_player player;
     const auto game = launch(player);
