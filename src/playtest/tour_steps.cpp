@@ -1,6 +1,6 @@
 #include "playtest/tour_steps.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "games/common/level_ending.h"
 #include "services/game_services.h"
@@ -29,8 +29,9 @@ void make_right_move(driver& game) {
 
 /// Backwards, because the pictures come first and a row takes one only at its end.
 void fill_row_wrongly(driver& game) {
-    const auto parts = game.find("parts_for_word_equation").children();
-    for (const node& part : parts | std::views::reverse) {
+    auto parts = game.find("parts_for_word_equation").children();
+    std::ranges::reverse(parts);
+    for (const node& part : parts) {
         if (part.opacity() < 1 || part == right_move(game)) continue;
         game.tap(part);
         game.settle();
