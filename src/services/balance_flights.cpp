@@ -51,8 +51,11 @@ void balance_flights::lost_some_gems_1_to_1(int amount, node button) {
     if (amount < 0) routines_.start(spend(currency::gems, amount, sprites, button));
 }
 
+void balance_flights::promise_square_coins(int squares) {
+    services_.wallet.promise(currency::coins, squares);
+}
+
 void balance_flights::earn_1_coin_(node part) {
-    services_.wallet.promise(currency::coins, 1);
     routines_.start(fly({currency::coins, 1, part.world_position(), coin.counter_icon.world_position(), 1s, 3, 1}));
 }
 

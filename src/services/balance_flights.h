@@ -36,7 +36,10 @@ public:
     void lost_some_gems(int amount, node button);
     void lost_some_gems_1_to_1(int amount, node button);
 
-    /// One coin from a solved square.
+    /// Books the coins of a solved row at once, in the commit that marks them paid, so that ending the game during
+    /// the row's celebration loses none of them.
+    void promise_square_coins(int squares);
+    /// One of those coins, flying from its square.
     void earn_1_coin_(node part);
 
     // The scene fills these in.

@@ -180,12 +180,12 @@ TEST_F(multiple_games, a_level_left_just_before_its_end_goes_on_to_it) {
     open_sample();
     EXPECT_TRUE(state.answered_equation(1).get());
 
-    // Leaving in the middle of a celebration blocks nothing afterwards.
+    // A row counts from the moment it is right, and leaving in the middle of its celebration blocks nothing.
     lay("PAN DA @panda");
     game->wait(0.6s);
-    open_sample();
-    play("PAN DA @panda");
     EXPECT_TRUE(state.answered_equation(2).get());
+    open_sample();
+    EXPECT_EQ(parts_in_use(), 6) << "the parts of the two rows that are right";
 
     state.answered_equation(3).set(true);
     game->find(topic_screen).hide().show();

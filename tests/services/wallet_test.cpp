@@ -72,6 +72,7 @@ TEST_F(flights, each_sprite_pays_on_arrival_and_the_last_carries_the_remainder) 
     EXPECT_EQ(changes(), (steps{{90, -3}}));
     fly.lost_some_gems_1_to_1(-2, root());
     EXPECT_EQ(changes(), (steps{{50, -1}, {60, -1}}));
+    fly.promise_square_coins(1);
     fly.earn_1_coin_(root());
     EXPECT_EQ(changes(), (steps{{100, 1}}));
 
@@ -85,6 +86,7 @@ TEST_F(flights, ending_the_game_in_mid_flight_loses_and_dodges_nothing) {
         store.delete_all();
         services().flights.get_some_coins(303);
         services().flights.lost_some_gems(-12, root());
+        services().flights.promise_square_coins(1);
         services().flights.earn_1_coin_(root());
         wait(played);
         restart();

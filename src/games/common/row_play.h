@@ -52,7 +52,8 @@ public:
     bool hint_add();
     bool hint_remove(int most_parts);
 
-    /// Pops the squares one after another, each with a star and, if `earn_coin`, a coin.
+    /// Pops the squares one after another, each with a star and, if `earn_coin`, a coin that
+    /// `balance_flights::promise_square_coins` has booked.
     routine celebrate(bool earn_coin);
     node next_correct_tap() const;
 

@@ -202,20 +202,23 @@ void multiple_game::do_hint_pass() {
 // Solving and leaving.
 
 bool multiple_game::level_is_not_finishing() const {
-    return play_.open() || progress_.get_answered_equations_amount() < progress_.equation_count() - 1;
+    // A solved row counts as soon as it is right, so this holds until the last row is.
+    return progress_.first_unsolved().has_value();
 }
 
 routine multiple_game::do_level_finishing() {
     const part_row row = play_.board().row();
     const int equation = *progress_.get_answered_equation_index(row);
+    const int rank = progress_.get_answered_equations_amount() + 1;
     const auto blocked = services_.context.cover.raise();
     hints_.restart_clock();
     status_.show_correct(level__->correct_word_equations[equation].word);
-    co_await play_.celebrate(claim_coins_of(equation));
-
-    put_away(equation, progress_.get_answered_equations_amount() + 1, 0.5s);
+    // The row and its coins are stored with the flag that marks them paid, before the celebration that shows them.
     progress_.solve(row);
     progress_.save_solved_equations(state_keys());
+    co_await play_.celebrate(claim_coins_of(equation));
+
+    put_away(equation, rank, 0.5s);
     if (const auto unsolved = progress_.first_unsolved()) {
         play_equation(*unsolved);
     } else {
@@ -228,6 +231,7 @@ bool multiple_game::claim_coins_of(int equation) const {
     const stored_flag paid = services_.keys.equation_is_answered(level_reward, equation);
     if (level_reward.get() || paid.get()) return false;
     paid.set(true);
+    services_.flights.promise_square_coins(play_.board().slot_count());
     return true;
 }
 

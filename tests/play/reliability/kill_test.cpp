@@ -6,9 +6,12 @@
 #include <chrono>
 #include <csignal>
 #include <ranges>
+#include <span>
 #include <thread>
 
+#include "base/files.h"
 #include "play/reliability/soak_test.h"
+#include "playtest/commands.h"
 
 namespace we {
 namespace {
@@ -17,38 +20,55 @@ using wall_clock = std::chrono::steady_clock;
 
 constexpr int parts = 2;
 constexpr int kills_in_full = 200;
+constexpr int row_kills_in_full = 90;
+/// Each square of a solved row pops for this long before the next one starts.
+constexpr double star_step_seconds = 0.3;
 
-/// The playtest program, working through a file of commands.
+/// The playtest program, working through a file of commands. Unless `input_ends`, it then waits for more, as a game
+/// that is still running when it is killed.
 class playtest_process {
 public:
-    playtest_process(const driver_options& options, const std::filesystem::path& commands) {
+    playtest_process(const driver_options& options, const std::filesystem::path& commands, bool input_ends = true) {
         std::vector<std::string> words{test::build_folder() / "playtest",
                                        "--data-dir",
                                        options.data_dir,
                                        "--assets",
                                        options.assets,
                                        "--settings",
-                                       options.settings};
+                                       options.settings,
+                                       "--seed",
+                                       std::to_string(options.seed)};
         std::vector<char*> arguments;
         for (auto& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
 
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        int input[2];
+        int output[2];
+        if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
         posix_spawn_file_actions_t streams;
         posix_spawn_file_actions_init(&streams);
-        posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, commands.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_adddup2(&streams, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&streams, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&streams, output[1], STDOUT_FILENO);
         const int failure = posix_spawn(&id_, arguments[0], &streams, nullptr, arguments.data(), environ);
         posix_spawn_file_actions_destroy(&streams);
         if (failure) throw std::runtime_error("cannot start " + words[0]);
-        close(ends[1]);
-        answers_ = fdopen(ends[0], "r");
+        close(input[0]);
+        close(output[1]);
+        // A script is far smaller than a pipe holds.
+        const std::string script = read_file(commands);
+        if (write(input[1], script.data(), script.size()) != std::ssize(script)) throw std::runtime_error("no input");
+        if (input_ends) {
+            close(input[1]);
+        } else {
+            input_ = input[1];
+        }
+        answers_ = fdopen(output[0], "r");
     }
     ~playtest_process() {
         kill();
         waitpid(id_, nullptr, 0);
         std::fclose(answers_);
+        if (input_ >= 0) close(input_);
     }
     playtest_process(const playtest_process&) = delete;
     playtest_process& operator=(const playtest_process&) = delete;
@@ -65,6 +85,7 @@ public:
 
 private:
     pid_t id_ = 0;
+    int input_ = -1;
     std::FILE* answers_ = nullptr;
 };
 
@@ -145,13 +166,80 @@ TEST_P(kills, lose_no_finished_level_and_no_purchase) {
 
         game->return_to_menu();
         press({"modes_button", list_button, "play"});
-        game->solve();
+        // A level whose last row was right when the game ended finishes as it opens.
+        if (services().context.games.showing()) game->solve();
         EXPECT_EQ(frontier.get() - 1, finished + 1);
         EXPECT_THAT(log.problems, testing::IsEmpty());
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(soak, kills, testing::Range(0, parts));
+
+/// Every screen that pays a coin for each square of a solved row, on a level whose first row earns them.
+constexpr struct {
+    const char* screen;
+    const char* asset;
+} paying_screens[] = {
+    {"multiple_equation_game", "english = animals 1"},
+    {"multiple_equation_game_unclassified", "english = diverse 1"},
+    {"game_tile_puzz", "english = puzz 1"},
+    {"multiple_equation_game_tile_puzz", "english = tiles1 1"},
+    {"multiple_equation_game_a_clue", "english = photo 1"},
+    {"multiple_equation_game_a_clue_1", "english = icon 1"},
+    {"multiple_equation_game_a_clue_normal", "english = normal 1"},
+    {"multiple_equation_game_a_clue2", "english = picture 1"},
+    {"multiple_equation_game_topiced", "english = clue 1"},
+};
+
+struct row_kills : soak_test {
+    /// Plays the first row of the level here up to the start of its celebration, and writes the same commands for
+    /// the program, which then waits a part of that celebration. Returns the file and its number of commands.
+    std::pair<std::filesystem::path, int> script_for(std::string_view screen, std::string_view asset, int squares) {
+        std::vector<std::string> script;
+        const auto run = [&](std::string line) {
+            EXPECT_EQ(run_command(*game, line), "{\"ok\":true}") << line;
+            script.push_back(std::move(line));
+        };
+        start();
+        for (auto line : {std::string("settle"), fmt::format("open {} {}", screen, asset), std::string("settle")}) {
+            run(line);
+        }
+        for (node next; (next = services().context.games.showing()->next_correct_tap());) run("tap " + next.path());
+        for (int frames = 0; !services().context.cover.raised() && frames < 60; ++frames) run("wait 0.02");
+        EXPECT_TRUE(services().context.cover.raised()) << "the row celebrates";
+        game.reset();
+        std::filesystem::remove_all(options.data_dir);
+
+        script.push_back(fmt::format("wait {:.2f}", random.fraction() * star_step_seconds * squares));
+        return {folder.write("commands.txt", join(script, "\n") + "\n"), static_cast<int>(script.size())};
+    }
+};
+
+TEST_P(row_kills, keep_the_row_and_all_its_coins_when_killed_while_the_row_celebrates) {
+    options.settings = folder.write("settings.json", "{}");
+    play_rounds(row_kills_in_full / parts, [&] {
+        const auto& [screen, asset] = paying_screens[random.range(0, std::size(paying_screens))];
+        SCOPED_TRACE(asset);
+        start();
+        const int first_coins = coins();
+        const int squares =
+            static_cast<int>(services().levels.load(asset)->correct_word_equations.at(0).correct_word_equation.size());
+        game.reset();
+        std::filesystem::remove_all(options.data_dir);
+
+        const auto [commands, lines] = script_for(screen, asset, squares);
+        {
+            playtest_process program(options, commands, false);
+            for (int answered = 0; answered < lines; ++answered) ASSERT_TRUE(program.await_answer());
+        }
+        start();
+        EXPECT_EQ(coins(), first_coins + squares);
+        EXPECT_TRUE(services().keys.state_of_asset(asset).answered_equation(1).get());
+        EXPECT_THAT(log.problems, testing::IsEmpty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(soak, row_kills, testing::Range(0, parts));
 
 }  // namespace
 }  // namespace we
