@@ -49,7 +49,7 @@ int get_completed_levels_amount(const game_services& services, const level_list_
                                 std::string_view clue_type) {
     const auto row = row_of(services, profile, clue_type);
     if (!row) return 0;
-    const int frontier = std::max(1, services.keys.level_frontier_of(clue_type, row->level_number_for_start).get());
+    const int frontier = services.keys.level_frontier_of(clue_type, row->level_number_for_start).get();
     return std::min(frontier - 1, get_all_levels_amount(services, profile, clue_type));
 }
 
@@ -90,7 +90,7 @@ pack_list* listed_levels::packs() const {
 }
 
 int listed_levels::frontier() const {
-    return std::max(1, services_.keys.level_frontier(level_number_for_start_).get());
+    return services_.keys.level_frontier(level_number_for_start_).get();
 }
 
 int listed_levels::current_level() const {

@@ -5,6 +5,7 @@
 #include "navigation/back_chain.h"
 #include "navigation/button_actions.h"
 #include "navigation/button_bindings.h"
+#include "services/family_frontiers.h"
 
 namespace we {
 namespace {
@@ -75,6 +76,7 @@ void panel_controller::do_button(std::string action, node button) {
 
 void panel_controller::change_language(std::string language) {
     nav_.services.language.set_language(std::move(language));
+    move_family_frontiers_past_finished_packs(nav_.services);
     nav_.close("language");
 }
 
@@ -82,6 +84,7 @@ void panel_controller::on_start() {
     for (const char* family : {"others", "topiced", "tile_puzz", "all"}) {
         nav_.services.keys.show_all_packs(family).set(true);
     }
+    move_family_frontiers_past_finished_packs(nav_.services);
     nav_.services.device.keep_display_awake();
     show_sound_switch(nav_, nav_.screens.top_bar.child("sound_button"));
     nav_.colour_bottom_panels();

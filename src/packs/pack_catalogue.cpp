@@ -85,7 +85,7 @@ int pack_catalogue::get_previous_packs_levels_count_(int number) const {
 }
 
 int pack_catalogue::level_frontier(int number) const {
-    return std::max(1, keys_->level_frontier_of(get_pack_info(number).pack_code).get());
+    return keys_->level_frontier_of(get_pack_info(number).pack_code).get();
 }
 
 bool pack_catalogue::is_unlocked(int number) const {

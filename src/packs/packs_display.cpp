@@ -87,7 +87,7 @@ void packs_display::on_show() {
 }
 
 int packs_display::pack_frontier() const {
-    return std::max(0, (services_.keys.*profile_.pack_frontier)(listed_.pack_number_for_start()).get());
+    return (services_.keys.*profile_.pack_frontier)(listed_.pack_number_for_start()).get();
 }
 
 int packs_display::first_selection() const {

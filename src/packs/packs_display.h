@@ -12,7 +12,7 @@ struct pack_list_profile {
     level_origin origin;
     pack_list* list_registry::*entry;
     node screen_objects::*level_list;
-    stored_int (key_catalogue::*pack_frontier)(int) const;
+    stored_frontier (key_catalogue::*pack_frontier)(int) const;
     stored_int (key_catalogue::*last_opened_pack)(int) const;
     const char* unlock_message;
 };

@@ -180,19 +180,23 @@ stored_flag key_catalogue::go_to_master() const {
     return {store_, progress() + "go_to_master"};
 }
 
-stored_int key_catalogue::pack_frontier(int first_pack) const {
+stored_frontier key_catalogue::pack_frontier(int first_pack) const {
     return {store_, progress() + "current_pack_number", first_pack};
 }
 
-stored_int key_catalogue::family_pack_frontier(int first_pack) const {
-    return {store_, fmt::format("{}{}!current_pack_number", progress(), context_.type_of_game), first_pack};
+stored_frontier key_catalogue::family_pack_frontier(int first_pack) const {
+    return family_pack_frontier_of(context_.type_of_game, first_pack);
 }
 
-stored_int key_catalogue::level_frontier(int first_level) const {
+stored_frontier key_catalogue::family_pack_frontier_of(std::string_view family, int first_pack) const {
+    return {store_, fmt::format("{}{}!current_pack_number", progress(), family), first_pack};
+}
+
+stored_frontier key_catalogue::level_frontier(int first_level) const {
     return {store_, fmt::format("{}{}current_level_number", progress(), context_.pack_code_for_prefs), first_level};
 }
 
-stored_int key_catalogue::level_frontier_of(std::string_view pack_code, int first_level) const {
+stored_frontier key_catalogue::level_frontier_of(std::string_view pack_code, int first_level) const {
     return {store_, fmt::format("{}{}!current_level_number", progress(), pack_code), first_level};
 }
 

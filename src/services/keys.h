@@ -92,11 +92,12 @@ public:
     stored_flag go_to_master() const;
 
     // Progress. A frontier is the newest open pack or level. Without a pack code, a key is of the selected pack.
-    stored_int pack_frontier(int first_pack) const;
+    stored_frontier pack_frontier(int first_pack) const;
     /// In the current family.
-    stored_int family_pack_frontier(int first_pack) const;
-    stored_int level_frontier(int first_level) const;
-    stored_int level_frontier_of(std::string_view pack_code, int first_level = 1) const;
+    stored_frontier family_pack_frontier(int first_pack) const;
+    stored_frontier family_pack_frontier_of(std::string_view family, int first_pack) const;
+    stored_frontier level_frontier(int first_level) const;
+    stored_frontier level_frontier_of(std::string_view pack_code, int first_level = 1) const;
     /// Moves the selected pack's frontier on by one unless the finished level lies behind it. Returns whether it did.
     bool raise_level_frontier(int finished_level, int first_level) const;
     /// Goes by the pack's code while `all_packs_unlocked` is set, and by its number otherwise.

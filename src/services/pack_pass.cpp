@@ -1,5 +1,6 @@
 #include "services/pack_pass.h"
 
+#include "services/family_frontiers.h"
 #include "services/game_services.h"
 
 namespace we {
@@ -19,6 +20,7 @@ void pack_pass::pass_pack() {
     const int first_pack = packs->pack_number_for_start();
     (mixed ? keys.mixed_pack_reward() : keys.pack_reward(number)).set(true);
     const int newest_pack = (mixed ? keys.family_pack_frontier(first_pack) : keys.pack_frontier(first_pack)).add(1);
+    if (mixed) move_family_frontiers_past_finished_packs(services_);
     if (newest_pack - 1 == services_.remote.minimum_pass_level_for_daily_puzzle) context.unlocked_message_daily = true;
 
     list->screen().hide();

@@ -48,4 +48,9 @@ template class stored_key<bool, encoding::prefs_x>;
 template class stored_key<std::vector<bool>, encoding::prefs_x>;
 template class stored_key<std::vector<std::string>, encoding::prefs_x>;
 
+int stored_frontier::add(int amount) const {
+    if (key_.get() < 1) key_.set(1);
+    return key_.add(amount);
+}
+
 }  // namespace we

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,5 +43,22 @@ using stored_bool = stored_key<bool, encoding::native>;
 using stored_flag = stored_key<bool, encoding::prefs_x>;
 using stored_bools = stored_key<std::vector<bool>, encoding::prefs_x>;
 using stored_texts = stored_key<std::vector<std::string>, encoding::prefs_x>;
+
+/// The newest open pack or level. A stored value below 1 reads as 1, as the lists show it, and moves on from there.
+class stored_frontier {
+public:
+    stored_frontier(preference_store& store, std::string name, int first) : key_(store, std::move(name), first) {}
+
+    const std::string& name() const { return key_.name(); }
+    int get() const { return std::max(1, key_.get()); }
+    void set(int value) const { key_.set(value); }
+    bool exists() const { return key_.exists(); }
+    void erase() const { key_.erase(); }
+    /// Stops at the end of the integer range. Returns the new value.
+    int add(int amount) const;
+
+private:
+    stored_int key_;
+};
 
 }  // namespace we

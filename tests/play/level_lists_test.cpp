@@ -142,6 +142,49 @@ TEST_F(level_lists, a_solved_level_shows_the_alternative_that_solved_it) {
     }
 }
 
+TEST_F(level_lists, a_frontier_stored_below_one_reads_as_one_and_one_solve_opens_the_next_level) {
+    const struct {
+        targets road;
+        std::string key;
+        int stored;
+    } frontiers[] = {
+        {{"modes_button", "word_equation_button", "topic_shop_button", "item 1", "item 1"},
+         "english!=!animals!current_level_number",
+         -2},
+        {{"modes_button", "normal_button", "play"}, "english!=!normal!current_level_number", 0},
+        {{"modes_button", "game_types_button", "play_one_picture", "play"}, "english!one!current_level_number", 0},
+    };
+    for (const auto& [road, key, stored] : frontiers) {
+        SCOPED_TRACE(key);
+        start();
+        store().set(key, stored);
+        follow(road);
+        game->solve();
+        EXPECT_EQ(store().get_int(key), 2);
+        game.reset();
+        std::filesystem::remove_all(options.data_dir);
+    }
+}
+
+TEST_F(level_lists, a_pack_frontier_stored_below_one_opens_the_first_pack) {
+    const std::tuple<targets, std::string> frontiers[] = {
+        {to_topics, "english!=!current_pack_number"},
+        {to_mixed, "english!=!all!current_pack_number"},
+    };
+    for (const auto& [road, key] : frontiers) {
+        for (const int stored : {0, -4}) {
+            SCOPED_TRACE(testing::Message() << key << stored);
+            start(packs_open_in_turn);
+            store().set(key, stored);
+            follow(road);
+            open_pack(1);
+            EXPECT_THAT(shown(), HasSubstr("levels"));
+            game.reset();
+            std::filesystem::remove_all(options.data_dir);
+        }
+    }
+}
+
 TEST_F(level_lists, picture_word_types_preview_their_words_and_open_the_game) {
     const std::tuple<std::string, const char*, const char*> types[] = {
         {"one", "play_one_picture", "one_picture"},

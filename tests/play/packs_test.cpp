@@ -111,6 +111,55 @@ TEST_F(pack_lists, a_locked_pack_costs_gems_in_either_direction_and_either_mode)
     }
 }
 
+TEST_F(pack_lists, a_pack_finished_in_one_menu_family_moves_on_every_family_that_lists_it) {
+    const struct {
+        std::vector<std::string_view> route;
+        bool passed;
+    } roads[] = {
+        {{"modes_button", "others_button"}, false},
+        {{"play_button"}, false},
+        {{"modes_button", "others_button"}, true},
+    };
+    for (const auto& [route, passed] : roads) {
+        SCOPED_TRACE(testing::Message() << route.back() << passed);
+        start(by_progress);
+        keys().coins_amount().set(services().remote.pass_pack_coin);
+        for (const auto target : route) press(target);
+        press("item 1");
+        if (passed) {
+            press("play");
+            back();
+            press({"pass_pack/pass_pack_with_coin_button",
+                   "request_for_pass_pack_with_coins/pass_pack_with_coin_button"});
+        }
+        for (int level = 0; level < 4 && !passed; ++level) {
+            press("play");
+            game->solve();
+            back();
+        }
+        EXPECT_EQ(keys().family_pack_frontier_of("others", 1).get(), 2);
+        EXPECT_EQ(keys().family_pack_frontier_of("all", 1).get(), 2);
+        game.reset();
+        std::filesystem::remove_all(options.data_dir);
+    }
+}
+
+TEST_F(pack_lists, a_family_that_waits_for_a_pack_finished_elsewhere_moves_on_at_the_next_start) {
+    start(by_progress);
+    for (const char* code : {"diverse", "photo"}) keys().mixed_pack_reward_of(code).set(true);
+    keys().family_pack_frontier_of("others", 1).set(2);
+    keys().family_pack_frontier_of("a clue", 1).set(-3);
+    game.reset();
+
+    start(by_progress);
+    EXPECT_EQ(keys().family_pack_frontier_of("all", 1).get(), 3) << "past both";
+    EXPECT_EQ(keys().family_pack_frontier_of("others", 1).get(), 2) << "its pack 2 is not done";
+    EXPECT_EQ(keys().family_pack_frontier_of("a clue", 1).get(), 2) << "from 1, as a frontier below it reads";
+    EXPECT_FALSE(store().has_key("english!=!word!current_pack_number")) << "a family with nothing to move";
+    press("play_button");
+    EXPECT_EQ(selected(), 3);
+}
+
 TEST_F(pack_lists, packs_beyond_the_frontier_cannot_be_reached_from_either_view) {
     start(by_progress);
     context().type_of_game = "all";

@@ -1,5 +1,6 @@
 #include "games/common/level_ending.h"
 
+#include "services/family_frontiers.h"
 #include "services/game_services.h"
 
 namespace we {
@@ -77,7 +78,7 @@ stored_flag level_ending::pack_reward() const {
                                                          : services_.keys.pack_reward(pack_number());
 }
 
-stored_int level_ending::pack_frontier() const {
+stored_frontier level_ending::pack_frontier() const {
     const int first_pack = services_.context.level.packs->pack_number_for_start();
     return rules_.progress == progress_kind::mixed_packs ? services_.keys.family_pack_frontier(first_pack)
                                                          : services_.keys.pack_frontier(first_pack);
@@ -106,6 +107,7 @@ bool level_ending::complete_pack_if_due() const {
     remember_finished_pack(context, mixed ? context.pack_name : context.pack_name_for_reward);
     pack_frontier().add(1);
     pack_reward().set(true);
+    if (mixed) move_family_frontiers_past_finished_packs(services_);
     return true;
 }
 

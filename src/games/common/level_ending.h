@@ -60,7 +60,7 @@ private:
     /// For the first time.
     bool completes_pack() const { return is_last_of_pack() && !pack_reward().get(); }
     stored_flag pack_reward() const;
-    stored_int pack_frontier() const;
+    stored_frontier pack_frontier() const;
     std::string_view pack_reward_message() const;
 
     void record_progress(const ending_variant& variant) const;
