@@ -30,7 +30,8 @@ void pack_pass::pass_pack() {
 int pack_pass::remaining_videos() const {
     const auto count = services_.keys.remained_ads_count_for_pass_pack();
     const int whole_pass = services_.remote.pass_pack_video_ad_amount;
-    if (count.get() >= whole_pass) count.set(whole_pass);
+    // A count out of range, damaged or left by a larger pass, starts the pass afresh.
+    if (count.get() < 1 || count.get() > whole_pass) count.set(whole_pass);
     return count.get();
 }
 

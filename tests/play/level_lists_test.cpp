@@ -266,6 +266,23 @@ TEST_F(level_lists, videos_count_down_to_a_pass_and_the_button_sleeps_without_on
     EXPECT_FALSE(game->find("pass_pack_with_ad_button").tappable());
 }
 
+TEST_F(level_lists, a_stored_video_count_out_of_range_asks_for_the_whole_pass) {
+    for (const int stored : {-3, 0, 3}) {
+        SCOPED_TRACE(stored);
+        start(R"({"all_packs_unlocked": false, "remote": {"pass_pack_video_ad_amount": 2}})");
+        services().keys.remained_ads_count_for_pass_pack().set(stored);
+        follow(to_topics);
+        open_pack(1);
+        press({"pass_pack/pass_pack_with_ad_button", "request_for_pass_pack_with_ad/pass_pack_with_ad_button"});
+        EXPECT_EQ(shown(), "levels request_for_pass_pack_with_ad") << "one video is not the pass";
+        EXPECT_EQ(services().keys.remained_ads_count_for_pass_pack().get(), 1);
+        press("request_for_pass_pack_with_ad/pass_pack_with_ad_button");
+        EXPECT_EQ(shown(), "packs");
+        game.reset();
+        std::filesystem::remove_all(options.data_dir);
+    }
+}
+
 TEST_F(level_lists, an_empty_catalogue_or_a_missing_level_opens_nothing) {
     start();
     auto& catalogue = services().catalogues.pro_levels;
