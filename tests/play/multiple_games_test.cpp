@@ -170,6 +170,11 @@ TEST_F(multiple_games, the_hint_buttons_shake_after_five_seconds_of_play_and_a_d
     back();
     EXPECT_FALSE(shakes_within(35));
     EXPECT_TRUE(shakes_within(15));
+
+    // A dialog that opens during a shake stops the clock inside the shake's window, and the shake must not repeat.
+    game->tap("hint_button_pass");
+    game->wait(1s);
+    EXPECT_FALSE(shakes_within(200));
 }
 
 TEST_F(multiple_games, a_level_left_just_before_its_end_goes_on_to_it) {

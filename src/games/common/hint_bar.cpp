@@ -38,7 +38,9 @@ void hint_bar::set_change_available(bool available) {
 void hint_bar::tick(seconds elapsed) {
     if (is_playing) shake_hints_time_ += elapsed.count();
     const auto& remote = services_.remote;
-    if (in_shaking_ || !shake_is_due(shake_hints_time_, remote.time_for_first_shaking, remote.time_between_shaking)) {
+    // A paused clock may stand inside the window: it must not shake the buttons behind a dialog again and again.
+    if (!is_playing || in_shaking_ ||
+        !shake_is_due(shake_hints_time_, remote.time_for_first_shaking, remote.time_between_shaking)) {
         return;
     }
     routines_.start_ambient(do_punch_rotation_hints());
