@@ -539,5 +539,19 @@ TEST_F(multiple_games, rating_prompts_and_adverts_come_only_when_due) {
     }
 }
 
+TEST_F(multiple_games, the_rating_prompt_waits_until_no_dialog_is_open) {
+    start();
+    skip_tutorials();
+    services().ads.review_time = 301;
+    game->open(topic_screen, "english = animals 4");
+    game->wait(0.5s);
+    game->tap("hint_button_add");
+    game->wait(5s);
+    EXPECT_EQ(shown(), std::string(topic_screen) + " request_for_hint_equation_add");
+    game->back();
+    game->wait(1s);
+    EXPECT_EQ(shown(), std::string(topic_screen) + " rate");
+}
+
 }  // namespace
 }  // namespace we

@@ -3,9 +3,24 @@
 #include "services/game_services.h"
 
 namespace we {
+namespace {
+
+/// A dialog, shop, notice or sheet that the player has yet to deal with.
+bool something_is_open(const screen_objects& screens) {
+    for (const node& layer : {screens.popup_layer, screens.overlay_layer}) {
+        for (const node& popup : layer.children()) {
+            if (popup.visible()) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 routine show_rate_message(game_services* services, std::function<bool()> is_due) {
     co_await delay(3s);
+    // The prompt never opens over another popup: it waits until that one is closed.
+    while (something_is_open(services->context.screens)) co_await delay(0.5s);
     if (services->keys.rated().get() || !is_due()) co_return;
     services->context.games.set_playing(false);
     services->context.navigation->show_message_("rate");

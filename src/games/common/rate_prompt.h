@@ -8,7 +8,8 @@ namespace we {
 
 struct game_services;
 
-/// Three seconds into a level, pauses play and asks for a rating, if none has been given and `is_due` agrees.
+/// Three seconds into a level, or once no popup is open after that, pauses play and asks for a rating, if none has
+/// been given and `is_due` agrees.
 routine show_rate_message(game_services* services, std::function<bool()> is_due);
 
 // The two ways in which screens space their prompts.
