@@ -69,6 +69,8 @@ void build_screen(game_services& services, scene_parts& parts, node screen, cons
     }
     if (with_clue) {
         objects.clue = add_clue(language, screen, heading.clue());
+    }
+    if (with_clue && !profile.parts_enter_from_tutorial_layer) {
         objects.parts_for_word_equation_fake_2 =
             add_group(screen, "parts_for_word_equation_fake_2", {.at = {0, -1750}});
     }

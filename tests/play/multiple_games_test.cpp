@@ -539,6 +539,31 @@ TEST_F(multiple_games, rating_prompts_and_adverts_come_only_when_due) {
     }
 }
 
+TEST_F(multiple_games, the_parts_slide_in_from_below_except_on_the_topic_one_clue_screen) {
+    const struct {
+        const char* screen;
+        const char* asset;
+        bool from_below;
+    } screens[] = {
+        {"multiple_equation_game_a_clue", "english = photo 1", true},
+        {"multiple_equation_game_a_clue_normal", "english = normal 1", true},
+        {"multiple_equation_game_topiced", "english = clue 1", false},
+    };
+    start();
+    for (const auto& [screen, asset, from_below] : screens) {
+        SCOPED_TRACE(screen);
+        game->open(screen, asset);
+        const node panel = game->find(std::string(screen) + "/parts_panel");
+        const float rest =
+            game->find(std::string(screen) + "/parts_for_word_equation_fake_for_width").world_position().y;
+        game->wait(0.1s);
+        EXPECT_EQ(panel.world_position().y < rest - 100, from_below);
+        EXPECT_EQ(bool(game->find(std::string(screen) + "/parts_for_word_equation_fake_2")), from_below);
+        game->settle();
+        EXPECT_EQ(panel.world_position().y, rest);
+    }
+}
+
 TEST_F(multiple_games, the_rating_prompt_waits_until_no_dialog_is_open) {
     start();
     skip_tutorials();

@@ -100,7 +100,8 @@ void board_view::guide_to(std::optional<int> part, std::optional<color> tint) {
 }
 
 void board_view::first_animation_for_down(node from) const {
-    const node panel = objects_.parts_for_word_equation.parent().set_local_position(from.local_position());
+    // By the world position, since the marker may be a part of the sheet itself.
+    const node panel = objects_.parts_for_word_equation.parent().set_world_position(from.world_position());
     tweens_of(panel).move_local_y(panel, objects_.parts_for_word_equation_fake_for_width.local_position().y, 0.4s);
 }
 

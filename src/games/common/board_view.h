@@ -70,7 +70,7 @@ public:
     void do_remove_for_part_in_down(int part, bool was_free);
     /// Lets only that part, or none, take taps, and points at it.
     void guide_to(std::optional<int> part, std::optional<color> tint);
-    /// The sheet of parts rises from that marker to its place.
+    /// The sheet of parts rises from where that marker stands to its place.
     void first_animation_for_down(node from) const;
 
 private:

@@ -80,7 +80,9 @@ void multiple_game::first_animation() {
     objects_.hints.hint_button_pass.set_opacity(ending().is_frontier_level() ? 1 : hint_bar::dimmed);
     status_.open(ending().is_first_level());
     play_.first_animation_for_equation();
-    if (const node from = objects_.parts_for_word_equation_fake_2) play_.view().first_animation_for_down(from);
+    const node from = profile_.parts_enter_from_tutorial_layer ? objects_.board.parts_for_word_equation_fake
+                                                               : objects_.parts_for_word_equation_fake_2;
+    if (from) play_.view().first_animation_for_down(from);
 }
 
 void multiple_game::play_equation(int equation) {

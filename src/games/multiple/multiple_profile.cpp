@@ -86,6 +86,7 @@ constexpr multiple_profile game_controller_word_equation_multiple_topiced{
     .style = board_style::words_pictures_first,
     .clue = clue_form::always_picture,
     .hiding_closes_enlarged_clue = false,
+    .parts_enter_from_tutorial_layer = true,
     .titled_by_subject = true,
     .yeh = yeh_form::farsi,
     .tutorial_name = "",

@@ -40,6 +40,8 @@ struct multiple_profile {
     board_style style;
     clue_form clue = clue_form::none;
     bool hiding_closes_enlarged_clue = true;
+    /// The parts enter from where the tutorial's layer over them stands, in place of the marker below the screen.
+    bool parts_enter_from_tutorial_layer = false;
     bool titled_by_subject = false;  ///< else by the pack's name
     yeh_form yeh = yeh_form::as_written;
     fit_rule fit = fit_rule::by_kind;
