@@ -1,3 +1,4 @@
+#include "games/common/hint_bar.h"
 #include "games/rows.h"
 #include "play/board_test.h"
 
@@ -562,6 +563,19 @@ TEST_F(multiple_games, the_parts_slide_in_from_below_except_on_the_topic_one_clu
         game->settle();
         EXPECT_EQ(panel.world_position().y, rest);
     }
+}
+
+TEST_F(multiple_games, the_remove_button_dims_once_no_wrong_part_is_left_and_lights_on_a_new_level) {
+    start();
+    open_sample();
+    const node button = game->find("hint_button_remove");
+    EXPECT_EQ(button.opacity(), 1);
+    press({"hint_button_remove", "request_for_hint_equation_remove/hint_button_remove"});
+    EXPECT_EQ(button.opacity(), hint_bar::dimmed);
+    press("hint_button_remove");
+    EXPECT_EQ(shown(), topic_screen);
+    open(topic_screen, "english = animals 1");
+    EXPECT_EQ(button.opacity(), 1);
 }
 
 TEST_F(multiple_games, the_rating_prompt_waits_until_no_dialog_is_open) {

@@ -104,6 +104,21 @@ TEST_F(single_games, hints_are_charged_and_only_they_survive_a_restart) {
     EXPECT_EQ(store().get_int("english = sample 2!amount_of_remove_hints"), 4);
 }
 
+TEST_F(single_games, the_remove_button_dims_once_no_wrong_part_is_left) {
+    services().keys.coins_amount().set(500);
+    open_sample("game");
+    const node button = game->find("hint_button_remove");
+    EXPECT_EQ(button.opacity(), 1);
+    for (const int left : {6, 2}) {
+        buy_remove_hint();
+        EXPECT_EQ(button.opacity(), 1) << left << " of ten are left";
+    }
+    buy_remove_hint();
+    EXPECT_EQ(button.opacity(), hint_bar::dimmed);
+    press("hint_button_remove");
+    EXPECT_EQ(shown(), "game");
+}
+
 TEST_F(single_games, a_player_without_coins_gets_the_shop_or_a_video) {
     services().keys.coins_amount().set(79);
     services().remote.hint_with_ad = false;

@@ -164,6 +164,7 @@ void multiple_game::do_hint_change_equation() {
 
 void multiple_game::shuffle_button_alpha() {
     hints_.set_change_available(other_row().has_value());
+    hints_.set_remove_available(!play_.board().wrong_parts().empty());
 }
 
 int multiple_game::add_hint_price() const {

@@ -195,6 +195,7 @@ void equation_game::save_disabled_parts_in_down_and_up() const {
 // Solving.
 
 void equation_game::row_changed() {
+    hints_.set_remove_available(!play_.board().wrong_parts().empty());
     if (profile_.form != equation_form::alternatives) return;
     if (const auto correct_equation = matching_alternative(*game_.level__, play_.board().row())) {
         services_.keys.solved_pic(game_.asset_name).set(*correct_equation);
