@@ -475,7 +475,9 @@ TEST_F(multiple_games, each_screen_shows_its_own_clue_title_and_add_message_and_
         const auto asset = "english = " + std::string(each.pack) + " 1";
         services().keys.state_of_asset(asset).level_new_start().set(true);
         open(each.screen, asset);
-        EXPECT_TRUE(!each.clue || game->find(each.clue));
+        for (const std::string_view form : {"one_picture", "one_icon"}) {
+            EXPECT_EQ(bool(game->find(each.screen + "/" + std::string(form))), each.clue && form == each.clue) << form;
+        }
         EXPECT_EQ(text("title_pack_name"), each.titled_by_subject ? level().subject : to_upper(each.pack));
 
         press("hint_button_add");
