@@ -17,10 +17,13 @@ bool something_is_open(const screen_objects& screens) {
 
 }  // namespace
 
+routine until_no_popup_is_open(const game_services* services) {
+    while (something_is_open(services->context.screens)) co_await delay(0.5s);
+}
+
 routine show_rate_message(game_services* services, std::function<bool()> is_due) {
     co_await delay(3s);
-    // The prompt never opens over another popup: it waits until that one is closed.
-    while (something_is_open(services->context.screens)) co_await delay(0.5s);
+    co_await until_no_popup_is_open(services);
     if (services->keys.rated().get() || !is_due()) co_return;
     services->context.games.set_playing(false);
     services->context.navigation->show_message_("rate");

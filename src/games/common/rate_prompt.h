@@ -8,6 +8,8 @@ namespace we {
 
 struct game_services;
 
+/// The rating prompt never opens over another popup: this ends once none is open.
+routine until_no_popup_is_open(const game_services* services);
 /// Three seconds into a level, or once no popup is open after that, pauses play and asks for a rating, if none has
 /// been given and `is_due` agrees.
 routine show_rate_message(game_services* services, std::function<bool()> is_due);

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "games/common/animations.h"
+#include "games/common/rate_prompt.h"
 #include "games/single/picture_word/video_countdown.h"
 #include "services/game_services.h"
 
@@ -88,6 +89,7 @@ routine game_controller::give_up() {
 
 routine game_controller::show_rate_message() {
     co_await delay(1s);
+    co_await until_no_popup_is_open(&services_);
     if (!services_.keys.rated().get() && level_number() > levels_without_rating &&
         services_.random.fraction() < rating_chance) {
         services_.context.navigation->show_message_("rate");
