@@ -51,12 +51,9 @@ void balance_flights::lost_some_gems_1_to_1(int amount, node button) {
     if (amount < 0) routines_.start(spend(currency::gems, amount, sprites, button));
 }
 
-void balance_flights::promise_square_coins(int squares) {
-    services_.wallet.promise(currency::coins, squares);
-}
-
-void balance_flights::earn_1_coin_(node part) {
-    routines_.start(fly({currency::coins, 1, part.world_position(), coin.counter_icon.world_position(), 1s, 3, 1}));
+void balance_flights::earn_1_coin_from_each(std::vector<node> squares, seconds step) {
+    services_.wallet.promise(currency::coins, static_cast<int>(squares.size()));
+    routines_.start(coins_from_squares(std::move(squares), step));
 }
 
 routine balance_flights::coin_fly_in(int amount) {
@@ -74,6 +71,17 @@ routine balance_flights::coin_fly_in(int amount) {
     context.cover.lower();
     if (follow_up) context.navigation->show_message_(follow_up);
     if (closes_gift) context.navigation->hide_message_("gift");
+}
+
+routine balance_flights::coins_from_squares(std::vector<node> squares, seconds step) {
+    for (const node& square : squares) {
+        co_await delay(step);
+        earn_1_coin_(square);
+    }
+}
+
+void balance_flights::earn_1_coin_(node square) {
+    routines_.start(fly({currency::coins, 1, square.world_position(), coin.counter_icon.world_position(), 1s, 3, 1}));
 }
 
 routine balance_flights::delayed_gem_fly_in(int amount) {

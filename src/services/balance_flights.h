@@ -36,11 +36,9 @@ public:
     void lost_some_gems(int amount, node button);
     void lost_some_gems_1_to_1(int amount, node button);
 
-    /// Books the coins of a solved row at once, in the commit that marks them paid, so that ending the game during
-    /// the row's celebration loses none of them.
-    void promise_square_coins(int squares);
-    /// One of those coins, flying from its square.
-    void earn_1_coin_(node part);
+    /// A coin from each square of a solved row in turn, a step apart. All are booked at once, in the commit that
+    /// marks them paid, so that ending the game meanwhile loses none; leaving the screen stops none of them.
+    void earn_1_coin_from_each(std::vector<node> squares, seconds step);
 
     // The scene fills these in.
     flight_objects coin;
@@ -59,6 +57,9 @@ private:
 
     const flight_objects& objects_of(currency kind) const { return kind == currency::coins ? coin : gem; }
     routine coin_fly_in(int amount);
+    routine coins_from_squares(std::vector<node> squares, seconds step);
+    /// One coin that has been booked.
+    void earn_1_coin_(node square);
     routine delayed_gem_fly_in(int amount);
     routine fly_in(currency kind, node popup, int amount, int sprites);
     routine spend(currency kind, int amount, int sprites, node button);

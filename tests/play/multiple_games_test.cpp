@@ -187,11 +187,13 @@ TEST_F(multiple_games, a_level_left_just_before_its_end_goes_on_to_it) {
     EXPECT_TRUE(state.answered_equation(1).get());
 
     // A row counts from the moment it is right, and leaving in the middle of its celebration blocks nothing.
+    const int before = coins();
     lay("PAN DA @panda");
     game->wait(0.6s);
     EXPECT_TRUE(state.answered_equation(2).get());
     open_sample();
     EXPECT_EQ(parts_in_use(), 6) << "the parts of the two rows that are right";
+    EXPECT_EQ(coins(), before + 3) << "every square's coin, although the celebration was cut short";
 
     state.answered_equation(3).set(true);
     game->find(topic_screen).hide().show();

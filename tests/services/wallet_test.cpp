@@ -72,11 +72,10 @@ TEST_F(flights, each_sprite_pays_on_arrival_and_the_last_carries_the_remainder) 
     EXPECT_EQ(changes(), (steps{{90, -3}}));
     fly.lost_some_gems_1_to_1(-2, root());
     EXPECT_EQ(changes(), (steps{{50, -1}, {60, -1}}));
-    fly.promise_square_coins(1);
-    fly.earn_1_coin_(root());
-    EXPECT_EQ(changes(), (steps{{100, 1}}));
+    fly.earn_1_coin_from_each({root(), root()}, 0.5s);
+    EXPECT_EQ(changes(), (steps{{150, 1}, {200, 1}}));
 
-    EXPECT_EQ(coins(), 800 + 12 + 2 - 83 + 1);
+    EXPECT_EQ(coins(), 800 + 12 + 2 - 83 + 2);
     EXPECT_EQ(gems(), 20 + 3 + 11 - 3 - 2);
     EXPECT_EQ(screens().flight_layer.child_count(), objects_before);
 }
@@ -86,12 +85,11 @@ TEST_F(flights, ending_the_game_in_mid_flight_loses_and_dodges_nothing) {
         store.delete_all();
         services().flights.get_some_coins(303);
         services().flights.lost_some_gems(-12, root());
-        services().flights.promise_square_coins(1);
-        services().flights.earn_1_coin_(root());
+        services().flights.earn_1_coin_from_each({root(), root(), root()}, 0.3s);
         wait(played);
         restart();
         restart();
-        EXPECT_EQ(coins(), 1104) << played.count();
+        EXPECT_EQ(coins(), 1106) << played.count();
         EXPECT_EQ(gems(), 8) << played.count();
     }
 }

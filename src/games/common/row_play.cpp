@@ -72,8 +72,10 @@ bool row_play::hint_remove(int most_parts) {
 }
 
 routine row_play::celebrate(bool earn_coin) {
+    // Each coin leaves as its square is at its largest.
+    if (earn_coin) services_.flights.earn_1_coin_from_each(view_.equation_squares(), star_step);
     for (int slot = 0; slot < board_.slot_count(); ++slot) {
-        routines_.start(do_animation_for_equation_square(view_.equation_squares()[slot], earn_coin));
+        routines_.start(do_animation_for_equation_square(view_.equation_squares()[slot]));
         co_await delay(star_step);
     }
     co_await delay(star_step);
@@ -160,13 +162,12 @@ routine row_play::resume_solved_row() {
     report_if_solved();
 }
 
-routine row_play::do_animation_for_equation_square(node square, bool earn_coin) {
+routine row_play::do_animation_for_equation_square(node square) {
     auto& tweens = tweens_of(square);
     const vec2 rest = mirroring(view_.layout().lettering.rtl);
     const vec2 swollen = rest * 1.25f;
     services_.sound.play_a_sound("star");
     co_await tweens.scale(square, swollen, star_step);
-    if (earn_coin) services_.flights.earn_1_coin_(square);
     co_await tweens.scale(square, rest, star_step);
 }
 

@@ -52,8 +52,8 @@ public:
     bool hint_add();
     bool hint_remove(int most_parts);
 
-    /// Pops the squares one after another, each with a star and, if `earn_coin`, a coin that
-    /// `balance_flights::promise_square_coins` has booked.
+    /// Pops the squares one after another, each with a star and, if `earn_coin`, a coin. The coins are booked before
+    /// this returns.
     routine celebrate(bool earn_coin);
     node next_correct_tap() const;
 
@@ -68,7 +68,7 @@ private:
     void report_if_solved();
     routine land(int slot);
     routine resume_solved_row();
-    routine do_animation_for_equation_square(node square, bool earn_coin);
+    routine do_animation_for_equation_square(node square);
 
     game_services& services_;
     status_line& status_;

@@ -216,7 +216,7 @@ routine multiple_game::do_level_finishing() {
     const auto blocked = services_.context.cover.raise();
     hints_.restart_clock();
     status_.show_correct(level__->correct_word_equations[equation].word);
-    // The row and its coins are stored with the flag that marks them paid, before the celebration that shows them.
+    // The row and its coins are stored in the commit that marks them paid, before the celebration that shows them.
     progress_.solve(row);
     progress_.save_solved_equations(state_keys());
     co_await play_.celebrate(claim_coins_of(equation));
@@ -234,7 +234,6 @@ bool multiple_game::claim_coins_of(int equation) const {
     const stored_flag paid = services_.keys.equation_is_answered(level_reward, equation);
     if (level_reward.get() || paid.get()) return false;
     paid.set(true);
-    services_.flights.promise_square_coins(play_.board().slot_count());
     return true;
 }
 
