@@ -192,15 +192,15 @@ constexpr struct {
 };
 
 struct row_kills : soak_test {
-    /// Plays the first row of the level here up to the start of its celebration, and writes the same commands for
-    /// the program, which then waits a part of that celebration. Returns the file and its number of commands.
+    /// Plays the first row of the level in the game started here, up to the start of its celebration, and writes the
+    /// same commands for the program, which then waits a part of that celebration. Returns the file and its number
+    /// of commands.
     std::pair<std::filesystem::path, int> script_for(std::string_view screen, std::string_view asset, int squares) {
         std::vector<std::string> script;
         const auto run = [&](std::string line) {
             EXPECT_EQ(run_command(*game, line), "{\"ok\":true}") << line;
             script.push_back(std::move(line));
         };
-        start();
         for (auto line : {std::string("settle"), fmt::format("open {} {}", screen, asset), std::string("settle")}) {
             run(line);
         }
@@ -216,17 +216,16 @@ struct row_kills : soak_test {
 };
 
 TEST_P(row_kills, keep_the_row_and_all_its_coins_when_killed_while_the_row_celebrates) {
+    std::size_t rounds = 0;
     options.settings = folder.write("settings.json", "{}");
     play_rounds(row_kills_in_full / parts, [&] {
-        const auto& [screen, asset] = paying_screens[random.range(0, std::size(paying_screens))];
+        // The parts take the screens in turn, so that a full soak kills on each of them several times.
+        const auto& [screen, asset] = paying_screens[(GetParam() + parts * rounds++) % std::size(paying_screens)];
         SCOPED_TRACE(asset);
         start();
         const int first_coins = coins();
         const int squares =
             static_cast<int>(services().levels.load(asset)->correct_word_equations.at(0).correct_word_equation.size());
-        game.reset();
-        std::filesystem::remove_all(options.data_dir);
-
         const auto [commands, lines] = script_for(screen, asset, squares);
         {
             playtest_process program(options, commands, false);
