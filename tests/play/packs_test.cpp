@@ -246,8 +246,8 @@ TEST_F(pack_lists, a_series_opens_by_completed_levels_and_leads_to_the_topics) {
     start();
     for (const char* code : {"animals", "fruit"}) complete(code);
     open_series();
-    EXPECT_EQ(text("item 3/lock2/Text"), "<sprite index=0>10/11 LvL");
-    EXPECT_EQ(text("item 4/lock2/Text"), "<sprite index=0>LOCK");
+    EXPECT_EQ(text("item 3/lock2/Text"), "<sprite index=1>10/11 LvL");
+    EXPECT_EQ(text("item 4/lock2/Text"), "<sprite index=1>LOCK");
     press({"item 3", "item 3"});
     EXPECT_EQ(shown(), "series");
     EXPECT_EQ(text("middle_text"), "COMPLETE 1 LEVEL TO UNLOCK");
