@@ -5,6 +5,7 @@ namespace we {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -66,12 +67,18 @@ TEST_F(shops, watched_videos_pay_and_skipped_ones_do_not) {
     EXPECT_EQ(shown(), "main_menu shop");
 }
 
-TEST_F(shops, with_adverts_off_the_video_is_dimmed_and_pays_nothing) {
+TEST_F(shops, with_adverts_off_the_video_is_dimmed_and_says_there_is_none) {
     start(R"({"adverts": {"enabled": false}})");
-    press({"shop_button_1", "reward_video_button"});
-    EXPECT_FLOAT_EQ(game->find("reward_video_button").opacity(), 0.3f);
+    for (const char* shop : {"shop_button_1", "gem_shop_button_1"}) {
+        press({shop, "reward_video_button"});
+        EXPECT_FLOAT_EQ(game->find("reward_video_button").opacity(), 0.3f);
+        EXPECT_THAT(shown(), EndsWith("shop there_is_not_available_video")) << shop;
+        press("ok_there_is_not_ad");
+        EXPECT_THAT(shown(), EndsWith("shop")) << shop;
+        back();
+    }
     EXPECT_EQ(coins(), 800);
-    EXPECT_THAT(std::exchange(log.problems, {}), ElementsAre("The ad did not finish due to an error."));
+    EXPECT_EQ(gems(), 20);
 }
 
 using interstitials = play_test;
