@@ -7,7 +7,7 @@
 namespace we {
 
 void topic_presenter::show_progress(const pack_catalogue& packs) const {
-    services_.leaderboards.add_score_to_leaderboard(look_.leaderboard, packs.completed_levels_count());
+    services_.leaderboards.add_score_of_topics_and_tiles(services_.context.lists);
     const int completed = packs.completed_packs_count();
     services_.keys.completed_topics().set(completed);
 
