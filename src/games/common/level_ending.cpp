@@ -26,6 +26,11 @@ bool level_ending::is_first_level() const {
     return level_number() == 1 && (rules_.progress != progress_kind::numbered_packs || pack_number() == 1);
 }
 
+std::optional<int> level_ending::pack_coins_due() const {
+    if (!completes_pack()) return std::nullopt;
+    return services_.remote.get_amount_of_reward_coins(services_.context.levels_count);
+}
+
 void level_ending::finish(node screen, bool no_ad) const {
     record_finish();
     reward_finish(screen, no_ad);
