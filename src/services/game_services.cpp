@@ -30,7 +30,7 @@ game_services::game_services(navigation_context& context, node root, we::setting
       sound(audio, keys, settings, assets),
       leaderboards(*outside.leaderboards, settings.leaderboards),
       clock(*outside.world_time, device),
-      daily(catalogues.daily, language.language(), keys),
+      daily(catalogues.daily, language.language(), keys, levels),
       links(device, settings.store),
       flights(*this, root),
       pass(*this),

@@ -4,6 +4,7 @@ namespace we {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct menu : play_test {
     navigation_context& context() { return services().context; }
@@ -155,6 +156,18 @@ TEST_F(menu, the_daily_puzzle_opens_at_eleven_mixed_levels_and_asks_before_a_rep
     EXPECT_EQ(shown(), "main_menu");
     press({"daily_puzzle_button", "play_again_button"});
     EXPECT_EQ(shown(), "daily_game");
+}
+
+TEST_F(menu, a_daily_pick_that_names_no_level_gives_way_to_the_next_daily_level) {
+    start();
+    complete_mixed_levels(11);
+    const auto pick = services().keys.daily_level(options.date);
+    pick.set("daily/english daily 99");
+    press("daily_puzzle_button");
+    EXPECT_EQ(shown(), "daily_game");
+    EXPECT_EQ(pick.get(), services().catalogues.daily.front().levels.front());
+    EXPECT_TRUE(context().games.showing()->next_correct_tap()) << "the level is there to be played";
+    EXPECT_THAT(std::exchange(log.problems, {}), ElementsAre(HasSubstr("\"daily/english daily 99\"")));
 }
 
 TEST_F(menu, the_master_list_leads_to_the_daily_puzzle_and_past_its_gate_to_the_topics) {
