@@ -188,6 +188,34 @@ TEST_F(menu, the_master_list_leads_to_the_daily_puzzle_and_past_its_gate_to_the_
     EXPECT_EQ(shown(), "master_levels");
 }
 
+TEST_F(menu, a_detour_to_the_daily_puzzle_keeps_the_way_back_to_the_menu_popups) {
+    const struct {
+        std::vector<std::string> road;
+        const char* list;
+        const char* menu;
+    } roads[] = {
+        {{"modes_button", "word_equation_button", "topic_shop_button"},
+         "packs",
+         "main_menu play_panel word_equation_panel"},
+        {{"modes_button", "master_levels_button"}, "master_levels", "main_menu play_panel"},
+    };
+    for (const auto& each : roads) {
+        for (const bool detour : {false, true}) {
+            start();
+            complete_mixed_levels(11);
+            for (const auto& button : each.road) press(button);
+            if (detour) {
+                press("daily_puzzle_button_2");
+                ASSERT_EQ(shown(), "daily_game");
+                back();
+            }
+            ASSERT_EQ(shown(), each.list);
+            back();
+            EXPECT_EQ(shown(), each.menu) << each.list << (detour ? " by the daily puzzle" : "");
+        }
+    }
+}
+
 TEST_F(menu, a_suggestion_that_is_accepted_replaces_the_list) {
     start();
     complete_mixed_levels(11);
