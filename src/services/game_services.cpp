@@ -31,6 +31,7 @@ game_services::game_services(navigation_context& context, node root, we::setting
       leaderboards(*outside.leaderboards, settings.leaderboards),
       clock(*outside.world_time, device),
       daily(catalogues.daily, language.language(), keys, levels),
+      notices(store, context),
       links(device, settings.store),
       flights(*this, root),
       pass(*this),

@@ -1,9 +1,14 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "base/files.h"
 #include "play_test.h"
 
 namespace we {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -173,6 +178,51 @@ TEST_F(rating, a_thank_you_state_only_closes_and_the_next_opening_asks_again) {
     press("rate_button_menu");
     EXPECT_TRUE(game->find("all_stars") && game->find("rate_button_text"));
     EXPECT_FALSE(game->find("thank_you_title"));
+}
+
+using saved_progress = play_test;
+
+TEST_F(saved_progress, that_cannot_be_read_is_told_once_with_the_file_that_keeps_it) {
+    folder.write(options.data_dir / "preferences.sqlite", std::string(500, 'x'));
+    start();
+    EXPECT_EQ(shown(), "main_menu damaged_progress");
+    EXPECT_THAT(text("damaged_progress/panel/message"), HasSubstr("preferences.sqlite.damaged-1"));
+    EXPECT_THAT(std::exchange(log.problems, {}), ElementsAre(HasSubstr("damaged-1")));
+    press("damaged_progress_ok");
+    EXPECT_EQ(shown(), "main_menu");
+    start();
+    EXPECT_EQ(shown(), "main_menu");
+}
+
+TEST_F(saved_progress, that_cannot_be_written_is_told_once_until_a_write_succeeds) {
+    start();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full_disk{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto write = [&] {
+        services().keys.coins_amount().add(1);
+        game->settle();
+    };
+
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    write();
+    EXPECT_EQ(shown(), "main_menu unsaved_progress");
+    back();
+    write();
+    EXPECT_EQ(shown(), "main_menu") << "told once";
+    setrlimit(RLIMIT_FSIZE, &usual);
+    write();
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    write();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(shown(), "main_menu unsaved_progress") << "told again after a write succeeded";
+    press("unsaved_progress_ok");
+    EXPECT_EQ(shown(), "main_menu");
+    EXPECT_THAT(std::exchange(log.problems, {}), Contains(HasSubstr("cannot save progress")));
+    const int coins_shown = coins();
+    start();
+    EXPECT_EQ(coins(), coins_shown) << "nothing was lost";
 }
 
 using switched_on_by_a_setting = play_test;
