@@ -110,7 +110,8 @@ void series_display::show_topics(node slots, int series) const {
     for (const node& slot : slots.children()) {
         const auto& topic = rules_.topics().get_pack_info(number++);
         slot.child("Image").set_picture(topic.pack_image);
-        slot.child("Text").set_text(item_label(topic.pack_name, names_.rtl()));
+        // The preview names its topics; the smaller items show only their pictures.
+        slot.find_child("Text").set_text(item_label(topic.pack_name, names_.rtl()));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "play/play_test.h"
+#include "support/faults.h"
 
 namespace we {
 namespace {
@@ -279,14 +280,26 @@ TEST_F(menu, clueword_is_the_word_mode_and_an_unknown_mode_costs_nothing) {
     EXPECT_EQ(context().type_of_game, "word");
 }
 
-TEST_F(menu, unlisted_keys_and_actions_do_nothing) {
+TEST_F(menu, unlisted_keys_are_faults_that_do_nothing_and_so_are_unlisted_actions) {
     start();
+    const test::expected_faults faults;
     for (const char* key : {"main pack reawrd", "packs", "Shop", "exit", ""}) {
         context().navigation->show_message_(key);
         context().navigation->hide_message_(key);
     }
     for (const char* action : {"shop 14", "shop ", ""}) context().navigation->do_button(action, {});
+    game->settle();
     EXPECT_EQ(shown(), "main_menu");
+    const auto not_closable = [](const char* key) {
+        return fmt::format("\"{}\" is not one that others may close", key);
+    };
+    const auto unanswered = [](const char* key) { return fmt::format("Nothing answers the message \"{}\"", key); };
+    // "main pack reawrd" is sent and meant to do nothing, and only the menu's own buttons open the exit popup.
+    EXPECT_THAT(faults.lines,
+                ElementsAre(HasSubstr(not_closable("main pack reawrd")), unanswered("packs"),
+                            HasSubstr(not_closable("packs")), unanswered("Shop"), HasSubstr(not_closable("Shop")),
+                            HasSubstr(not_closable("exit")), unanswered(""), HasSubstr(not_closable(""))));
+    log.problems.clear();
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ void level_ending::pass(node screen, bool no_ad) const {
             context.unlocked_message_daily = true;
         }
     } else if (rules_.pass_announces_news && context.main_pack_complete) {
+        // Misspelt on purpose, and listed as inert: nothing answers it, so a series completed by a pass is announced
+        // after the next reward, while `main_pack_complete` is still set.
         send("main pack reawrd");
     } else if (rules_.pass_announces_news && context.new_pack) {
         send("new pack");
