@@ -17,12 +17,13 @@ running_game::running_game(const launch_options& options, const checked_assets& 
       http_(platform.http) {
     build_game_scene(scene, services, parts_);
     scene.begin();
+    services.notices.tell_of_damage();
 }
 
 void running_game::frame(seconds elapsed) {
     http_.poll();
     scene.update(elapsed);
-    services.store.commit();
+    services.notices.commit();
 }
 
 }  // namespace we

@@ -12,6 +12,7 @@ struct log_state {
     log_state() { logger.set_level(spdlog::level::warn); }
     spdlog::logger logger{"", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
     log_capture* capture = nullptr;
+    fault_handler on_fault = nullptr;
 };
 
 log_state& state() {
@@ -33,6 +34,15 @@ void write_log(log_level level, const std::string& line) {
     } else {
         state().logger.log(to_spdlog(level), line);
     }
+}
+
+void report_fault(const std::string& line) {
+    write_log(log_level::error, line);
+    if (state().on_fault) state().on_fault(line);
+}
+
+fault_handler on_fault(fault_handler handler) {
+    return std::exchange(state().on_fault, handler);
 }
 
 void set_log_level(log_level level) {

@@ -29,6 +29,17 @@ void log_error(fmt::format_string<Values...> format, Values&&... values) {
     write_log(log_level::error, fmt::format(format, std::forward<Values>(values)...));
 }
 
+/// A fault of the game itself, such as a name that names nothing: an error, which tests make fail at once.
+void report_fault(const std::string& line);
+using fault_handler = void (*)(const std::string& line);
+/// For tests: called with each fault, after it is logged. Returns the handler it replaces.
+fault_handler on_fault(fault_handler handler);
+
+template <class... Values>
+void log_fault(fmt::format_string<Values...> format, Values&&... values) {
+    report_fault(fmt::format(format, std::forward<Values>(values)...));
+}
+
 /// Keeps the lines logged while it lives, at every level, in place of printing them.
 class log_capture {
 public:

@@ -70,7 +70,12 @@ std::string asset_name_of(std::string_view resource_path) {
 std::shared_ptr<level_> level_library::load(std::string_view name) {
     try {
         auto level = find(name);
-        if (!level) log_error("There is no level \"{}\" in {}", name, file_of(name).string());
+        if (!level) {
+            const auto file = file_of(name);
+            std::error_code unreadable;
+            const char* missing = std::filesystem::exists(file, unreadable) ? "" : ", which does not exist";
+            log_error("There is no level \"{}\" in {}{}", name, file.string(), missing);
+        }
         return level;
     } catch (const input_error& failure) {
         log_error("{}", failure.what());

@@ -60,6 +60,8 @@ constexpr named_object popups[] = {
     {&screen_objects::exit, "exit"},
     {&screen_objects::gift_panel, "gift_panel"},
     {&screen_objects::play_again_daily_puzzle, "play_again_daily_puzzle"},
+    {&screen_objects::damaged_progress, "damaged_progress"},
+    {&screen_objects::unsaved_progress, "unsaved_progress"},
     {&screen_objects::daily_puzzle_reward, "daily_puzzle_reward"},
     {&screen_objects::main_pack_s_reward, "main_pack_s_reward"},
     {&screen_objects::new_pack_message, "new_pack_message"},

@@ -35,6 +35,7 @@ struct screen_objects {
 
     node go_to_master, go_to_daily, after_pack_5, after_pack_3, rate, there_is_not_available_video;
     node privacy_policy, credits, unsuccessful_purchase, exit, gift_panel, play_again_daily_puzzle;
+    node damaged_progress, unsaved_progress;
 
     node daily_puzzle_reward, main_pack_s_reward, new_pack_message, pack_s_reward__, new_packs_access, pack_s_reward;
     node pics_mode_reward, level_s_reward;

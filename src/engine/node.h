@@ -45,8 +45,11 @@ public:
     node parent() const;
     std::vector<node> children() const;
     int child_count() const;
-    /// The first direct child of that name, hidden or not; "panel/message" goes down two steps.
+    /// The first direct child of that name, hidden or not; "panel/message" goes down two steps. One that is not there
+    /// is a fault of the caller, logged as such; on a dead handle it is not looked for.
     node child(std::string_view name) const;
+    /// As `child`, for one that may be absent.
+    node find_child(std::string_view name) const;
     /// Whether `other` is this object or lies below it.
     bool contains(node other) const;
 

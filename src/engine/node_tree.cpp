@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/log.h"
 #include "engine/node_data.h"
 #include "engine/stage.h"
 #include "engine/visibility_watcher.h"
@@ -157,8 +158,15 @@ int node::child_count() const {
 
 node node::child(std::string_view name) const {
     if (!*this) return {};
+    const node found = find_child(name);
+    if (!found) log_fault("\"{}\" has no \"{}\"", path(), name);
+    return found;
+}
+
+node node::find_child(std::string_view name) const {
+    if (!*this) return {};
     if (const auto slash = name.find('/'); slash != name.npos) {
-        return child(name.substr(0, slash)).child(name.substr(slash + 1));
+        return find_child(name.substr(0, slash)).find_child(name.substr(slash + 1));
     }
     const auto found = std::ranges::find_if(data_->children, [&](const auto& child) { return child->name == name; });
     return found == data_->children.end() ? node{} : node(*found);

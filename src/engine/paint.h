@@ -54,7 +54,7 @@ enum class font { rounded, plain, icons };
 enum class text_align { left, center, right };
 
 /// Text, centred vertically and drawn left to right in the order given. It takes the largest size up to `max_size`
-/// at which it fits the object, and understands <sprite=N>, <sprite index=N> (0 a coin, 3 a gem) and
+/// at which it fits the object, and understands <sprite=N>, <sprite index=N> (0 a coin, 1 a lock, 3 a gem) and
 /// <color=#RRGGBB>...</color>.
 struct label {
     std::string text;

@@ -47,7 +47,10 @@ void level_list_screen::report_completed_levels() const {
     const bool icons = profile_.icon_board && levels_->kind_name() == "icon";
     const auto board = icons ? profile_.icon_board : profile_.leaderboard;
     // No board counts picture-word levels.
-    if (board && levels_->type() == game_type::equation) {
+    if (!board || levels_->type() != game_type::equation) return;
+    if (packs() && (board == board::topiced || board == board::tile_puzz)) {
+        services_.leaderboards.add_score_of_topics_and_tiles(services_.context.lists);
+    } else {
         services_.leaderboards.add_score_to_leaderboard(*board, completed);
     }
 }

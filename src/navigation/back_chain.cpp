@@ -71,6 +71,8 @@ constexpr rule rules[] = {
     {&S::gift_panel, "gift"},
     {&S::exit, "exit"},
     {&S::unsuccessful_purchase, "no buy"},
+    {&S::damaged_progress, "damaged progress"},
+    {&S::unsaved_progress, "unsaved progress"},
     {&S::credits, "credits"},
     {&S::privacy_policy, "privacy"},
     {&S::there_is_not_available_video, hide},

@@ -138,6 +138,8 @@ constexpr binding bindings[] = {
     {"go_to_master_go", go_there, "unclassified"},
     {"go_to_master_no_thanks", back},
     {"unsuccessful_purchase_button", back},
+    {"damaged_progress_ok", back},
+    {"unsaved_progress_ok", back},
 
     // Rewards and news.
     {"claim_level_s_reward_button", claim},

@@ -1,5 +1,8 @@
 #include "navigation/navigator.h"
 
+#include <algorithm>
+
+#include "base/log.h"
 #include "navigation/popups.h"
 #include "navigation/rewards.h"
 #include "navigation/screen_switches.h"
@@ -9,10 +12,15 @@ namespace {
 
 using key_table = std::optional<routine> (*)(navigator&, std::string_view);
 
+/// Keys that are sent and meant to do nothing. Any other key that no table answers is a misspelling.
+constexpr std::string_view inert_keys[] = {"main pack reawrd"};
+
 void run_first_match(navigator& nav, std::string_view key, std::initializer_list<key_table> tables) {
     for (const key_table table : tables) {
         if (auto sequence = table(nav, key)) return nav.run(std::move(*sequence));
     }
+    if (std::ranges::find(inert_keys, key) == std::end(inert_keys))
+        log_fault("Nothing answers the message \"{}\"", key);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "navigation/back_chain.h"
 #include "navigation/button_actions.h"
 #include "navigation/button_bindings.h"
@@ -63,7 +64,8 @@ void panel_controller::show_message_(std::string key) {
 }
 
 void panel_controller::hide_message_(std::string key) {
-    if (lists(public_closings, key)) nav_.close(key);
+    if (!lists(public_closings, key)) return log_fault("The message \"{}\" is not one that others may close", key);
+    nav_.close(key);
 }
 
 void panel_controller::do_back() {

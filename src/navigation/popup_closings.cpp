@@ -64,6 +64,8 @@ constexpr closing closings[] = {
     {"after pack 5", &S::after_pack_5, input::free},
     {"credits", &S::credits, input::free},
     {"no buy", &S::unsuccessful_purchase, input::free},
+    {"damaged progress", &S::damaged_progress, input::free},
+    {"unsaved progress", &S::unsaved_progress, input::free},
     {"exit", &S::exit, input::free},
     {"go to daily", &S::go_to_daily, input::free},
     {"go to master", &S::go_to_master, input::free},

@@ -51,6 +51,13 @@ void fill_classified_notice(navigator& nav, node popup) {
     popup.child("panel/title").set_text(fill_in(text.text_for_pass_pack_for_master_title, {needed}));
 }
 
+void name_damaged_copy(navigator& nav, node popup) {
+    const auto kept_as = std::filesystem::path(nav.services.store.damaged_copy()).filename().string();
+    set_message(popup,
+                nav.services.language.caption(
+                    "Your saved progress could not be read.\nIt is kept as {0},\nand play starts afresh.", {kept_as}));
+}
+
 void fill_pass_for_coins(navigator& nav, node popup) {
     const auto& text = nav.services.language.text();
     const int price = nav.services.remote.pass_pack_coin;
@@ -117,6 +124,8 @@ constexpr opening openings[] = {
     {"pass ad", &S::request_for_pass_pack_with_ad, fill_pass_for_videos},
     {"no ad", &S::there_is_not_available_video},
     {"no buy", &S::unsuccessful_purchase},
+    {"damaged progress", &S::damaged_progress, name_damaged_copy},
+    {"unsaved progress", &S::unsaved_progress},
     {"rate", &S::rate, restart_rating_timer},
     {"credits", &S::credits},
     {"privacy", &S::privacy_policy, offer_full_policy},

@@ -92,13 +92,14 @@ bool offers_next_level(const navigation_context& context, feat earned_by) {
     }
 }
 
+/// Either popup of a level's reward: each has one of the buttons, and only the second has the bonus title.
 void show_level_choices(node popup, bool offers_next, bool bonus) {
     for (const char* button : {"panel/claim_level_s_reward_button", "panel/pics_mode_reward_button"}) {
-        popup.child(button).child("next").set_visible(offers_next);
-        popup.child(button).child("ok").set_visible(!offers_next);
+        popup.find_child(button).child("next").set_visible(offers_next);
+        popup.find_child(button).child("ok").set_visible(!offers_next);
     }
-    popup.child("panel/title bonus").set_visible(bonus);
-    popup.child("panel/title completed").set_visible(!bonus);
+    popup.find_child("panel/title bonus").set_visible(bonus);
+    popup.find_child("panel/title completed").set_visible(!bonus);
 }
 
 routine open_reward(navigator& nav, const reward& row) {

@@ -143,11 +143,14 @@ routine leave_list_for(navigator& nav, node next) {
 routine enter_daily_puzzle(navigator& nav) {
     const list_screen* list = showing_list(nav.context.lists);
     nav.daily_opened_from = list ? list->screen() : node{};
+    // A list that the puzzle returns to still leads back to the menu popups it came from.
+    const reopen_flags popups = nav.reopen;
     if (list) nav.services.sound.play_a_sound("click");
     co_await leave_list_for(nav, node{});
     nav.screens.main_menu.hide();
     nav.close("play");
     nav.open("daily puzzle");
+    if (list) nav.reopen = popups;
 }
 
 }  // namespace we

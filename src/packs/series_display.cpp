@@ -76,7 +76,7 @@ void series_display::fill_item(node item, int series) const {
     const auto requirement = opens_next ? progress_text(rules_.topics().completed_levels_count(),
                                                         rules_.get_pack_required_completed_levels(series))
                                         : language.caption("LOCK");
-    item.child("lock2").set_visible(!unlocked).child("Text").set_text("<sprite index=0>" + requirement);
+    item.child("lock2").set_visible(!unlocked).child("Text").set_text("<sprite index=1>" + requirement);
 }
 
 void series_display::pack_be_selected(int series) {
@@ -110,7 +110,8 @@ void series_display::show_topics(node slots, int series) const {
     for (const node& slot : slots.children()) {
         const auto& topic = rules_.topics().get_pack_info(number++);
         slot.child("Image").set_picture(topic.pack_image);
-        slot.child("Text").set_text(item_label(topic.pack_name, names_.rtl()));
+        // The preview names its topics; the smaller items show only their pictures.
+        slot.find_child("Text").set_text(item_label(topic.pack_name, names_.rtl()));
     }
 }
 

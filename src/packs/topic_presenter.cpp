@@ -7,7 +7,7 @@
 namespace we {
 
 void topic_presenter::show_progress(const pack_catalogue& packs) const {
-    services_.leaderboards.add_score_to_leaderboard(look_.leaderboard, packs.completed_levels_count());
+    services_.leaderboards.add_score_of_topics_and_tiles(services_.context.lists);
     const int completed = packs.completed_packs_count();
     services_.keys.completed_topics().set(completed);
 
@@ -38,7 +38,8 @@ void topic_presenter::show_pack(const pack_catalogue& packs, int number) const {
     const bool bonus = completed && bonus_is_waiting(pack);
 
     objects_.one_picture.child("Image").set_picture(pack.pack_image);
-    show_pictures(objects_.one_picture.child("tiles"), pack.pack_image_parts);
+    // Only the tile packs show their picture in tiles.
+    show_pictures(objects_.one_picture.find_child("tiles"), pack.pack_image_parts);
     const std::string name = title_of(pack.pack_name);
     objects_.title_subject.set_text(completed  ? language.caption("{0} (COMPLETED)", {name})
                                     : unlocked ? name

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "packs/pack_presenter.h"
-#include "services/leaderboards_controller.h"
 
 namespace we {
 
 struct topic_look {
-    board leaderboard;
     bool offers_bonus_levels;
 };
 
-constexpr topic_look look_of_topics{board::topiced, true};
-constexpr topic_look look_of_tile_packs{board::tile_puzz, false};
+constexpr topic_look look_of_topics{true};
+constexpr topic_look look_of_tile_packs{false};
 
 /// Topic and tile packs, which have a picture of their own. `one_picture` holds an "Image", and for tile packs "tiles".
 class topic_presenter : public pack_presenter {

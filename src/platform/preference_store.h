@@ -23,6 +23,8 @@ public:
     virtual bool delete_all() = 0;
     /// Makes the writes since the last commit last, all or none. The game calls it once a frame.
     virtual bool commit() = 0;
+    /// The file in which a store that could not be read was kept when it was opened; empty when it was sound.
+    virtual std::string damaged_copy() const { return {}; }
 
     bool has_key(std::string_view key) const { return get(key).has_value(); }
     int get_int(std::string_view key, int fallback = 0) const { return get_or(key, fallback); }

@@ -27,20 +27,28 @@ struct mixer_library : late_library {
     WE_LATE_FUNCTION(free_chunk, Mix_FreeChunk);
 };
 
-const mixer_library& mixer() {
-    static const mixer_library library("libSDL2_mixer-2.0.so.0");
-    return library;
+/// Null, and logged, when the library is not installed: the game is then silent.
+std::unique_ptr<const mixer_library> load_mixer(const char* file_name) {
+    try {
+        return std::make_unique<const mixer_library>(file_name);
+    } catch (const std::runtime_error& failure) {
+        log_warning("there is no sound: {}", failure.what());
+        return nullptr;
+    }
 }
 
-void free_clip(Mix_Chunk* clip) {
-    mixer().free_chunk(clip);
-}
+struct clip_release {
+    const mixer_library* mixer;
+    void operator()(Mix_Chunk* clip) const { mixer->free_chunk(clip); }
+};
 
 class sdl_audio final : public audio_output {
 public:
+    explicit sdl_audio(const char* mixer_file) : mixer_file_(mixer_file) {}
+
     ~sdl_audio() override {
         clips_.clear();
-        if (open_) mixer().close_audio();
+        if (open_) mixer_->close_audio();
     }
 
     void prepare() override {
@@ -49,23 +57,28 @@ public:
 
     void create_channels(int count) override {
         channel_count_ = count;
-        if (open_) mixer().allocate_channels(count);
+        if (open_) mixer_->allocate_channels(count);
     }
 
     bool is_playing(int channel) const override {
-        return open_ && channel >= 0 && channel < channel_count_ && mixer().playing(channel) != 0;
+        return open_ && channel >= 0 && channel < channel_count_ && mixer_->playing(channel) != 0;
     }
 
     void play(int channel, const std::filesystem::path& clip) override {
         prepare();
         if (!open_ || channel < 0 || channel >= channel_count_) return;
-        if (Mix_Chunk* samples = load(clip)) mixer().play_channel(channel, samples, 0);
+        if (Mix_Chunk* samples = load(clip)) mixer_->play_channel(channel, samples, 0);
     }
 
 private:
     void open_device() {
-        open_ = subsystem_.emplace(SDL_INIT_AUDIO).started() &&
-                mixer().open_audio(samples_per_second, MIX_DEFAULT_FORMAT, stereo, samples_per_buffer) == 0;
+        if (!subsystem_.emplace(SDL_INIT_AUDIO).started()) {
+            log_warning("there is no sound: {}", SDL_GetError());
+            return;
+        }
+        mixer_ = load_mixer(mixer_file_);
+        if (!mixer_) return;
+        open_ = mixer_->open_audio(samples_per_second, MIX_DEFAULT_FORMAT, stereo, samples_per_buffer) == 0;
         if (!open_) log_warning("there is no sound: {}", SDL_GetError());
         create_channels(channel_count_);
     }
@@ -74,22 +87,26 @@ private:
     Mix_Chunk* load(const std::filesystem::path& clip) {
         const auto [entry, is_new] = clips_.try_emplace(clip);
         if (is_new) {
-            entry->second.reset(mixer().load_wav(clip.c_str()));
+            entry->second = clip_handle(mixer_->load_wav(clip.c_str()), clip_release{mixer_.get()});
             if (!entry->second) log_warning("{}: cannot be played: {}", clip.string(), SDL_GetError());
         }
         return entry->second.get();
     }
 
+    using clip_handle = std::unique_ptr<Mix_Chunk, clip_release>;
+
+    const char* mixer_file_;
     std::optional<sdl_subsystem> subsystem_;
+    std::unique_ptr<const mixer_library> mixer_;
     bool open_ = false;
     int channel_count_ = 0;
-    std::map<std::filesystem::path, handle<Mix_Chunk, free_clip>> clips_;
+    std::map<std::filesystem::path, clip_handle> clips_;
 };
 
 }  // namespace
 
-std::unique_ptr<audio_output> make_sdl_audio() {
-    return std::make_unique<sdl_audio>();
+std::unique_ptr<audio_output> make_sdl_audio(const char* mixer_file) {
+    return std::make_unique<sdl_audio>(mixer_file);
 }
 
 }  // namespace we

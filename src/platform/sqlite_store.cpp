@@ -53,6 +53,13 @@ bool means_damage(const SQLite::Exception& failure) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
+/// A full disk or a folder without write permission: the store can still be read.
+bool means_no_writing(const SQLite::Exception& failure) {
+    const int code = failure.getErrorCode();
+    return code == SQLITE_CANTOPEN || code == SQLITE_READONLY || code == SQLITE_FULL || code == SQLITE_PERM ||
+           code == SQLITE_IOERR;
+}
+
 fs::path move_aside(const fs::path& file) {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
@@ -66,18 +73,20 @@ fs::path move_aside(const fs::path& file) {
 
 class sqlite_store final : public preference_store {
 public:
-    explicit sqlite_store(const fs::path& file) : lock_(file.parent_path()) {
+    explicit sqlite_store(const fs::path& file) : file_(file), lock_(file.parent_path()) {
         try {
-            load(file);
+            open_or_start_afresh();
         } catch (const SQLite::Exception& failure) {
-            if (!means_damage(failure)) throw;
+            if (!means_no_writing(failure)) throw;
             database_.reset();
-            log_warning("{} is damaged ({}). It is kept as {}, and the game starts afresh.", file.string(),
-                        failure.what(), move_aside(file).string());
-            load(file);
+            log_error("{}: cannot save progress, which is only read until it can be: {}", file_.string(),
+                      failure.what());
+            read_only();
         }
     }
     ~sqlite_store() override { commit(); }
+
+    std::string damaged_copy() const override { return damaged_copy_; }
 
     std::optional<stored_value> get(std::string_view key) const override { return cache_.get(key); }
 
@@ -102,37 +111,74 @@ public:
 
     bool commit() override {
         if (unsaved_keys_.empty()) return true;
+        const bool reopening = !database_;
         try {
+            if (reopening) open_for_writing();
             save();
             unsaved_keys_.clear();
             failing_ = false;
         } catch (const std::exception& failure) {
-            if (!failing_) log_error("{}: cannot save progress: {}", database_->getFilename(), failure.what());
+            if (!failing_) log_error("{}: cannot save progress: {}", file_.string(), failure.what());
+            if (reopening) database_.reset();
             failing_ = true;
         }
         return !failing_;
     }
 
 private:
-    void load(const fs::path& file) {
-        cache_.delete_all();
-        database_.emplace(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    void open_or_start_afresh() {
+        try {
+            load();
+        } catch (const SQLite::Exception& failure) {
+            if (!means_damage(failure)) throw;
+            database_.reset();
+            damaged_copy_ = move_aside(file_).string();
+            log_warning("{} is damaged ({}). It is kept as {}, and the game starts afresh.", file_.string(),
+                        failure.what(), damaged_copy_);
+            load();
+        }
+    }
+
+    void open_for_writing() {
+        database_.emplace(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         // A new store has nothing to lose, and waiting for the disk would hold up the first frame.
-        if (fs::file_size(file) == 0) database_->exec("PRAGMA synchronous = OFF");
+        if (fs::file_size(file_) == 0) database_->exec("PRAGMA synchronous = OFF");
         database_->exec(
             "PRAGMA journal_mode = WAL;"
             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID;"
             "PRAGMA synchronous = NORMAL");
+    }
+
+    void load() {
+        cache_.delete_all();
+        open_for_writing();
         const auto verdict = database_->execAndGet("PRAGMA quick_check(1)").getString();
         if (verdict != "ok") throw SQLite::Exception("it fails the integrity check", SQLITE_CORRUPT);
+        read_rows(*database_);
+    }
 
-        SQLite::Statement rows(*database_, "SELECT key, type, value FROM preferences");
+    /// Plays on with what the store holds, if it can be read at all. Each commit tries to write again.
+    void read_only() {
+        failing_ = true;
+        if (!fs::exists(file_)) return;
+        try {
+            const SQLite::Database reader("file:" + file_.string() + "?immutable=1",
+                                          SQLite::OPEN_READONLY | SQLITE_OPEN_URI);
+            read_rows(reader);
+        } catch (const SQLite::Exception& failure) {
+            log_warning("{} cannot be read either ({}). The game starts afresh.", file_.string(), failure.what());
+            cache_.delete_all();
+        }
+    }
+
+    void read_rows(const SQLite::Database& database) {
+        SQLite::Statement rows(database, "SELECT key, type, value FROM preferences");
         while (rows.executeStep()) {
             const auto key = rows.getColumn(0).getString();
             if (auto value = value_of(rows.getColumn(1).getString(), rows.getColumn(2))) {
                 cache_.set(key, std::move(*value));
             } else {
-                log_warning("{}: the value of \"{}\" is unreadable and is ignored", file.string(), key);
+                log_warning("{}: the value of \"{}\" is unreadable and is ignored", file_.string(), key);
             }
         }
     }
@@ -155,7 +201,9 @@ private:
         transaction.commit();
     }
 
+    fs::path file_;
     folder_lock lock_;
+    std::string damaged_copy_;
     std::optional<SQLite::Database> database_;
     memory_store cache_;
     std::set<std::string> unsaved_keys_;

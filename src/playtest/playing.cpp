@@ -66,7 +66,7 @@ void driver::solve() {
 
 void driver::open(std::string_view screen_name, std::string_view asset_name) {
     auto& context = machine_->game.context;
-    const node screen = context.screens.screen_layer.child(screen_name);
+    const node screen = context.screens.screen_layer.find_child(screen_name);
     if (!screen) throw play_error(fmt::format("there is no screen \"{}\"", screen_name));
 
     // The language, the game type, perhaps a pack, and the number.

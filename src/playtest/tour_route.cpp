@@ -23,6 +23,8 @@ tour_leg around_the_menu() {
         {"no-purchase", {"purchase_cancel"}},
         {"test-advert", {back(), glimpse("reward_video_button", 1s)}},
         {"no-video", {settle(), to_menu(), message("no ad")}},
+        {"damaged-progress", {back(), message("damaged progress")}},
+        {"unsaved-progress", {back(), message("unsaved progress")}},
         {"gift", {back(), message("gift")}},
         {"gems-arrive", {back(), fly_gems(10)}},
     };

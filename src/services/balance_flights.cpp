@@ -109,7 +109,7 @@ routine balance_flights::fly_in(currency kind, node popup, int amount, int sprit
 
 routine balance_flights::spend(currency kind, int amount, int sprites, node button) {
     services_.wallet.promise(kind, amount);
-    const auto mark = button.child(kind == currency::coins ? "coin" : "gem");
+    const auto mark = button.find_child(kind == currency::coins ? "coin" : "gem");
     const auto target = mark ? mark : button;
     for (int sprite = 0; sprite < sprites; ++sprite) {
         services_.sound.play_a_sound("coin collect");

@@ -17,6 +17,7 @@
 #include "services/mobile_ads_controller.h"
 #include "services/outside_services.h"
 #include "services/pack_pass.h"
+#include "services/progress_notices.h"
 #include "services/rate_controller.h"
 #include "services/settings.h"
 #include "services/sound_controller.h"
@@ -58,6 +59,7 @@ struct game_services {
     leaderboards_controller leaderboards;
     world_clock clock;
     level_for_daily_puzzle daily;
+    progress_notices notices;
     store_links links;
 
     balance_flights flights;

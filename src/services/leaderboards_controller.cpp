@@ -29,6 +29,15 @@ void leaderboards_controller::add_score_to_leaderboard_completed_levels__(int am
     }
 }
 
+void leaderboards_controller::add_score_of_topics_and_tiles(const list_registry& lists) {
+    const auto completed = [](const pack_list* packs) { return packs ? packs->completed_levels_count() : 0; };
+    const int topics = completed(lists.packs);
+    const int tiles = completed(lists.tile_puzz_packs);
+    if (ids_.topiced == ids_.tile_puzz) return add_score_to_leaderboard(board::topiced, topics + tiles);
+    add_score_to_leaderboard(board::topiced, topics);
+    add_score_to_leaderboard(board::tile_puzz, tiles);
+}
+
 void leaderboards_controller::show_leaderboard() {
     if (service_.signed_in()) service_.show_leaderboards();
 }

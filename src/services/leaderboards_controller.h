@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "context/lists.h"
 #include "platform/leaderboard_service.h"
 #include "services/settings.h"
 
@@ -19,6 +20,9 @@ public:
     void add_score_to_leaderboard(board which, int amount);
     /// For the mixed catalogue. Only the families "icon", "photo", "word" and "diverse" have a board.
     void add_score_to_leaderboard_completed_levels__(int amount, std::string_view type_of_game);
+    /// The topic and tile-puzzle packs share one board unless the settings part them. A shared board gets the two
+    /// counts together, as the MODES panel shows them, since it keeps only the best score it was sent.
+    void add_score_of_topics_and_tiles(const list_registry& lists);
     void show_leaderboard();
     /// Reports the achievement of the settings as complete.
     void unlock_achievement();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/catalogue.h"
+#include "content/level_library.h"
 #include "services/keys.h"
 
 namespace we {
@@ -12,10 +13,11 @@ namespace we {
 class level_for_daily_puzzle {
 public:
     level_for_daily_puzzle(const std::vector<daily_levels_for_language>& lists, const std::string& language,
-                           const key_catalogue& keys)
-        : lists_(lists), language_(language), keys_(keys) {}
+                           const key_catalogue& keys, level_library& levels)
+        : lists_(lists), language_(language), keys_(keys), levels_(levels) {}
 
-    /// The resource path of that day's level, the same all day; empty when the language has no daily levels.
+    /// The resource path of that day's level, the same all day; empty when the language has no daily level that loads.
+    /// A path that does not load, whether listed or stored as the day's pick, is passed over for the next one.
     std::string get_a_level_for_daily_puzzle(date_time day) const;
 
 private:
@@ -24,6 +26,7 @@ private:
     const std::vector<daily_levels_for_language>& lists_;
     const std::string& language_;
     const key_catalogue& keys_;
+    level_library& levels_;
 };
 
 }  // namespace we

@@ -100,6 +100,8 @@ void shop_controller::do_purchase(std::string_view product) {
 }
 
 void shop_controller::watch_video() {
+    // The button is dimmed then, but a tap on it must still be answered.
+    if (!services_.ads.available()) return services_.context.navigation->show_message_("no ad");
     services_.ads.which_reward_name = profile_.video.name;
     services_.ads.nomayesh();
 }

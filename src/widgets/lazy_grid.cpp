@@ -27,7 +27,8 @@ vec2 position_of(int number, bool right_to_left) {
 }
 
 void mark(node item, bool selected) {
-    item.enable_outline(selected).child("selected").set_visible(selected);
+    // Items that show more than their outline when selected have a "selected" group.
+    item.enable_outline(selected).find_child("selected").set_visible(selected);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "support/faults.h"
 
 namespace we {
 namespace {
@@ -103,6 +104,17 @@ TEST_F(lifetime, what_an_ambient_routine_sets_off_is_waited_for) {
     routine_scope scope(root);
     scope.start_ambient(hand_over(&scope, note_after(1s, &events, "done")));
     EXPECT_TRUE(scene.busy());
+}
+
+TEST_F(lifetime, a_child_that_is_not_there_is_a_fault_unless_it_may_be_absent) {
+    const node panel = root.add_child("popup").add_child("panel");
+    const test::expected_faults faults;
+    EXPECT_EQ(root.child("popup/panel"), panel);
+    EXPECT_FALSE(root.find_child("popup/message"));
+    EXPECT_TRUE(faults.lines.empty());
+    EXPECT_FALSE(root.child("popup/message/Text"));
+    EXPECT_FALSE(node{}.child("message"));
+    EXPECT_THAT(faults.lines, ElementsAre(testing::HasSubstr("has no \"popup/message/Text\"")));
 }
 
 TEST_F(lifetime, a_handler_may_clear_and_refill_its_own_container) {

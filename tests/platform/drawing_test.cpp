@@ -22,7 +22,7 @@ picture_table write_pictures(const test::temporary_folder& assets) {
                                          <rect x="10" width="10" height="10" fill="blue"/></svg>)");
     assets.write("pictures/broken.png", "no picture");
     assets.write("pictures/table.json", R"({"flag": {"file": "flag.svg"}, "broken": {"file": "broken.png"},
-        "owl": {"emoji": "1F989", "quartered": true}, "ui coin": {"emoji": "1FA99"}})");
+        "owl": {"emoji": "1F989", "quartered": true}, "ui coin": {"emoji": "1FA99"}, "ui lock": {"emoji": "1F512"}, "ui gem": {"emoji": "1F48E"}})");
     return picture_table(assets.path());
 }
 
@@ -112,6 +112,19 @@ TEST_F(drawing_test, labels_fit_their_object_and_are_centred_or_aligned) {
     }
     EXPECT_NEAR(ink_of(item(label{"HI", 50, {}, font::rounded, text_align::left}, {400, 60})).min.x, -200, 6);
     EXPECT_NEAR(ink_of(item(label{"HI", 50, {}, font::rounded, text_align::right}, {400, 60})).max.x, 200, 6);
+}
+
+TEST_F(drawing_test, inline_pictures_are_a_coin_a_lock_and_a_gem) {
+    const log_capture log;
+    std::vector<std::vector<std::uint32_t>> drawn;
+    for (const char* text : {"<sprite=0>", "<sprite index=1>", "<sprite=3>"}) {
+        const auto frame = frame_of({item(label{text, 80, {}}, {200, 100})});
+        EXPECT_FALSE(ink_bounds(frame).empty()) << text;
+        drawn.push_back(frame.pixels);
+    }
+    EXPECT_NE(drawn[0], drawn[1]);
+    EXPECT_NE(drawn[1], drawn[2]);
+    EXPECT_THAT(log.problems, testing::IsEmpty());
 }
 
 TEST_F(drawing_test, labels_join_arabic_letters_and_take_them_from_the_plain_font) {

@@ -53,16 +53,44 @@ TEST_F(sqlite_store, refuses_a_second_game_and_an_unusable_folder) {
 
 TEST_F(sqlite_store, moves_each_damaged_store_aside) {
     open()->set_int("coins", 10);
+    EXPECT_EQ(open()->damaged_copy(), "");
     const auto sound = read_file(folder.path() / "preferences.sqlite");
     const auto half = sound.size() / 2;
     int number = 0;
     for (const auto& damaged : {std::string(500, 'x'), sound.substr(0, half) + std::string(half, 'x')}) {
         const auto file = folder.write("preferences.sqlite", damaged);
         const log_capture log;
-        EXPECT_FALSE(open()->has_key("coins"));
+        const auto store = open();
+        EXPECT_FALSE(store->has_key("coins"));
         EXPECT_EQ(log.problems.size(), 1u);
-        EXPECT_EQ(read_file(file.string() + ".damaged-" + std::to_string(++number)), damaged);
+        const auto aside = file.string() + ".damaged-" + std::to_string(++number);
+        EXPECT_EQ(store->damaged_copy(), aside);
+        EXPECT_EQ(read_file(aside), damaged);
     }
+}
+
+TEST_F(sqlite_store, one_that_cannot_be_written_when_opened_is_read_and_saved_once_it_can_be) {
+    open()->set_int("coins", 10);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full_disk{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    const log_capture log;
+
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    std::unique_ptr<preference_store> store;
+    EXPECT_NO_THROW(store = open());
+    const bool saved = store && (store->set_int("gems", 2), store->commit());
+    setrlimit(RLIMIT_FSIZE, &usual);
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(store->get_int("coins"), 10);
+    ASSERT_EQ(log.problems.size(), 1u);
+    EXPECT_NE(log.problems.front().find("only read until it can be"), std::string::npos) << log.problems.front();
+
+    EXPECT_TRUE(store->commit());
+    store.reset();
+    EXPECT_EQ(open()->get_int("gems"), 2);
 }
 
 TEST_F(sqlite_store, reports_a_failed_write_once_and_tries_it_again) {

@@ -1,9 +1,11 @@
 #include "play/play_test.h"
+#include "support/faults.h"
 
 namespace we {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct menu : play_test {
     navigation_context& context() { return services().context; }
@@ -157,6 +159,18 @@ TEST_F(menu, the_daily_puzzle_opens_at_eleven_mixed_levels_and_asks_before_a_rep
     EXPECT_EQ(shown(), "daily_game");
 }
 
+TEST_F(menu, a_daily_pick_that_names_no_level_gives_way_to_the_next_daily_level) {
+    start();
+    complete_mixed_levels(11);
+    const auto pick = services().keys.daily_level(options.date);
+    pick.set("daily/english daily 99");
+    press("daily_puzzle_button");
+    EXPECT_EQ(shown(), "daily_game");
+    EXPECT_EQ(pick.get(), services().catalogues.daily.front().levels.front());
+    EXPECT_TRUE(context().games.showing()->next_correct_tap()) << "the level is there to be played";
+    EXPECT_THAT(std::exchange(log.problems, {}), ElementsAre(HasSubstr("\"daily/english daily 99\"")));
+}
+
 TEST_F(menu, the_master_list_leads_to_the_daily_puzzle_and_past_its_gate_to_the_topics) {
     start();
     complete_mixed_levels(11);
@@ -173,6 +187,34 @@ TEST_F(menu, the_master_list_leads_to_the_daily_puzzle_and_past_its_gate_to_the_
     EXPECT_EQ(shown(), "packs");
     press("unclassified_button");
     EXPECT_EQ(shown(), "master_levels");
+}
+
+TEST_F(menu, a_detour_to_the_daily_puzzle_keeps_the_way_back_to_the_menu_popups) {
+    const struct {
+        std::vector<std::string> road;
+        const char* list;
+        const char* menu;
+    } roads[] = {
+        {{"modes_button", "word_equation_button", "topic_shop_button"},
+         "packs",
+         "main_menu play_panel word_equation_panel"},
+        {{"modes_button", "master_levels_button"}, "master_levels", "main_menu play_panel"},
+    };
+    for (const auto& each : roads) {
+        for (const bool detour : {false, true}) {
+            start();
+            complete_mixed_levels(11);
+            for (const auto& button : each.road) press(button);
+            if (detour) {
+                press("daily_puzzle_button_2");
+                ASSERT_EQ(shown(), "daily_game");
+                back();
+            }
+            ASSERT_EQ(shown(), each.list);
+            back();
+            EXPECT_EQ(shown(), each.menu) << each.list << (detour ? " by the daily puzzle" : "");
+        }
+    }
 }
 
 TEST_F(menu, a_suggestion_that_is_accepted_replaces_the_list) {
@@ -238,14 +280,26 @@ TEST_F(menu, clueword_is_the_word_mode_and_an_unknown_mode_costs_nothing) {
     EXPECT_EQ(context().type_of_game, "word");
 }
 
-TEST_F(menu, unlisted_keys_and_actions_do_nothing) {
+TEST_F(menu, unlisted_keys_are_faults_that_do_nothing_and_so_are_unlisted_actions) {
     start();
+    const test::expected_faults faults;
     for (const char* key : {"main pack reawrd", "packs", "Shop", "exit", ""}) {
         context().navigation->show_message_(key);
         context().navigation->hide_message_(key);
     }
     for (const char* action : {"shop 14", "shop ", ""}) context().navigation->do_button(action, {});
+    game->settle();
     EXPECT_EQ(shown(), "main_menu");
+    const auto not_closable = [](const char* key) {
+        return fmt::format("\"{}\" is not one that others may close", key);
+    };
+    const auto unanswered = [](const char* key) { return fmt::format("Nothing answers the message \"{}\"", key); };
+    // "main pack reawrd" is sent and meant to do nothing, and only the menu's own buttons open the exit popup.
+    EXPECT_THAT(faults.lines,
+                ElementsAre(HasSubstr(not_closable("main pack reawrd")), unanswered("packs"),
+                            HasSubstr(not_closable("packs")), unanswered("Shop"), HasSubstr(not_closable("Shop")),
+                            HasSubstr(not_closable("exit")), unanswered(""), HasSubstr(not_closable(""))));
+    log.problems.clear();
 }
 
 }  // namespace

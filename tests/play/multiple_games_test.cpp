@@ -372,7 +372,9 @@ TEST_F(multiple_games, every_screen_reports_its_finish_and_its_pass) {
         EXPECT_EQ(services().ads.pacing.word_equation, each.word_equation_finish);
 
         open(each.screen, "english = " + each.pack + " 2");
-        press({"hint_button_pass", "hint_button_pass_gem"});
+        press("hint_button_pass");
+        EXPECT_EQ(text("request_for_hint_equation_pass/panel/message"), "Skip this level?\nIt will pay no reward.");
+        press("hint_button_pass_gem");
         EXPECT_EQ(services().ads.pacing.word_equation, each.word_equation_pass);
         EXPECT_EQ(store().get_int("english!=!" + each.pack + "!current_level_number"), 3);
         EXPECT_FALSE(store().has_key("english!=!" + each.pack + "!2!level_reward_is_given"));
@@ -390,11 +392,19 @@ TEST_F(multiple_games, a_pack_is_completed_once_and_only_the_newest_level_can_be
         {"modes_button", "word_equation_button", "topic_shop_button", "item 1", "item 4", "play", "hint_button_pass"});
     EXPECT_EQ(shown(), topic_screen);
     back();
-    press({"play", "hint_button_pass", "request_for_hint_equation_pass/hint_button_pass"});
+    press({"play", "hint_button_pass"});
+    const int promised = services().remote.get_amount_of_reward_coins(5);
+    EXPECT_EQ(text("request_for_hint_equation_pass/panel/message"),
+              fill_in("Skip this level?\nIts pack is then complete:\nyou earn {0} coins.", {promised}));
+    const int before = coins();
+    press("request_for_hint_equation_pass/hint_button_pass");
     EXPECT_EQ(shown(), "packs pack_s_reward");
     EXPECT_EQ(services().context.pack_image_previous, picture("fox"));
     EXPECT_EQ(store().get_int("english!=!animals!!pack_reward_is_given"), 1);
     EXPECT_THAT(take_events(), ElementsAre("english!passed level topiced=5", "english!passed pack=\"1\""));
+    const int pass_price = services().remote.hint_pass_coin_for_game;
+    press("claim_pack_s_reward_button");
+    EXPECT_EQ(coins(), before - pass_price + promised);
 
     open(topic_screen, "english = animals 5");
     game->solve();

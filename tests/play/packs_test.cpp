@@ -245,6 +245,36 @@ TEST_F(pack_lists, tile_packs_have_their_own_selection_and_no_bonus) {
     EXPECT_FALSE(keys().selected_topic_pack(1).exists());
 }
 
+TEST_F(pack_lists, topics_and_tiles_send_the_count_of_the_modes_panel_to_a_shared_board) {
+    const auto best_scores = [&] {
+        std::map<std::string, int> best;
+        services().sheets.show_scores = [&](const std::vector<board_score>& rows) {
+            for (const auto& row : rows) best[row.board] = row.score;
+        };
+        services().leaderboards.show_leaderboard();
+        return best;
+    };
+    for (const bool parted : {false, true}) {
+        start(parted ? R"({"leaderboards": {"topiced": "Topics", "tile_puzz": "Tiles"}})" : "{}");
+        complete("animals");
+        complete("tiles2");
+        press("modes_button");
+        const std::string modes_count = text("word_equation_button/progress");
+        press({"word_equation_button", "tile_puzz_button"});
+        const int tiles = context().lists.tile_puzz_packs->completed_levels_count();
+        const int topics = context().lists.packs->completed_levels_count();
+        ASSERT_GT(tiles, 0);
+        ASSERT_GT(topics, 0);
+        EXPECT_THAT(modes_count, HasSubstr(fill_in("{0}/", {topics + tiles})));
+        const auto& ids = services().settings.leaderboards;
+        EXPECT_EQ(best_scores()[ids.topiced], parted ? topics : topics + tiles);
+        EXPECT_EQ(best_scores()[ids.tile_puzz], parted ? tiles : topics + tiles);
+        press({"item 2", "item 2"});
+        ASSERT_EQ(shown(), "levels_tile_puzz");
+        EXPECT_EQ(best_scores()[ids.topiced], parted ? topics : topics + tiles);
+    }
+}
+
 TEST_F(pack_lists, access_blocks_hold_later_packs_back) {
     start();
     services().remote.some_levels_have_access = true;
@@ -295,8 +325,8 @@ TEST_F(pack_lists, a_series_opens_by_completed_levels_and_leads_to_the_topics) {
     start();
     for (const char* code : {"animals", "fruit"}) complete(code);
     open_series();
-    EXPECT_EQ(text("item 3/lock2/Text"), "<sprite index=0>10/11 LvL");
-    EXPECT_EQ(text("item 4/lock2/Text"), "<sprite index=0>LOCK");
+    EXPECT_EQ(text("item 3/lock2/Text"), "<sprite index=1>10/11 LvL");
+    EXPECT_EQ(text("item 4/lock2/Text"), "<sprite index=1>LOCK");
     press({"item 3", "item 3"});
     EXPECT_EQ(shown(), "series");
     EXPECT_EQ(text("middle_text"), "COMPLETE 1 LEVEL TO UNLOCK");

@@ -178,5 +178,14 @@ TEST_F(picture_word, the_video_hint_rests_while_its_countdown_runs) {
     EXPECT_EQ(shown(), "game");
 }
 
+TEST_F(picture_word, with_adverts_off_the_video_hint_says_there_is_none) {
+    start(R"({"adverts": {"enabled": false}})");
+    open("game", "english one 2");
+    press("hint_with_video_button");
+    EXPECT_EQ(shown(), "game there_is_not_available_video");
+    press("ok_there_is_not_ad");
+    EXPECT_EQ(shown(), "game");
+}
+
 }  // namespace
 }  // namespace we

@@ -24,6 +24,7 @@ TEST_F(rewards, each_pays_its_coins_once_by_its_button_or_by_the_back_key) {
         std::string key;
         const char* button;
         int coins;
+        bool others_may_close = true;  ///< with the key and " close", as a game screen does
     } cases[] = {
         {"level reward", "claim_level_s_reward_button", 5},
         {"tile puzz level reward", "claim_level_s_reward_button", 5},
@@ -32,9 +33,9 @@ TEST_F(rewards, each_pays_its_coins_once_by_its_button_or_by_the_back_key) {
         {"word level reward", "pics_mode_reward_button", 15},
         {"pro level reward", "pics_mode_reward_button", 10},
         {"bonus level reward", "pics_mode_reward_button", 62},
-        {"daily puzzle reward", "claim_daily_puzzle_s_reward_button", 150},
-        {"pack reward", "claim_pack_s_reward_button", 60},
-        {"pack__ reward", "claim_pack_s_reward_button__", 60},
+        {"daily puzzle reward", "claim_daily_puzzle_s_reward_button", 150, false},
+        {"pack reward", "claim_pack_s_reward_button", 60, false},
+        {"pack__ reward", "claim_pack_s_reward_button__", 60, false},
     };
     start(R"({"remote": {"pro_level_reward_coin_word": 62}})");
     context().word_bonus = true;
@@ -45,7 +46,7 @@ TEST_F(rewards, each_pays_its_coins_once_by_its_button_or_by_the_back_key) {
         announce(reward.key);
         EXPECT_THAT(text("panel/message"), testing::HasSubstr(std::to_string(reward.coins)));
         game->tap(reward.button);
-        context().navigation->hide_message_(reward.key + " close");
+        if (reward.others_may_close) context().navigation->hide_message_(reward.key + " close");
         game->settle();
         EXPECT_EQ(coins(), before + reward.coins);
 

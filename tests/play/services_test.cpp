@@ -1,10 +1,16 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "base/files.h"
 #include "play_test.h"
 
 namespace we {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -66,12 +72,18 @@ TEST_F(shops, watched_videos_pay_and_skipped_ones_do_not) {
     EXPECT_EQ(shown(), "main_menu shop");
 }
 
-TEST_F(shops, with_adverts_off_the_video_is_dimmed_and_pays_nothing) {
+TEST_F(shops, with_adverts_off_the_video_is_dimmed_and_says_there_is_none) {
     start(R"({"adverts": {"enabled": false}})");
-    press({"shop_button_1", "reward_video_button"});
-    EXPECT_FLOAT_EQ(game->find("reward_video_button").opacity(), 0.3f);
+    for (const char* shop : {"shop_button_1", "gem_shop_button_1"}) {
+        press({shop, "reward_video_button"});
+        EXPECT_FLOAT_EQ(game->find("reward_video_button").opacity(), 0.3f);
+        EXPECT_THAT(shown(), EndsWith("shop there_is_not_available_video")) << shop;
+        press("ok_there_is_not_ad");
+        EXPECT_THAT(shown(), EndsWith("shop")) << shop;
+        back();
+    }
     EXPECT_EQ(coins(), 800);
-    EXPECT_THAT(std::exchange(log.problems, {}), ElementsAre("The ad did not finish due to an error."));
+    EXPECT_EQ(gems(), 20);
 }
 
 using interstitials = play_test;
@@ -166,6 +178,51 @@ TEST_F(rating, a_thank_you_state_only_closes_and_the_next_opening_asks_again) {
     press("rate_button_menu");
     EXPECT_TRUE(game->find("all_stars") && game->find("rate_button_text"));
     EXPECT_FALSE(game->find("thank_you_title"));
+}
+
+using saved_progress = play_test;
+
+TEST_F(saved_progress, that_cannot_be_read_is_told_once_with_the_file_that_keeps_it) {
+    folder.write(options.data_dir / "preferences.sqlite", std::string(500, 'x'));
+    start();
+    EXPECT_EQ(shown(), "main_menu damaged_progress");
+    EXPECT_THAT(text("damaged_progress/panel/message"), HasSubstr("preferences.sqlite.damaged-1"));
+    EXPECT_THAT(std::exchange(log.problems, {}), ElementsAre(HasSubstr("damaged-1")));
+    press("damaged_progress_ok");
+    EXPECT_EQ(shown(), "main_menu");
+    start();
+    EXPECT_EQ(shown(), "main_menu");
+}
+
+TEST_F(saved_progress, that_cannot_be_written_is_told_once_until_a_write_succeeds) {
+    start();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full_disk{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto write = [&] {
+        services().keys.coins_amount().add(1);
+        game->settle();
+    };
+
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    write();
+    EXPECT_EQ(shown(), "main_menu unsaved_progress");
+    back();
+    write();
+    EXPECT_EQ(shown(), "main_menu") << "told once";
+    setrlimit(RLIMIT_FSIZE, &usual);
+    write();
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    write();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(shown(), "main_menu unsaved_progress") << "told again after a write succeeded";
+    press("unsaved_progress_ok");
+    EXPECT_EQ(shown(), "main_menu");
+    EXPECT_THAT(std::exchange(log.problems, {}), Contains(HasSubstr("cannot save progress")));
+    const int coins_shown = coins();
+    start();
+    EXPECT_EQ(coins(), coins_shown) << "nothing was lost";
 }
 
 using switched_on_by_a_setting = play_test;

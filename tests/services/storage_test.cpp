@@ -6,6 +6,7 @@ namespace we {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct encodings : testing::Test {
@@ -230,6 +231,7 @@ TEST_F(stored_keys, the_delete_switch_acts_before_anything_is_read) {
 
 TEST_F(stored_keys, daily_levels_come_in_order_once_a_day_and_start_over) {
     services().catalogues.daily = {{"english", {"a", "b", "c"}}, {"farsi", {"b", "x"}}};
+    for (const char* path : {"a", "b", "c", "x"}) services().levels.find_or_create(path);
     const auto level_on = [&](int day) { return services().daily.get_a_level_for_daily_puzzle({2024, 1, day}); };
     std::string picks;
     for (const int day : {1, 1, 2, 5, 6, 2}) picks += level_on(day);
@@ -244,6 +246,35 @@ TEST_F(stored_keys, daily_levels_come_in_order_once_a_day_and_start_over) {
     EXPECT_EQ(level_on(7), "c");
     EXPECT_EQ(level_on(8), "");
     EXPECT_FALSE(store.has_key("english!2024/1/8"));
+}
+
+TEST_F(stored_keys, a_daily_level_that_does_not_load_is_passed_over_and_the_next_one_stored) {
+    const char* damaged = "daily/english broken 1";
+    const test::temporary_folder assets;
+    assets.write("levels/english/broken.json", "{");
+    assets.write("levels/english/daily.json", R"({"english daily 2": {}})");
+    services().levels = level_library(assets.path());
+    services().catalogues.daily = {{"english", {"daily/english daily 99", damaged, "daily/english daily 2"}}};
+    const auto level_on = [&](int day) { return services().daily.get_a_level_for_daily_puzzle({2024, 1, day}); };
+
+    EXPECT_EQ(level_on(1), "daily/english daily 2");
+    EXPECT_EQ(store.get_text("english!2024/1/1"), "daily/english daily 2");
+    ASSERT_EQ(log.problems.size(), 2u);
+    EXPECT_THAT(log.problems[0], HasSubstr(fill_in("\"daily/english daily 99\" in {0}, which does not exist",
+                                                   {services().levels.file_of("daily/english daily 99").string()})));
+    EXPECT_THAT(log.problems[1], HasSubstr("broken.json"));
+    log.problems.clear();
+
+    EXPECT_EQ(level_on(2), "daily/english daily 2") << "a new round, which passes over the two again";
+    store.set_text("english!2024/1/3", "daily/english daily 98");
+    EXPECT_EQ(level_on(3), "daily/english daily 2");
+    EXPECT_EQ(store.get_text("english!2024/1/3"), "daily/english daily 2");
+    log.problems.clear();
+
+    services().catalogues.daily = {{"english", {damaged}}};
+    EXPECT_EQ(level_on(4), "");
+    EXPECT_FALSE(store.has_key("english!2024/1/4"));
+    log.problems.clear();
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ void board_view::refresh() const {
     const part_row row = board_.row();
     for (int slot = 0; slot < board_.slot_count(); ++slot) {
         show_in_square(slot, arriving(slot) ? level_part{} : row[slot]);
-        equation_squares_[slot].child("last").set_visible(slot == board_.first_empty_slot());
+        // Only some screens mark the next square to fill.
+        equation_squares_[slot].find_child("last").set_visible(slot == board_.first_empty_slot());
     }
     for (int part = 0; part < board_.part_count(); ++part) {
         parts_button_[part].set_opacity(board_.use_of(part) == part_use::free ? 1 : layout_.used_opacity);
@@ -66,7 +67,7 @@ void board_view::draw_row(node container, const board_layout& layout, const part
 routine board_view::do_animation_for_add(int slot) {
     show_in_square(slot, board_.row()[slot]);
     const node copy = equation_squares_[slot].copy_to(objects_.equation_fake_1).set_name("arriving").set_rotation(0);
-    copy.child("last").hide();
+    copy.find_child("last").hide();
     ++arrivals_[slot];
     refresh();
 

@@ -30,12 +30,13 @@ void hint_dialogs::show_hint_remove_request(int remove_count, bool video_allowed
     offer(dialog, price, video_allowed);
 }
 
-void hint_dialogs::show_hint_pass_request() {
+void hint_dialogs::show_hint_pass_request(std::optional<int> pack_coins) {
     const node dialog = services_.context.screens.request_for_hint_equation_pass;
     const auto& text = services_.language.text();
     const auto& remote = services_.remote;
     dialog.child("panel/message")
-        .set_text(fill_in(text.text_for_message_of_pass_hint, {remote.remove_squares_amount_for_game}));
+        .set_text(pack_coins ? fill_in(text.text_for_message_of_pass_hint_with_pack_reward, {*pack_coins})
+                             : fill_in(text.text_for_message_of_pass_hint, {remote.remove_squares_amount_for_game}));
     dialog.child("panel/coin amount").set_text(fill_in(text.coin_amount_hint_pass, {remote.hint_pass_coin_for_game}));
     dialog.child("panel/gem amount").set_text(fill_in(text.gem_amount_hint_pass, {remote.hint_pass_gem_for_game}));
     open(dialog);

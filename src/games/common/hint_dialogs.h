@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/routine_scope.h"
 
 namespace we {
@@ -17,7 +19,8 @@ public:
     // With `video_allowed` and a video ready the dialog offers it. A player who can pay in no way gets the shop.
     void show_hint_add_request(int price, add_hint_message message, bool video_allowed);
     void show_hint_remove_request(int remove_count, bool video_allowed);
-    void show_hint_pass_request();
+    /// A pass that completes a pack says what the pack pays.
+    void show_hint_pass_request(std::optional<int> pack_coins);
 
 private:
     void offer(node dialog, int price, bool video_allowed);

@@ -27,6 +27,11 @@ bool level_ending::is_first_level() const {
     return level_number() == 1 && (rules_.progress != progress_kind::numbered_packs || pack_number() == 1);
 }
 
+std::optional<int> level_ending::pack_coins_due() const {
+    if (!completes_pack()) return std::nullopt;
+    return services_.remote.get_amount_of_reward_coins(services_.context.levels_count);
+}
+
 void level_ending::finish(node screen, bool no_ad) const {
     record_finish();
     reward_finish(screen, no_ad);
@@ -52,6 +57,8 @@ void level_ending::pass(node screen, bool no_ad) const {
             context.unlocked_message_daily = true;
         }
     } else if (rules_.pass_announces_news && context.main_pack_complete) {
+        // Misspelt on purpose, and listed as inert: nothing answers it, so a series completed by a pass is announced
+        // after the next reward, while `main_pack_complete` is still set.
         send("main pack reawrd");
     } else if (rules_.pass_announces_news && context.new_pack) {
         send("new pack");

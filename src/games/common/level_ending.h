@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/node.h"
@@ -44,6 +45,8 @@ public:
     bool is_frontier_level() const;
     /// The one on which the instruction has its longer wording.
     bool is_first_level() const;
+    /// What its pack pays if this level is finished or passed now: nothing unless that completes the pack.
+    std::optional<int> pack_coins_due() const;
 
     // Both hide the screen.
     void finish(node screen, bool no_ad) const;

@@ -143,7 +143,7 @@ void multiple_game::bind_hint_buttons() {
         dialogs_.show_hint_remove_request(remote.remove_squares_amount_for_game, remote.hint_with_ad_multiple);
     });
     buttons.hint_button_pass.on_tap([&] {
-        if (play_.open() && ending().is_frontier_level()) dialogs_.show_hint_pass_request();
+        if (play_.open() && ending().is_frontier_level()) dialogs_.show_hint_pass_request(ending().pack_coins_due());
     });
     buttons.hint_button_change.on_tap([&] {
         if (!play_.open() || !other_row()) return;

@@ -22,9 +22,16 @@ int rounded(float length) {
 }
 
 picture inline_picture(int index) {
-    if (index == 0) return picture("ui coin");
-    if (index == 3) return picture("ui gem");
-    return picture("sprite " + std::to_string(index));
+    switch (index) {
+    case 0:
+        return picture("ui coin");
+    case 1:
+        return picture("ui lock");
+    case 3:
+        return picture("ui gem");
+    default:
+        return picture("sprite " + std::to_string(index));
+    }
 }
 
 bool reads_right_to_left(text_line text) {

@@ -183,7 +183,8 @@ void game_controller::show_hint_request() {
 }
 
 void game_controller::show_hint_with_video_request() {
-    if (!services_.ads.available() || video_wait()) return;
+    if (!services_.ads.available()) return services_.context.navigation->show_message_("no ad");
+    if (video_wait()) return;
     there_is_hint_in_progress_ = true;
     if (!puzzle_.can_hint()) return;
     services_.ads.which_reward_name = "hint";
