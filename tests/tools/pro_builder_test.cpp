@@ -173,7 +173,8 @@ TEST_F(pro_builder, words_keep_the_blanks_and_non_joiners_they_are_read_with) {
                                                 {"ICE+CREAM=ICE CREAM", {}, parts("ICE CREAM @ice_cream")}},
                      .parts_for_word_equaition = parts("@گوش @ماهی @گوش\u200cماهی @ice_cream ICE CREAM")};
     expect_caught("levels_checker_new", "a 1", sum,
-                  {{"other letters", last_equation("ICE+CREAM=ICE CRAM", "ICE CREAM @ice_cream"),
+                  {{"other letters",
+                    last_equation("ICE+CREAM=ICE CRAM", "ICE CREAM @ice_cream"),
                     {"a 1", "ICE+CREAM=ICECREAM and ICE+CREAM=ICE CRAM"}}});
 
     const level_ bonus{.pro_level_base_info_ = {.signs = {"+", "="}},

@@ -33,7 +33,8 @@ std::optional<std::string> text_mismatch(part_span equation, const sign_list& si
         written += part.image ? bare_word(part.image.name()) : part.word_part;
         if (item + 1 < equation.size() && item < signs.size()) written += signs[item];
     }
-    if (equation.size() <= signs.size() + 1 && to_upper(without_blanks(written)) == to_upper(without_blanks(expected))) {
+    if (equation.size() <= signs.size() + 1 &&
+        to_upper(without_blanks(written)) == to_upper(without_blanks(expected))) {
         return std::nullopt;
     }
     return to_upper(written) + " and " + to_upper(expected);
