@@ -25,7 +25,7 @@ NEAR_MISSES = {"daily": (10, 10), "single": (5, 10)}
 
 
 class Edition:
-    def __init__(self, folder, rtl, dictionary=None):
+    def __init__(self, folder, rtl):
         self.language = folder.name
         self.rtl = rtl
         self.packs = defaultdict(list)  # drafts by what stands between language and number in their names
@@ -36,7 +36,7 @@ class Edition:
         self._mixed_bonus = {}
         self._faults = []
         self._words = WordCheck(
-            dictionary or Dictionary.of(self.language),
+            Dictionary.of(self.language),
             read_word_list(folder / "forbidden_tiles.txt"),
             read_traps(folder / "traps.txt"),
         )
