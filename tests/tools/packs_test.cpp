@@ -216,6 +216,29 @@ TEST_F(catalogue_checks, catch_broken_tile_packs_and_levels) {
               (lines{pack, pack, "pack:  with sort number: 0 is wrong"}));
 }
 
+using picture_names = workbench;
+
+TEST_F(picture_names, must_all_be_in_the_picture_tables) {
+    use("picture_names", "{}");
+    EXPECT_THAT(refusal("pictures_are_in_tables"), testing::HasSubstr("no picture table"));
+
+    folder.write("pictures/a.json", R"({"cat": {"emoji": "1F408", "quartered": true}, "dog": {"emoji": "1F415"}})");
+    write_catalogue("tiles", R"([{"language": "en", "packs_Series_": [{"name": "S",
+        "packs_properties_and_levels_count_": [{"pack_code": "p", "pack_image": "cat",
+                                                "pack_image_parts": ["cat-1", "cat-4"]}]}]}])");
+    auto level = cat_and_dog();
+    level.word_image_parts_ = {{.image = picture("dog"), .image_2 = picture("cat-2")}};
+    put("en = p 1", level);
+    apply({"pictures_are_in_tables"});
+
+    // A picture renamed in its table, and the names that still point at its old one.
+    folder.write("pictures/a.json", R"({"kitten": {"emoji": "1F408", "quartered": true}, "dog": {"emoji": "1F415"}})");
+    EXPECT_EQ(findings("pictures_are_in_tables"),
+              (lines{"en = p 1: no picture table has cat", "en = p 1: no picture table has cat-2",
+                     "tiles en p: no picture table has cat", "tiles en p: no picture table has cat-1",
+                     "tiles en p: no picture table has cat-4"}));
+}
+
 using daily_checks = workbench;
 
 TEST_F(daily_checks, catch_misshapen_missing_and_repeated_levels) {
