@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <set>
 
 #include "content/catalogue.h"
 #include "content/picture_table.h"
@@ -24,10 +24,8 @@ public:
 private:
     void check() {
         const picture_table table(shop_.assets);
-        const auto report_unknown = [&](const std::string& place, std::vector<picture> pictures) {
-            std::ranges::sort(pictures);
-            const auto [end, _] = std::ranges::unique(pictures);
-            for (const auto& image : std::ranges::subrange(pictures.begin(), end)) {
+        const auto report_unknown = [&](const std::string& place, const std::vector<picture>& pictures) {
+            for (const auto& image : std::set(pictures.begin(), pictures.end())) {
                 if (!table.find(image)) shop_.report.finding("{}: no picture table has {}", place, image.name());
             }
         };
