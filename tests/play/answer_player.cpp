@@ -37,7 +37,8 @@ public:
         for (const auto& row : answer_rows(record_)) {
             for (const auto& part : row) {
                 close_the_rating_prompt();
-                if (!ended()) tap(part);
+                ASSERT_FALSE(ended()) << "the level ended before its answers were all given";
+                ASSERT_TRUE(tap(part));
             }
         }
         close_the_rating_prompt();
@@ -45,7 +46,7 @@ public:
     }
 
 private:
-    void tap(const level_part& part) {
+    bool tap(const level_part& part) {
         std::vector<std::string> targets;
         if (part.image) {
             targets.push_back("picture:" + part.image.name());
@@ -53,10 +54,14 @@ private:
             for (const auto& form : shown_forms(part.word_part, record_.rtl)) targets.push_back("text:" + form);
         }
         const node button = free_button(targets);
-        ASSERT_TRUE(button) << "no free part shows " << targets.front() << "; on " << join(game_.shown(), " ");
+        if (!button) {
+            ADD_FAILURE() << "no free part shows " << targets.front() << "; on " << join(game_.shown(), " ");
+            return false;
+        }
         tapped_.push_back(button);
         game_.tap(button);
         game_.settle();
+        return true;
     }
 
     /// A part that the player can tap and has not tapped before: used parts are dimmed, chosen ones are not.
