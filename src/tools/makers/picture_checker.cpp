@@ -7,7 +7,7 @@
 namespace we {
 namespace {
 
-/// A picture name that no table has passes every other check, and the game draws it as an empty square.
+/// A picture name that no table has passes every other check, and the game draws a placeholder in its place.
 class picture_checker : public tool {
 public:
     explicit picture_checker(workshop& shop) : shop_(shop) {}
