@@ -75,8 +75,10 @@ def make_assets(assets, program):
             catalogues[name] += entries
     for name, entries in catalogues.items():
         write_json(assets / "catalogues" / f"{name}.json", entries)
+    tool = LevelTool(program, assets)
     for edition in editions:
-        make_levels(edition, assets, LevelTool(program, assets))
+        make_levels(edition, assets, tool)
+    tool.check_pictures()
 
 
 def differing_files(made):

@@ -6,6 +6,7 @@ from functools import partial
 from . import drafts
 from .fairness import faults_of_level, repeated_answers
 from .sources import SourceError, read_sections, read_term
+from .vocabulary import Dictionary, WordCheck, read_traps, read_word_list
 
 # The mixed catalogue: each kind's price in gems, and the kinds that each button of the menu lists.
 MIXED_PRICES = {"diverse": 0, "photo": 0, "puzz": 0, "icon_eq": 5, "icon": 5, "word": 5, "picture": 10, "clue": 10}
@@ -34,6 +35,11 @@ class Edition:
         self._titles = {}
         self._mixed_bonus = {}
         self._faults = []
+        self._words = WordCheck(
+            Dictionary.of(self.language),
+            read_word_list(folder / "forbidden_tiles.txt"),
+            read_traps(folder / "traps.txt"),
+        )
 
         self._read_packs("topics", drafts.equations)
         self._read_packs("tiles", drafts.tiles)
@@ -43,10 +49,12 @@ class Edition:
         self._read_lists("equations", drafts.equations)
         self._read_near_misses()
         for section in self._sections("picture_words"):
-            self._add_levels(section.code, section.lines, drafts.picture_words)
+            self._add_levels(section.code, section.code, section.lines, drafts.picture_words)
         self._list_series()
         self._list_mixed_packs()
         self._list_modes()
+        unused = self._words.unused_levels()
+        self._faults += [f"{folder / 'traps.txt'}: {level} is no longer a level" for level in unused]
         self._refuse_faults()
 
     def levels_of(self, pack):
@@ -59,21 +67,23 @@ class Edition:
     def _sections(self, name):
         return read_sections(self._folder / f"{name}.txt")
 
-    def _add_levels(self, pack, lines, make_draft, subject=""):
+    def _add_levels(self, code, pack, lines, make_draft, subject=""):
         for line in lines:
             try:
                 draft = drafts.rebus(line) if line.label == "rebus" else make_draft(line)
             except SourceError as fault:
                 raise SourceError(f"{line.place}: {fault}") from None
             draft.subject = draft.subject or subject
-            self._faults += [f"{line.place}: {fault}" for fault in faults_of_level(draft)]
+            faults = [*faults_of_level(draft), *self._words.faults(code, draft)]
+            self._faults += [f"{line.place}: {fault}" for fault in faults]
             self.packs[pack].append(draft)
 
     def _add_section(self, section, make_draft, title):
         """Adds a section's levels, and returns the number of its bonus level or 0."""
         bonus = [line for line in section.lines if line.label == "bonus"]
-        self._add_levels(f"= {section.code}", [line for line in section.lines if line not in bonus], make_draft, title)
-        self._add_levels("= bonus__", bonus, drafts.bonus, title)
+        levels = [line for line in section.lines if line not in bonus]
+        self._add_levels(section.code, f"= {section.code}", levels, make_draft, title)
+        self._add_levels(section.code, "= bonus__", bonus, drafts.bonus, title)
         return len(self.packs["= bonus__"]) if bonus else 0
 
     def _read_lists(self, name, make_draft):
@@ -112,7 +122,7 @@ class Edition:
             pictures, texts = NEAR_MISSES[section.code]
             pack = "daily" if section.code == "daily" else f"= {section.code}"
             make_draft = partial(drafts.among_near_misses, others=others, pictures=pictures, texts=texts)
-            self._add_levels(pack, section.lines, make_draft, section.title)
+            self._add_levels(section.code, pack, section.lines, make_draft, section.title)
             self._check_repeats(section.code, self.packs[pack])
         paths = [f"daily/{name}" for name in self.levels_of("daily")]
         self.catalogues["daily"] = [{"language": self.language, "levels": paths}]

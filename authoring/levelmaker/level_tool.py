@@ -70,6 +70,9 @@ class LevelTool:
                 for checker in checkers:
                     self._run(tool, checker, **catalogue_fields(entry))
 
+    def check_pictures(self):
+        self._run("picture_names", "pictures_are_in_tables")
+
     def _check_rebuses(self, levels):
         """A sum ends with its picture, and a difference begins with it."""
         recipe = RECIPES[Shape.REBUS]

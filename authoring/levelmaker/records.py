@@ -25,15 +25,20 @@ def tile_entries(draft):
     return {"correct_word_equations_base": entries}
 
 
+def read_as(part):
+    """A picture reads as its word, blanks and non-joiners kept, since the game shows equations as they are written."""
+    return part.word if part.drawing else part.letters
+
+
 def answer_word(row):
-    return row[-1].letters if row[-1].drawing else "".join(part.letters for part in row if not part.drawing)
+    return row[-1].word if row[-1].drawing else "".join(part.letters for part in row if not part.drawing)
 
 
 def alternatives(draft):
     """The amounts are those of the first alternative, so that the builder draws no decoys of its own."""
     equations = [
         {
-            "equation_text": "".join(part.letters + sign for part, sign in zip(row, [*draft.signs, ""])),
+            "equation_text": "".join(read_as(part) + sign for part, sign in zip(row, [*draft.signs, ""])),
             "main_image_name": answer_word(row),
             "correct_word_equation": [*map(part_record, row)],
         }

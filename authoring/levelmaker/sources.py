@@ -5,7 +5,10 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 VARIATION_SELECTOR = "\ufe0f"
-TERM = re.compile(r"(?P<drawing>\{\w+\}|\W*)(?P<spelling>[^\W\d]+(?:\+[^\W\d]+)*)(?P<variant>\d*)")
+# Farsi compounds keep their letters apart with it where the standard spelling does; a tile never holds it.
+NON_JOINER = "\u200c"
+LETTERS = r"(?:[^\W\d]|\u200c)+"
+TERM = re.compile(rf"(?P<drawing>\{{\w+\}}|\W*?)(?P<spelling>{LETTERS}(?:\+{LETTERS})*)(?P<variant>\d*)")
 HEADING = re.compile(r"\[(?P<code>\w+)\]\s*(?P<title>.*)")
 
 
@@ -15,7 +18,8 @@ class SourceError(Exception):
 
 @dataclass(frozen=True)
 class Term:
-    """A word in fragments, with the emoji or {scene} that shows it if it has one."""
+    """A word in fragments, with the emoji or {scene} that shows it if it has one. The word is spelt as it is read, with
+    its blanks and non-joiners; the fragments hold letters alone."""
 
     word: str
     fragments: tuple[str, ...]
@@ -53,7 +57,7 @@ def read_term(text):
     if not match:
         raise SourceError(f'"{text}" is neither a word nor a picture')
     spelling = match["spelling"]
-    fragments = spelling.replace("_", "").split("+")
+    fragments = spelling.replace("_", "").replace(NON_JOINER, "").split("+")
     word = spelling.replace("+", "").replace("_", " ")
     return Term(word, tuple(fragments), match["drawing"], match["variant"])
 

@@ -1,5 +1,7 @@
 #include "content/catalogue.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -137,6 +139,24 @@ catalogues load_catalogues(const std::filesystem::path& assets) {
     read("pro_levels.json", result.pro_levels);
     read("daily.json", result.daily);
     return result;
+}
+
+std::vector<catalogued_picture> named_pictures(const catalogues& all) {
+    std::vector<catalogued_picture> pictures;
+    for (const auto& [name, entries] :
+         {std::pair{"topics", &all.topics}, {"tiles", &all.tiles}, {"series", &all.series}}) {
+        for (const auto& entry : *entries) {
+            for (const auto& series : entry.packs_Series_) {
+                for (const auto& pack : series.packs_properties_and_levels_count_) {
+                    const auto place = fmt::format("{} {} {}", name, entry.language, pack.pack_code);
+                    pictures.push_back({place, pack.pack_image});
+                    for (const auto& quarter : pack.pack_image_parts) pictures.push_back({place, quarter});
+                }
+            }
+        }
+    }
+    std::erase_if(pictures, [](const catalogued_picture& named) { return !named.image; });
+    return pictures;
 }
 
 }  // namespace we

@@ -110,4 +110,12 @@ struct catalogues {
 /// Throws input_error.
 catalogues load_catalogues(const std::filesystem::path& assets);
 
+/// A picture that a catalogue names, and where: "topics english animals".
+struct catalogued_picture {
+    std::string place;
+    picture image;
+};
+/// The pictures of every pack and series, the empty ones left out.
+std::vector<catalogued_picture> named_pictures(const catalogues& all);
+
 }  // namespace we

@@ -105,6 +105,9 @@ struct level_ {
     bool operator==(const level_&) const = default;
 };
 
+/// Every picture that the level names, for play or for the tools, the empty ones left out.
+std::vector<picture> named_pictures(const level_& level);
+
 enum class yeh_form { as_written, farsi };
 
 /// Upper-cases the texts that play shows and compares. Doing it twice changes nothing more.

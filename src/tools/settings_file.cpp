@@ -59,16 +59,19 @@ void settings_file::assign(const std::string& assignment) {
 }
 
 file_contents settings_file::changed_files() const {
-    if (file_.empty()) return {};
-    auto contents = parse_json(text_, json_place(file_.string()));
+    auto contents = file_.empty() ? json::object() : parse_json(text_, json_place(file_.string()));
     bool changed = false;
     for (const auto& field : fields_) {
         const auto value = value_of(field);
         if (to_readable_text(value) == values_at_start_.at(field.name)) continue;
         if (assigned_.contains(field.name)) {
-            // Saving it would put what was meant for one run in the place of the author's library.
+            // Saving it would put what was meant for one run in the place of the author's library, and dropping it
+            // would lose what the run booked there: the next run would hand the same entries out again.
             throw input_error("this operation changes " + field.name +
                               ": give it in the settings file, not with --set");
+        }
+        if (file_.empty()) {
+            throw input_error("this operation changes " + field.name + ": name a settings file to keep it in");
         }
         contents[field.name] = value;
         changed = true;

@@ -24,6 +24,7 @@ std::unique_ptr<tool> make_topic_catalogue_checker(workshop& shop);
 std::unique_ptr<tool> make_tile_catalogue_checker(workshop& shop);
 std::unique_ptr<tool> make_series_catalogue_checker(workshop& shop);
 std::unique_ptr<tool> make_daily_checker(workshop& shop);
+std::unique_ptr<tool> make_picture_checker(workshop& shop);
 
 struct tool_kind {
     std::string_view name;
@@ -57,6 +58,7 @@ inline constexpr tool_kind toolbox[] = {
      catalogue_queries},
     {"series_display", "checks the series catalogue and its levels", make_series_catalogue_checker, catalogue_queries},
     {"level_for_daily_puzzle", "checks the daily levels", make_daily_checker, image_name},
+    {"picture_names", "checks that levels and catalogues name only pictures that there are", make_picture_checker},
 };
 
 }  // namespace we

@@ -36,7 +36,8 @@ std::string bare_word(std::string_view text) {
 }
 
 std::string without_blanks(std::string_view text) {
-    return replace_all(text, " ", "");
+    // A non-joiner only keeps two Farsi letters from joining: the word is the same without it.
+    return replace_all(replace_all(text, " ", ""), "\u200c", "");
 }
 
 picture answer_picture(const std::vector<level_part>& equation) {

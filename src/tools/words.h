@@ -15,6 +15,7 @@ std::string name_of_image_without_space(const picture& image);
 std::string name_of_image_with_space(const picture& image);
 /// A word or a picture's name as the checks compare it: upper case, without digits, "-", "_" and blanks.
 std::string bare_word(std::string_view text);
+/// Without blanks and zero-width non-joiners, which only space a word out for reading.
 std::string without_blanks(std::string_view text);
 
 /// The picture of an equation's last item; none for an empty equation.

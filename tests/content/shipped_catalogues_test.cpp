@@ -52,19 +52,6 @@ protected:
     std::set<std::string> listed;
 };
 
-std::vector<picture> pictures_of(const level_& level) {
-    std::vector<picture> pictures{level.main_image};
-    const auto add = [&](const auto& records) {
-        for (const auto& record : records) pictures.push_back(record.image);
-    };
-    add(level.parts_for_word_equaition);
-    add(level.correct_word_equation);
-    add(level.correct_word_equations);
-    add(level.word_image_parts_);
-    for (const auto& equation : level.correct_word_equations) add(equation.correct_word_equation);
-    return pictures;
-}
-
 TEST_F(shipped, the_catalogues_list_exactly_the_levels_there_are) {
     for (const auto& entry : all.topics) expect_packs(entry);
     for (const auto& entry : all.tiles) expect_packs(entry);
@@ -94,8 +81,8 @@ TEST_F(shipped, the_catalogues_list_exactly_the_levels_there_are) {
 TEST_F(shipped, every_picture_has_a_drawing) {
     const picture_table table(test::shipped_assets());
     for (const auto& name : library.names()) {
-        for (const auto& image : pictures_of(*library.find(name))) {
-            EXPECT_TRUE(!image || table.find(image)) << name << ": " << image.name();
+        for (const auto& image : named_pictures(*library.find(name))) {
+            EXPECT_TRUE(table.find(image)) << name << ": " << image.name();
         }
     }
     for (const auto* catalogue : {&all.topics, &all.tiles, &all.series}) {

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include "content/level_library.h"
+#include "play/answer_player.h"
 #include "play/play_test.h"
 #include "playtest/targets.h"
 
@@ -18,10 +20,12 @@ struct every_level : play_test, testing::WithParamInterface<const char*> {
         for (const auto button : buttons) press(button);
     }
 
-    /// Solves the level showing and takes whatever it pays.
+    /// Solves the level showing from what its record says, and takes whatever it pays.
     void solve(const std::string& asset_name) {
         SCOPED_TRACE(asset_name);
-        game->solve();
+        const auto level = answers.find(asset_name);
+        ASSERT_TRUE(level);
+        play_answers(*game, *level);
         solved.insert(asset_name);
         close_popups();
     }
@@ -83,6 +87,8 @@ struct every_level : play_test, testing::WithParamInterface<const char*> {
 
     navigation_context& context() { return services().context; }
 
+    /// The levels as they are stored, apart from the game's own copies, which it changes as it plays.
+    level_library answers{test::shipped_assets()};
     std::set<std::string> solved;
 };
 

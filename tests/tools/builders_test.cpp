@@ -77,8 +77,13 @@ TEST_F(multi_equation_builder, checker_catches_broken_levels) {
         last_equation("DOG", "D @x OG @dog")(level);
         also_offering("@x")(level);
     };
+    const auto spaced_out = [](level_& level) {
+        last_equation("D\u200cO G", "D OG @d\u200co_g")(level);
+        also_offering("@d\u200co_g")(level);
+    };
     const std::vector<breakage> breakages{
         {"word is not its picture", last_equation("Dig", "D OG @dog_2"), {"a 1", "DIG and DOG"}},
+        {"blank and non-joiner only for reading", spaced_out, {}},
         {"empty equation", last_equation("DOG", ""), {"a 1", "DOG and "}},
         {"same word and picture", last_equation("CAT", "D OG @cat"), lines(4, "a 1")},
         {"only an answer", last_equation("DOG", "@dog"), once},

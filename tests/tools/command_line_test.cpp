@@ -99,6 +99,11 @@ TEST_F(command_line, saves_changed_libraries_and_never_what_was_set_for_one_run)
     EXPECT_EQ(saved("/images_for_deverse_levels/0/images_and_levels/1/level_number"), "-10");
     EXPECT_EQ(saved("/end_level"), "3");
     EXPECT_EQ(saved("/start_level"), "");
+
+    // Without a settings file a library's bookings would be lost, and the next run would hand its entries out again.
+    use("diverse_levels_maker");
+    EXPECT_THAT(refusal("images_name_is_same", {"images_for_deverse_levels=" + pool}), HasSubstr("settings file"));
+    apply({"images_is_same"}, {"images_for_deverse_levels=" + pool});
 }
 
 TEST_F(command_line, each_tool_counts_its_range_in_its_own_way) {

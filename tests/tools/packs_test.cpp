@@ -88,7 +88,7 @@ TEST_F(hard_packs, finds_every_other_answer) {
 class catalogue_checks : public workbench {
 protected:
     catalogue_checks() {
-        write_catalogue("mixed", R"([{"language": "en"}, {"language": "en all", "packs_Series": [
+        write_catalogue("mixed", R"([{"language": "en"}, {"language": "en all", "packs_count": 1, "packs_Series": [
             {"name": "A", "packs_properties_and_levels": [
                 {"pack_code": "a", "pack_sort_number": 1, "bonus_number": 3, "pack_name": "Pack 1", "levels_count": 1},
                 {"pack_code": "b", "pack_sort_number": 2, "pack_name": "Pack 02"},
@@ -99,7 +99,7 @@ protected:
 
     /// The catalogue gets one pack, number 1, of one level: "en = p 1".
     void use_catalogue(const char* tool, const char* catalogue, const std::string& more_fields = "") {
-        write_catalogue(catalogue, R"([{"language": "en", "packs_Series_": [{"name": "S",
+        write_catalogue(catalogue, R"([{"language": "en", "packs_count": 1, "packs_Series_": [{"name": "S",
             "packs_properties_and_levels_count_": [{"pack_code": "p", "pack_sort_number": 1, "levels_count": 1)" +
                                        more_fields + "}]}]}]");
         use(tool, R"({"language": "en", "packs_count_for_check_sort": 1, "check_word_name": true,
@@ -117,14 +117,19 @@ TEST_F(catalogue_checks, report_numbers_and_names) {
     const std::string b = "from series: A pack index: 1 with pack code: b";
     const std::string c = "pack index: 2 with pack code: c";
     const std::string d = "from series: B pack index: 0 with pack code: d";
+    const std::string unlisted = " is never listed: its sort number 2 is not from 1 to packs_count 1";
     EXPECT_EQ(findings("packs_sort_number_check"),
               (lines{"there_is_not_enough_packs_count", b + " sort is same with: " + c + " sort number is: 2",
                      b + " sort is same with: " + d + " sort number is: 2",
-                     "from series: A " + c + " sort is same with: " + d + " sort number is: 2"}));
+                     "from series: A " + c + " sort is same with: " + d + " sort number is: 2", b + unlisted,
+                     "from series: A " + c + unlisted, d + unlisted}));
+    const std::string no_level = " bonus number names no level: en = bonus__ 3";
     EXPECT_EQ(findings("packs_bonus_number_check"),
               (lines{a + " bonus number is same with: " + c + " bonus number is: 3",
-                     a + " bonus number is same with: " + d + " bonus number is: 3", b + " bonus number is wrong ",
-                     "from series: A " + c + " bonus number is same with: " + d + " bonus number is: 3"}));
+                     a + " bonus number is same with: " + d + " bonus number is: 3", a + no_level,
+                     b + " bonus number is wrong ",
+                     "from series: A " + c + " bonus number is same with: " + d + " bonus number is: 3",
+                     "from series: A " + c + no_level, d + no_level}));
     EXPECT_EQ(findings("packs_name_check"), lines(3, "from series: A pack index: 1 pack name is wrong"));
     EXPECT_THAT(refusal("packs_name_check", {"type_of_game=word"}), HasSubstr("no entry \"en word\""));
 
@@ -133,6 +138,12 @@ TEST_F(catalogue_checks, report_numbers_and_names) {
     EXPECT_EQ(complete.out, lines{"there_is_enough_packs_count"});
     EXPECT_EQ(complete.status, 0);
     refusal("packs_bonus_number_check");
+
+    use_catalogue("packs_display", "topics", R"(, "bonus_number": 4)");
+    EXPECT_EQ(findings("packs_bonus_number_check"),
+              lines{"from series: S pack index: 0 with pack code: p bonus number names no level: en = bonus__ 4"});
+    put("en = bonus__ 4", cat_and_dog());
+    apply({"packs_bonus_number_check"});
 }
 
 TEST_F(catalogue_checks, load_the_levels_of_the_last_pack_with_each_number) {
@@ -203,6 +214,29 @@ TEST_F(catalogue_checks, catch_broken_tile_packs_and_levels) {
     const std::string pack = "S with index: 0pack: p with sort number: 1 is wrong";
     EXPECT_EQ(findings("packs_levels_checker_new", {"last_pack_for_check_sort_number=2"}),
               (lines{pack, pack, "pack:  with sort number: 0 is wrong"}));
+}
+
+using picture_names = workbench;
+
+TEST_F(picture_names, must_all_be_in_the_picture_tables) {
+    use("picture_names", "{}");
+    EXPECT_THAT(refusal("pictures_are_in_tables"), testing::HasSubstr("no picture table"));
+
+    folder.write("pictures/a.json", R"({"cat": {"emoji": "1F408", "quartered": true}, "dog": {"emoji": "1F415"}})");
+    write_catalogue("tiles", R"([{"language": "en", "packs_Series_": [{"name": "S",
+        "packs_properties_and_levels_count_": [{"pack_code": "p", "pack_image": "cat",
+                                                "pack_image_parts": ["cat-1", "cat-4"]}]}]}])");
+    auto level = cat_and_dog();
+    level.word_image_parts_ = {{.image = picture("dog"), .image_2 = picture("cat-2")}};
+    put("en = p 1", level);
+    apply({"pictures_are_in_tables"});
+
+    // A picture renamed in its table, and the names that still point at its old one.
+    folder.write("pictures/a.json", R"({"kitten": {"emoji": "1F408", "quartered": true}, "dog": {"emoji": "1F415"}})");
+    EXPECT_EQ(findings("pictures_are_in_tables"),
+              (lines{"en = p 1: no picture table has cat", "en = p 1: no picture table has cat-2",
+                     "tiles en p: no picture table has cat", "tiles en p: no picture table has cat-1",
+                     "tiles en p: no picture table has cat-4"}));
 }
 
 using daily_checks = workbench;

@@ -166,6 +166,24 @@ TEST_F(pro_builder, checker_catches_broken_levels) {
     EXPECT_EQ(findings("levels_checker_new", {"main_image_part_is_in_last=false"}), once);
 }
 
+TEST_F(pro_builder, words_keep_the_blanks_and_non_joiners_they_are_read_with) {
+    use_library("");
+    const level_ sum{.pro_level_base_info_ = {.signs = {"+", "="}},
+                     .correct_word_equations = {{"گوش+ماهی=گوش\u200cماهی", {}, parts("@گوش @ماهی @گوش\u200cماهی")},
+                                                {"ICE+CREAM=ICE CREAM", {}, parts("ICE CREAM @ice_cream")}},
+                     .parts_for_word_equaition = parts("@گوش @ماهی @گوش\u200cماهی @ice_cream ICE CREAM")};
+    expect_caught("levels_checker_new", "a 1", sum,
+                  {{"other letters",
+                    last_equation("ICE+CREAM=ICE CRAM", "ICE CREAM @ice_cream"),
+                    {"a 1", "ICE+CREAM=ICECREAM and ICE+CREAM=ICE CRAM"}}});
+
+    const level_ bonus{.pro_level_base_info_ = {.signs = {"+", "="}},
+                       .correct_word_equations = {{"ice cream", {}, parts("ICE CREAM @ice_cream")}},
+                       .parts_for_word_equaition = parts("@ice_cream ICE CREAM")};
+    expect_caught("bonus_levels_checker_new", "a 1", bonus,
+                  {{"other letters", last_equation("ice crams", "ICE CREAM @ice_cream"), {"a 1"}}});
+}
+
 TEST_F(pro_builder, harvests_a_pool_for_every_twenty_levels_and_trims_them) {
     put("a 1", {.parts_for_word_equaition = parts("@x")});
     put("a 2", {.parts_for_word_equaition = parts("@y abc abcd سیب")});

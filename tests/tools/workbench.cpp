@@ -45,9 +45,10 @@ workbench::workbench() {
     for (const auto& file : files_below(shipped_assets() / "catalogues", ".json")) write_catalogue(file.stem(), "[]");
 }
 
-void workbench::use(std::string tool, std::string_view settings) {
+void workbench::use(std::string tool, std::optional<std::string_view> settings) {
     tool_ = std::move(tool);
-    folder.write("settings.json", settings);
+    has_settings_file_ = settings.has_value();
+    if (settings) folder.write("settings.json", *settings);
 }
 
 void workbench::put(const std::string& name, const level_& level) {
@@ -73,8 +74,8 @@ std::string workbench::saved(const std::string& pointer) {
 }
 
 workbench::outcome workbench::run(const std::string& operation, const lines& arguments) {
-    lines all{tool_,      operation,     "--settings", folder.path() / "settings.json",
-              "--assets", folder.path(), "--seed",     std::to_string(seed)};
+    lines all{tool_, operation, "--assets", folder.path(), "--seed", std::to_string(seed)};
+    if (has_settings_file_) all.insert(all.end(), {"--settings", folder.path() / "settings.json"});
     for (const auto& argument : arguments) {
         if (argument.find('=') != argument.npos) all.push_back("--set");
         all.push_back(argument);

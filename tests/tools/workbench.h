@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 
 #include "base/files.h"
 #include "content/level.h"
@@ -42,8 +43,8 @@ protected:
 
     workbench();
 
-    /// Chooses the tool and writes its settings file.
-    void use(std::string tool, std::string_view settings);
+    /// Chooses the tool and writes its settings file; without settings, the runs name no file.
+    void use(std::string tool, std::optional<std::string_view> settings = std::nullopt);
     void put(const std::string& name, const level_& level);
     level_ get(const std::string& name);
     void write_catalogue(const std::string& name, std::string_view contents);
@@ -69,6 +70,7 @@ protected:
 
 private:
     std::string tool_;
+    bool has_settings_file_ = true;
 };
 
 }  // namespace we::test

@@ -10,8 +10,14 @@
 namespace we {
 namespace {
 
-/// An entry of any of the four catalogues: its series, with what the checks read of their packs.
+/// The series of an entry of any of the four catalogues, with what the checks read of their packs.
 using catalogue_entry = entry_groups<catalogue_pack>;
+
+/// An entry, and how many of its packs the game lists.
+struct counted_entry {
+    catalogue_entry series;
+    int packs_count = 0;
+};
 
 /// What sets the four catalogues apart.
 struct catalogue_profile {
@@ -23,29 +29,29 @@ struct catalogue_profile {
     bool is_mixed() const { return !plain_entries; }
 };
 
-catalogue_entry entry_of(const language_packs& record) {
-    catalogue_entry entry;
-    for (const auto& [name, packs] : record.packs_Series_) entry.push_back({name, packs});
+counted_entry entry_of(const language_packs& record) {
+    counted_entry entry{.packs_count = record.packs_count};
+    for (const auto& [name, packs] : record.packs_Series_) entry.series.push_back({name, packs});
     return entry;
 }
 
-catalogue_entry entry_of(const mixed_language_packs& record) {
-    catalogue_entry entry;
+counted_entry entry_of(const mixed_language_packs& record) {
+    counted_entry entry{.packs_count = record.packs_count};
     for (const auto& [name, packs] : record.packs_Series) {
-        entry.push_back({name});
+        entry.series.push_back({name});
         for (const auto& pack : packs) {
-            entry.back().entries.push_back({.pack_code = pack.pack_code,
-                                            .pack_name = pack.pack_name,
-                                            .pack_sort_number = pack.pack_sort_number,
-                                            .bonus_number = pack.bonus_number,
-                                            .levels_count = pack.levels_count});
+            entry.series.back().entries.push_back({.pack_code = pack.pack_code,
+                                                   .pack_name = pack.pack_name,
+                                                   .pack_sort_number = pack.pack_sort_number,
+                                                   .bonus_number = pack.bonus_number,
+                                                   .levels_count = pack.levels_count});
         }
     }
     return entry;
 }
 
-std::vector<catalogue_entry> entries_with_key(const auto& records, const std::string& key) {
-    std::vector<catalogue_entry> entries;
+std::vector<counted_entry> entries_with_key(const auto& records, const std::string& key) {
+    std::vector<counted_entry> entries;
     for (const auto& record : records) {
         if (record.language == key) entries.push_back(entry_of(record));
     }
@@ -100,17 +106,23 @@ public:
              [this] { check_packs(&catalogue_checker::check_equations, profile_.has_tile_packs); }},
             {"packs_levels_checker", "checks the packs' single-equation levels",
              [this] { check_packs(&catalogue_checker::check_single_equation, false); }},
-            entry_check("packs_sort_number_check", "reports missing and repeated pack numbers",
-                        [this](const auto& packs) { packs_sort_number_check(packs, packs_count_, shop_.report); }),
+            entry_check("packs_sort_number_check", "reports missing, repeated and unlisted pack numbers",
+                        [this](const auto& packs, int listed_count) {
+                            packs_sort_number_check(packs, packs_count_, listed_count, shop_.report);
+                        }),
         };
         if (profile_.has_bonus_numbers) {
-            all.push_back(entry_check("packs_bonus_number_check", "reports missing and repeated bonus numbers",
-                                      [this](const auto& packs) { packs_bonus_number_check(packs, shop_.report); }));
+            all.push_back(entry_check(
+                "packs_bonus_number_check", "reports missing and repeated bonus numbers, and those of no level",
+                [this](const auto& packs, int) {
+                    const auto exists = [this](const std::string& name) { return shop_.library.find(name) != nullptr; };
+                    packs_bonus_number_check(packs, language_, exists, shop_.report);
+                }));
         }
         if (profile_.is_mixed()) {
             all.push_back(
                 entry_check("packs_name_check", "reports the first pack that is not named after its number",
-                            [this](const auto& packs) { packs_name_check(packs, packs_count_, shop_.report); }));
+                            [this](const auto& packs, int) { packs_name_check(packs, packs_count_, shop_.report); }));
         }
         all.push_back(profile_.is_mixed()
                           ? query("pack_position_with_pack_sort_number", "NUMBER: prints where that pack stands",
@@ -123,7 +135,7 @@ public:
 private:
     using level_check = void (catalogue_checker::*)(const catalogued_level&);
 
-    std::vector<catalogue_entry> entries() const {
+    std::vector<counted_entry> entries() const {
         const auto all = load_catalogues(shop_.assets);
         const auto& language = interface_language_.empty() ? language_ : interface_language_;
         return profile_.is_mixed() ? entries_with_key(all.mixed, language + " " + type_of_game_)
@@ -131,16 +143,16 @@ private:
     }
 
     operation entry_check(const char* name, const char* help,
-                          std::function<void(const ledger<catalogue_pack>&)> check) {
+                          std::function<void(const ledger<catalogue_pack>&, int listed_count)> check) {
         const auto run = [=, this] {
-            for (auto& entry : entries()) check(ledger_of(entry));
+            for (auto& entry : entries()) check(ledger_of(entry.series), entry.packs_count);
         };
         return {.name = name, .help = help, .run = run, .needs_password = false};
     }
 
     catalogue_entry all_series() const {
         catalogue_entry series;
-        for (const auto& entry : entries()) series.insert(series.end(), entry.begin(), entry.end());
+        for (const auto& entry : entries()) series.insert(series.end(), entry.series.begin(), entry.series.end());
         return series;
     }
 

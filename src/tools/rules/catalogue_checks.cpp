@@ -4,6 +4,8 @@
 #include <set>
 #include <span>
 
+#include "content/level_library.h"
+
 namespace we {
 namespace {
 
@@ -41,7 +43,8 @@ void report_later_twins(std::span<const placed_pack> packs, std::size_t index, c
 
 }  // namespace
 
-void packs_sort_number_check(const ledger<catalogue_pack>& packs, int packs_count, tool_report& report) {
+void packs_sort_number_check(const ledger<catalogue_pack>& packs, int packs_count, int listed_count,
+                             tool_report& report) {
     std::set<int> present;
     for (const auto& pack : packs) {
         if (const int number = pack.entry.pack_sort_number; number >= 1 && number <= packs_count)
@@ -53,13 +56,24 @@ void packs_sort_number_check(const ledger<catalogue_pack>& packs, int packs_coun
         report.finding("there_is_not_enough_packs_count");
     }
     for (std::size_t index = 0; index < packs.size(); ++index) report_later_twins(packs, index, sort_number, report);
+    for (const auto& pack : packs) {
+        if (const int number = pack.entry.pack_sort_number; number != 0 && (number < 1 || number > listed_count)) {
+            report.finding("{} is never listed: its sort number {} is not from 1 to packs_count {}", full_place(pack),
+                           number, listed_count);
+        }
+    }
 }
 
-void packs_bonus_number_check(const ledger<catalogue_pack>& packs, tool_report& report) {
+void packs_bonus_number_check(const ledger<catalogue_pack>& packs, std::string_view language,
+                              const std::function<bool(const std::string& level_name)>& exists, tool_report& report) {
     for (std::size_t index = 0; index < packs.size(); ++index) {
         report_later_twins(packs, index, bonus_number, report);
-        if (const auto& pack = packs[index]; pack.entry.bonus_number == 0 && pack.entry.pack_sort_number != 0) {
-            report.finding("{} bonus number is wrong ", full_place(pack));
+        const auto& pack = packs[index];
+        if (pack.entry.bonus_number == 0) {
+            if (pack.entry.pack_sort_number != 0) report.finding("{} bonus number is wrong ", full_place(pack));
+        } else if (const auto level = level_asset_name(language, "=", "bonus__", pack.entry.bonus_number);
+                   !exists(level)) {
+            report.finding("{} bonus number names no level: {}", full_place(pack), level);
         }
     }
 }

@@ -24,8 +24,8 @@ std::vector<base_info_fault> sign_faults(const sign_list& signs, part_span first
     return found;
 }
 
-/// The equation written out beside the text that it should read as, unless they agree. With too few signs they never
-/// do.
+/// The equation written out beside the text that it should read as, unless they agree. The text may space its words
+/// out as the pictures' names do. With too few signs they never agree.
 std::optional<std::string> text_mismatch(part_span equation, const sign_list& signs, const std::string& expected) {
     std::string written;
     for (std::size_t item = 0; item < equation.size(); ++item) {
@@ -33,7 +33,10 @@ std::optional<std::string> text_mismatch(part_span equation, const sign_list& si
         written += part.image ? bare_word(part.image.name()) : part.word_part;
         if (item + 1 < equation.size() && item < signs.size()) written += signs[item];
     }
-    if (equation.size() <= signs.size() + 1 && to_upper(written) == to_upper(expected)) return std::nullopt;
+    if (equation.size() <= signs.size() + 1 &&
+        to_upper(without_blanks(written)) == to_upper(without_blanks(expected))) {
+        return std::nullopt;
+    }
     return to_upper(written) + " and " + to_upper(expected);
 }
 
@@ -55,7 +58,7 @@ bool first_equation_spells_its_word(const level_& level) {
     const auto& first = level.correct_word_equations.front();
     std::string spelt;
     for (const auto& part : first.correct_word_equation) spelt += part.word_part;
-    return to_upper(spelt) == to_upper(first.word);
+    return to_upper(spelt) == to_upper(without_blanks(first.word));
 }
 
 bool each_can_be_built(const level_& level) {
