@@ -44,7 +44,8 @@ void mixed_presenter::show_progress(const pack_catalogue& packs) const {
 
 void mixed_presenter::fill_item(node item, const pack_catalogue& packs, int number, bool /*reached*/) const {
     item.child("progress")
-        .set_text(fraction(packs.current_level_number(number), packs.get_pack_info(number).levels_count));
+        .set_text(
+            services_.language.progress(packs.current_level_number(number), packs.get_pack_info(number).levels_count));
     if (services_.context.all_packs_unlocked) fill_art(item.child("art"), packs, number);
 }
 

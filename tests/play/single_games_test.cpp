@@ -429,7 +429,7 @@ TEST_F(single_games, a_bonus_level_pays_its_coins_once_and_no_gem) {
 TEST_F(single_games, a_right_to_left_row_reads_the_same_in_the_reward_popup) {
     start_in("farsi");
     open("pro_game", "farsi = word 1");
-    EXPECT_EQ(text("title_level_number"), "1 " + services().language.text().word_for_level);
+    EXPECT_EQ(text("title_level_number"), "\u06F1 " + services().language.text().word_for_level);
     game->solve();
     const node first = game->find("answer/square 0");
     EXPECT_GT(first.world_position().x, game->find("answer/square 1").world_position().x);

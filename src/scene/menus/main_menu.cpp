@@ -22,10 +22,13 @@ void add_logo(const menu_kit& kit, node parent, float y) {
 void add_main_button(const menu_kit& kit, std::string_view name, float y, float height, color fill, icon shape,
                      std::string english) {
     const node label = kit.button(kit.screens.main_menu, name, {{0, y}, {760, height}}, fill, {}).child("Text");
-    // The icon is a letter of the label, so the two stay together whatever the caption's length.
+    // The icon is a letter of the label, so the two stay together whatever the caption's length. It comes first in
+    // reading order, which is on the right in a right-to-left language.
     game_language& language = kit.services.language;
     const auto write = [&language, label, shape, english] {
-        label.set_text(to_utf8(static_cast<char32_t>(shape)) + " " + language.caption(english));
+        const auto glyph = to_utf8(static_cast<char32_t>(shape));
+        const auto caption = language.caption(english);
+        label.set_text(language.rtl() ? caption + " " + glyph : glyph + " " + caption);
     };
     write();
     language.on_change(write);
