@@ -106,6 +106,7 @@ void series_display::open_pack_levels() {
 }
 
 void series_display::show_topics(node slots, int series) const {
+    slots.set_layout_right_to_left(names_.rtl());
     int number = series_rules::first_topic_of(series);
     for (const node& slot : slots.children()) {
         const auto& topic = rules_.topics().get_pack_info(number++);
