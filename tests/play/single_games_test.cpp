@@ -190,7 +190,7 @@ TEST_F(single_games, the_first_level_of_the_first_pack_is_guided_and_the_last_pa
         game->return_to_menu();
     }
     EXPECT_EQ(services().context.previouse_levels_count, 3);
-    EXPECT_EQ(services().context.pack_name_for_reward_previous, "SINGLE");
+    EXPECT_EQ(services().context.pack_name_for_reward_previous, "One Equation");
     EXPECT_EQ(store().get_int("english!=!1!pack_reward_is_given"), 1);
     EXPECT_EQ(store().get_int("english!=!current_pack_number"), 2);
     EXPECT_THAT(take_events(), ElementsAre("english!passed level=1", "english!passed level=3", "english!passed pack=1",
