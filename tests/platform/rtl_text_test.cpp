@@ -13,6 +13,7 @@ TEST(rtl_text, converts_reading_order_to_display_order) {
         {"گل 12", "\u06F1\u06F2 " + flower},
         {"گل MP3", "MP3 " + flower},
         {"(گل) آب!", "!" + water + " (" + flower + ")"},
+        {"گل «{1}»", "«{1}» " + flower},
         {"گل {0} <sprite index=3> آب {1}", "{1} " + water + " <sprite index=3> {0} " + flower},
         {"<color=#00FF00>گل</color> آب", water + " <color=#00FF00>" + flower + "</color>"},
         {"<color=#00FF00>گل\nآب", "<color=#00FF00>" + flower + "</color>\n<color=#00FF00>" + water + "</color>"},
