@@ -225,6 +225,9 @@ TEST_F(multiple_games, right_to_left_rows_run_from_the_right_and_stay_readable_w
               reversed(level().correct_word_equations[0].correct_word_equation[0].word_part));
 
     EXPECT_EQ(text("title_pack_name"), to_display_order("حیوانات")) << "the pack's title, not its code";
+    const node screen = services().context.screens.screen_layer.child(topic_screen);
+    EXPECT_GT(screen.child("hint_button_add").world_position().x, screen.child("hint_button_remove").world_position().x)
+        << "the hints in reading order";
 
     open("game_tile_puzz", "farsi = tiles1 1");
     EXPECT_LT(game->find("equation/square 0").world_position().x, 0) << "the top left quarter of a picture";
