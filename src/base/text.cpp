@@ -106,13 +106,13 @@ std::string on_one_line(std::string_view text) {
     return replace_all(text, "\n", " ");
 }
 
-std::string fill_in(std::string_view format, std::initializer_list<placeholder_value> values) {
+std::string fill_in(std::string_view format, std::span<const placeholder_value> values) {
     std::string result;
     while (!format.empty()) {
         const bool is_placeholder =
             format.size() >= 3 && format[0] == '{' && format[1] >= '0' && format[1] <= '9' && format[2] == '}';
         if (is_placeholder && format[1] - '0' < std::ssize(values)) {
-            result += values.begin()[format[1] - '0'].text;
+            result += values[format[1] - '0'].text;
             format.remove_prefix(3);
         } else {
             result += format.front();

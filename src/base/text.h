@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,11 +35,15 @@ struct placeholder_value {
     placeholder_value(std::string value) : text(std::move(value)) {}
     placeholder_value(std::string_view value) : text(value) {}
     placeholder_value(const char* value) : text(value) {}
-    placeholder_value(int value) : text(std::to_string(value)) {}
+    placeholder_value(int value) : text(std::to_string(value)), number(value) {}
     std::string text;
+    std::optional<int> number;  ///< so that a language can write it in its own digits
 };
 
 /// Fills "{0}" to "{9}". Formats come from data files, so a placeholder without a value stays as it is.
-std::string fill_in(std::string_view format, std::initializer_list<placeholder_value> values);
+std::string fill_in(std::string_view format, std::span<const placeholder_value> values);
+inline std::string fill_in(std::string_view format, std::initializer_list<placeholder_value> values) {
+    return fill_in(format, std::span(values.begin(), values.size()));
+}
 
 }  // namespace we

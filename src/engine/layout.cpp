@@ -14,10 +14,11 @@ void center_at(const node& child, vec2 place) {
 void arrange(const std::vector<node>& children, const rect& area, const horizontal_layout& row) {
     float width = -row.spacing;
     for (const node& child : children) width += child.size().x + row.spacing;
-    float left = area.center().x - width / 2;
+    const float side = row.right_to_left ? -1 : 1;
+    float edge = area.center().x - side * width / 2;
     for (const node& child : children) {
-        center_at(child, {left + child.size().x / 2, area.center().y});
-        left += child.size().x + row.spacing;
+        center_at(child, {edge + side * child.size().x / 2, area.center().y});
+        edge += side * (child.size().x + row.spacing);
     }
 }
 

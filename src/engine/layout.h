@@ -11,6 +11,7 @@ class node;
 /// Puts the visible children side by side at their own sizes, centred both ways.
 struct horizontal_layout {
     float spacing = 0;
+    bool right_to_left = false;  ///< the first child on the right
 };
 
 /// Gives the visible children one size and puts them in rows, from the top, centred between the sides.

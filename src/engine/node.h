@@ -143,6 +143,8 @@ public:
     node set_layout(const layout& rule) const;
     /// Off, the children stay where they are.
     node enable_layout(bool enabled) const;
+    /// Runs the layout from the right, or again from the left: for languages that read right to left.
+    node set_layout_right_to_left(bool right_to_left) const;
     /// Arranges the children at once, whether the layout is on or not.
     node lay_out_now() const;
 

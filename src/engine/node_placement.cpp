@@ -140,6 +140,13 @@ node node::enable_layout(bool enabled) const {
     return *this;
 }
 
+node node::set_layout_right_to_left(bool right_to_left) const {
+    if (!*this || !data_->layout_rule) return *this;
+    std::visit([&](auto& rule) { rule.right_to_left = right_to_left; }, *data_->layout_rule);
+    data_->disturb_layout();
+    return *this;
+}
+
 node node::lay_out_now() const {
     if (!*this || !data_->layout_rule) return *this;
     arrange_children(*this, *data_->layout_rule);

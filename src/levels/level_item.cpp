@@ -57,7 +57,7 @@ struct item_filler {
             show_as_locked();
         } else {
             show("Lock");
-            show("Text number").set_text(std::to_string(levels.printed_number(number)));
+            show("Text number").set_text(language.number(levels.printed_number(number)));
         }
         if (levels.type() == game_type::six_pictures) {
             show_picture(levels.rtl() ? "Image mini rtl" : "Image mini ltr", level.main_image);

@@ -25,12 +25,13 @@ pass_pack_panel::pass_pack_panel(game_services& services, const pass_pack_view& 
 void pass_pack_panel::offer_for(const listed_levels& levels) {
     view_.pass_pack.set_visible(would_open_a_pack(levels));
     if (!levels.packs()) return;
-    view_.pass_pack_with_coin_button.child("amount").set_text(std::to_string(services_.remote.pass_pack_coin));
+    view_.pass_pack_with_coin_button.child("amount").set_text(
+        services_.language.number(services_.remote.pass_pack_coin));
     show_remaining_videos(services_.pass.remaining_videos());
 }
 
 void pass_pack_panel::show_remaining_videos(int remaining) {
-    view_.pass_pack_ads_count.set_text(std::to_string(remaining) + "X");
+    view_.pass_pack_ads_count.set_text(services_.language.caption("{0}X", {remaining}));
 }
 
 bool pass_pack_panel::would_open_a_pack(const listed_levels& levels) const {

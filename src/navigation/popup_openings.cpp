@@ -18,7 +18,7 @@ void show_progress(const navigator& nav, node button, std::initializer_list<cons
     }
     // The remote prefix exists in English only.
     const std::string prefix = nav.services.language.rtl() ? "" : nav.services.remote.lvl_text;
-    button.child("progress").set_text(prefix + fill_in("{0}/{1}", {completed, all}));
+    button.child("progress").set_text(prefix + nav.services.language.progress(completed, all));
 }
 
 void fill_modes(navigator& nav, node popup) {
@@ -37,7 +37,7 @@ void fill_word_equation(navigator& nav, node popup) {
     const int price = unlock_price(nav, "topiced");
     nav.reopen = {.clue = true, .equation = true};
     popup.child("panel/topic_shop_button/go_to_select/Text")
-        .set_text(price > 0 ? fill_in(language.text().gem_amount_unlock, {price}) : language.caption("PLAY"));
+        .set_text(price > 0 ? language.fill_in(language.text().gem_amount_unlock, {price}) : language.caption("PLAY"));
 }
 
 void fill_themes(navigator& nav, node) {
@@ -45,10 +45,11 @@ void fill_themes(navigator& nav, node) {
 }
 
 void fill_classified_notice(navigator& nav, node popup) {
-    const auto& text = nav.services.language.text();
+    const game_language& language = nav.services.language;
     const int needed = nav.services.remote.minimum_pass_level_for_classified;
-    set_message(popup, fill_in(text.text_for_pass_pack_for_master, {needed}));
-    popup.child("panel/title").set_text(fill_in(text.text_for_pass_pack_for_master_title, {needed}));
+    set_message(popup, language.fill_in(language.text().text_for_pass_pack_for_master, {needed}));
+    popup.child("panel/title")
+        .set_text(language.fill_in(language.text().text_for_pass_pack_for_master_title, {needed}));
 }
 
 void name_damaged_copy(navigator& nav, node popup) {
@@ -59,17 +60,18 @@ void name_damaged_copy(navigator& nav, node popup) {
 }
 
 void fill_pass_for_coins(navigator& nav, node popup) {
-    const auto& text = nav.services.language.text();
+    const game_language& language = nav.services.language;
     const int price = nav.services.remote.pass_pack_coin;
     set_pack_picture(popup, nav.context.pack_image);
-    set_message(popup, fill_in(text.text_for_message_of_pass_pack_with_coin, {price}));
-    popup.child("panel/coin amount").set_text(fill_in(text.coin_amount_pass_pack, {price}));
+    set_message(popup, language.fill_in(language.text().text_for_message_of_pass_pack_with_coin, {price}));
+    popup.child("panel/coin amount").set_text(language.fill_in(language.text().coin_amount_pass_pack, {price}));
 }
 
 void fill_pass_for_videos(navigator& nav, node popup) {
     const int remaining = nav.services.pass.remaining_videos();
     set_pack_picture(popup, nav.context.pack_image);
-    set_message(popup, fill_in(nav.services.language.text().text_for_message_of_pass_pack_with_ad, {remaining}));
+    const game_language& language = nav.services.language;
+    set_message(popup, language.fill_in(language.text().text_for_message_of_pass_pack_with_ad, {remaining}));
 }
 
 void offer_full_policy(navigator& nav, node popup) {
@@ -88,8 +90,9 @@ void let_videos_pay_coins(navigator& nav, node) {
 
 void fill_unlock(navigator& nav, node popup, const std::string& format, int price, const std::string& name) {
     nav.services.sound.play_a_sound("click 3");
-    set_message(popup, fill_in(format, {price, name}));
-    popup.child("panel/gem amount").set_text(fill_in(nav.services.language.text().gem_amount_unlock, {price}));
+    const game_language& language = nav.services.language;
+    set_message(popup, language.fill_in(format, {price, name}));
+    popup.child("panel/gem amount").set_text(language.fill_in(language.text().gem_amount_unlock, {price}));
 }
 
 void fill_mode_unlock(navigator& nav, node popup) {

@@ -114,7 +114,8 @@ routine open_reward(navigator& nav, const reward& row) {
     if (row.earned_by == feat::pack) set_pack_picture(popup, context.pack_image_previous);
     if (row.earned_by == feat::series) context.main_pack_complete = false;
     const std::string pack_name = to_display_order(to_upper(on_one_line(context.pack_name_for_reward_previous)));
-    set_message(popup, fill_in(nav.services.language.text().*row.message, {coins, row.second_number(nav), pack_name}));
+    const game_language& language = nav.services.language;
+    set_message(popup, language.fill_in(language.text().*row.message, {coins, row.second_number(nav), pack_name}));
     nav.services.sound.play_a_sound(row.for_level() ? "level reward" : "pack reward");
     return nav.animator.pop_in(popup);
 }
@@ -165,7 +166,8 @@ routine announce_new_series(navigator& nav) {
     const std::vector<node> tiles = popup.child("panel/Button").children();
     int pack_number = (series - 1) * static_cast<int>(tiles.size());
     for (const node& tile : tiles) tile.child("Image").set_picture(lists.packs->pack_image(++pack_number));
-    return announce(nav, popup, fill_in(nav.services.language.text().text_for_message_of_new_pack, {series}));
+    const game_language& language = nav.services.language;
+    return announce(nav, popup, language.fill_in(language.text().text_for_message_of_new_pack, {series}));
 }
 
 }  // namespace

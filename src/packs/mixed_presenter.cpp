@@ -44,7 +44,8 @@ void mixed_presenter::show_progress(const pack_catalogue& packs) const {
 
 void mixed_presenter::fill_item(node item, const pack_catalogue& packs, int number, bool /*reached*/) const {
     item.child("progress")
-        .set_text(fraction(packs.current_level_number(number), packs.get_pack_info(number).levels_count));
+        .set_text(
+            services_.language.progress(packs.current_level_number(number), packs.get_pack_info(number).levels_count));
     if (services_.context.all_packs_unlocked) fill_art(item.child("art"), packs, number);
 }
 
@@ -67,7 +68,8 @@ void mixed_presenter::fill_art(node art, const pack_catalogue& packs, int number
         image.set_picture(mixed_.a_word_icon);
         break;
     case pack_kind::no_topic_icons:
-        show_pictures(art.child("4 icons packs").show(), offered_pictures(*current_level(packs, number)));
+        show_pictures(art.child("4 icons packs").show().set_layout_right_to_left(packs.rtl()),
+                      offered_pictures(*current_level(packs, number)));
         break;
     case pack_kind::a_clue:
         show_clues(art.child("3 clues").set_visible(!packs.is_completed(number)), pack.clues);

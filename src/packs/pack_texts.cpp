@@ -14,10 +14,6 @@ std::string item_label(std::string_view name, bool right_to_left) {
     return right_to_left ? convert_to_correct_letters_(name) : std::string(name);
 }
 
-std::string fraction(int count, int total) {
-    return fill_in("{0}/{1}", {count, total});
-}
-
 std::string shortened_clue(std::string_view clue) {
     const auto letters = to_code_points(clue);
     return title_of(letters.size() > longest_clue ? to_utf8(letters.substr(0, longest_clue)) + ".."

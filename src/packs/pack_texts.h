@@ -8,8 +8,6 @@ namespace we {
 
 /// As written, or with the letters of a right-to-left language put right.
 std::string item_label(std::string_view name, bool right_to_left);
-/// "3/8", which reads the same way in every language.
-std::string fraction(int count, int total);
 /// In capitals, on one line, and cut to fit an item.
 std::string shortened_clue(std::string_view clue);
 

@@ -107,7 +107,7 @@ void packs_display::fill_item(node item, int number) const {
     item.child("pack number")
         .set_visible(reached && !services_.context.all_packs_unlocked)
         .child("Text")
-        .set_text(std::to_string(number));
+        .set_text(language.number(number));
     item.child("hard").set_visible(!reached);
     item.child("lock")
         .set_visible(reached && !playable)
@@ -127,7 +127,8 @@ void packs_display::pack_be_selected(int number) {
 
     const auto& language = services_.language;
     const auto& pack = listed_.get_pack_info(number);
-    preview_.title_pack_details.set_text(numbered(language.text().word_for_pack, number, listed_.rtl()));
+    preview_.title_pack_details.set_text(
+        numbered(language.text().word_for_pack, language.number(number), listed_.rtl()));
     preview_.play.child("Text").set_text(
         is_unlocked(number) ? language.caption("SELECT") : language.caption("UNLOCK {0}<sprite=3>", {pack.pack_price}));
     presenter_->show_pack(listed_, number);

@@ -55,16 +55,16 @@ void series_display::show_counters() const {
         progress_text(topics.completed_levels_count(), topics.get_previous_packs_levels_count_(topics_count + 1));
     preview_.completed_levels.set_text(language.caption("COMPLETED: {0}", {levels}));
     preview_.completed_packs.set_text(
-        language.caption("COMPLETED TOPICS: {0}", {fraction(completed_topics, topics_count)}));
+        language.caption("COMPLETED TOPICS: {0}", {language.progress(completed_topics, topics_count)}));
     preview_.open_packs.set_text(
-        language.caption("UNLOCKED PACKS: {0}", {fraction(rules_.get_unlocked_packs_amount(), count)}));
+        language.caption("UNLOCKED PACKS: {0}", {language.progress(rules_.get_unlocked_packs_amount(), count)}));
 }
 
 void series_display::fill_item(node item, int series) const {
     const auto& language = services_.language;
     const bool unlocked = is_unlocked(series);
     show_topics(item.child("4 icons"), series);
-    item.child("Text =").set_text(numbered(language.text().word_for_pack, series, names_.rtl()));
+    item.child("Text =").set_text(numbered(language.text().word_for_pack, language.number(series), names_.rtl()));
     item.child("Text")
         .set_visible(unlocked)
         .set_font(language.text().font_of_subject_in_level_button)
@@ -106,6 +106,7 @@ void series_display::open_pack_levels() {
 }
 
 void series_display::show_topics(node slots, int series) const {
+    slots.set_layout_right_to_left(names_.rtl());
     int number = series_rules::first_topic_of(series);
     for (const node& slot : slots.children()) {
         const auto& topic = rules_.topics().get_pack_info(number++);
@@ -116,7 +117,7 @@ void series_display::show_topics(node slots, int series) const {
 }
 
 std::string series_display::progress_text(int levels, int of) const {
-    return services_.language.caption("{0} LvL", {fraction(levels, of)});
+    return services_.language.caption("{0} LvL", {services_.language.progress(levels, of)});
 }
 
 }  // namespace we

@@ -13,7 +13,8 @@ void topic_presenter::show_progress(const pack_catalogue& packs) const {
 
     const auto show_counter = [&](node counter, const char* caption, int count) {
         counter.set_visible(!services_.remote.some_levels_have_access);
-        counter.set_text(services_.language.caption(caption, {fraction(count, packs.all_packs_count())}));
+        counter.set_text(
+            services_.language.caption(caption, {services_.language.progress(count, packs.all_packs_count())}));
     };
     show_counter(objects_.completed_packs, "COMPLETED: {0}", completed);
     show_counter(objects_.open_packs, "OPEN TOPICS: {0}", packs.open_packs_count());
@@ -27,7 +28,8 @@ void topic_presenter::fill_item(node item, const pack_catalogue& packs, int numb
     item.child("selected/play mark").set_visible(packs.is_unlocked(number));
     item.child("bonus").set_visible(completed && bonus_is_waiting(pack));
     item.child("progress")
-        .set_text(services_.language.caption("{0} LvL", {fraction(packs.completed_levels(number), pack.levels_count)}));
+        .set_text(services_.language.caption(
+            "{0} LvL", {services_.language.progress(packs.completed_levels(number), pack.levels_count)}));
 }
 
 void topic_presenter::show_pack(const pack_catalogue& packs, int number) const {

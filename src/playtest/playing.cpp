@@ -20,6 +20,32 @@ level_origin usual_origin(const screen_objects& screens, node screen, std::strin
     return screen.name().find("tile") != std::string::npos ? level_origin::tiles : level_origin::topics;
 }
 
+/// The title that the lists give a pack. A pack that no catalogue lists has it as its levels' subject.
+std::string pack_title(game_services& services, std::string_view language, std::string_view pack,
+                       std::string_view asset_name) {
+    const auto& catalogues = services.catalogues;
+    for (const auto* entries : {&catalogues.topics, &catalogues.tiles}) {
+        for (const auto& entry : *entries) {
+            for (const auto& series : entry.packs_Series_) {
+                for (const auto& each : series.packs_properties_and_levels_count_) {
+                    if (entry.language == language && each.pack_code == pack) return each.pack_name;
+                }
+            }
+        }
+    }
+    for (const auto& entry : catalogues.mixed) {
+        for (const auto& series : entry.packs_Series) {
+            for (const auto& each : series.packs_properties_and_levels) {
+                if (entry.language.starts_with(fmt::format("{} ", language)) && each.pack_code == pack) {
+                    return each.pack_name;
+                }
+            }
+        }
+    }
+    const auto level = services.levels.find(asset_name);
+    return level ? level->subject : std::string();
+}
+
 level_list* list_of(const list_registry& lists, level_origin origin, bool master, bool pro) {
     switch (origin) {
     case level_origin::topics:
@@ -78,7 +104,8 @@ void driver::open(std::string_view screen_name, std::string_view asset_name) {
 
     context.game_type = words[1];
     context.type_of_game = context.type_of_game_ = pack;
-    context.pack_name = context.pack_name_for_reward = to_upper(pack);
+    context.pack_name = context.pack_name_for_reward =
+        pack.empty() ? std::string() : pack_title(services(), words[0], pack, asset_name);
     context.pack_code_for_prefs = pack.empty() ? "" : pack + "!";
     context.pack_code_for_load = pack.empty() ? "" : pack + " ";
     context.level_number_for_start = 1;

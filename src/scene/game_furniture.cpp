@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "scene/reading_direction.h"
 #include "services/game_language.h"
 
 namespace we {
@@ -55,13 +56,16 @@ hint_buttons add_hint_buttons(game_language& language, node screen, hint_set set
     buttons.hint_button_add = add("hint_button_add", style::orange, icon::lightbulb);
     buttons.hint_button_remove = add("hint_button_remove", style::teal, icon::magic_wand);
     language.bind(buttons.hint_button_add.child("Text"), "ADD");
-    if (pair) return buttons;
-
-    const bool resets = set == hint_set::with_reset;
-    buttons.hint_button_pass = add("hint_button_pass", style::violet, icon::skip);
-    buttons.hint_button_change = add("hint_button_change", style::teal, resets ? icon::reset : icon::swap);
-    language.bind(buttons.hint_button_pass.child("Text"), "PASS");
-    language.bind(buttons.hint_button_change.child("Text"), resets ? "RESET" : "CHANGE");
+    if (!pair) {
+        const bool resets = set == hint_set::with_reset;
+        buttons.hint_button_pass = add("hint_button_pass", style::violet, icon::skip);
+        buttons.hint_button_change = add("hint_button_change", style::teal, resets ? icon::reset : icon::swap);
+        language.bind(buttons.hint_button_pass.child("Text"), "PASS");
+        language.bind(buttons.hint_button_change.child("Text"), resets ? "RESET" : "CHANGE");
+    }
+    // In reading order, the hint most used first. A pair leaves the last two empty.
+    mirror_places(language, {buttons.hint_button_add, buttons.hint_button_remove, buttons.hint_button_pass,
+                             buttons.hint_button_change});
     return buttons;
 }
 

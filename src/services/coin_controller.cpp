@@ -4,7 +4,8 @@
 
 namespace we {
 
-coin_controller::coin_controller(const key_catalogue& keys, bool delete_prefs) : keys_(keys) {
+coin_controller::coin_controller(const key_catalogue& keys, game_language& language, bool delete_prefs)
+    : keys_(keys), language_(language) {
     for (const auto kind : {currency::coins, currency::gems}) {
         if (delete_prefs) {
             balance_key(kind).erase();
@@ -12,6 +13,9 @@ coin_controller::coin_controller(const key_catalogue& keys, bool delete_prefs) :
         }
         if (const int unsettled = in_flight_key(kind).get()) settle(kind, unsettled);
     }
+    language.on_change([this] {
+        for (const auto kind : {currency::coins, currency::gems}) balance(kind);
+    });
 }
 
 void coin_controller::add_label(currency kind, node label) {
@@ -29,7 +33,7 @@ int coin_controller::balance(currency kind) {
     if (kind == currency::coins && !first_read.get()) first_read.set(true);
 
     for (const auto& [label_kind, label] : labels_) {
-        if (label_kind == kind) label.set_text(std::to_string(amount));
+        if (label_kind == kind) label.set_text(language_.number(amount));
     }
     return amount;
 }

@@ -3,18 +3,20 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "services/game_language.h"
 #include "services/keys.h"
 
 namespace we {
 
 enum class currency { coins, gems };
 
-/// The wallet. The store holds the only copy of a balance, and every read refreshes its labels.
+/// The wallet. The store holds the only copy of a balance, and every read refreshes its labels, as does a change of
+/// language, which writes the numbers in other digits.
 /// It refuses nothing: whoever spends compares the price with the balance first.
 class coin_controller {
 public:
     /// Settles whatever was still in flight when the game last ended. `delete_prefs` resets both balances.
-    coin_controller(const key_catalogue& keys, bool delete_prefs);
+    coin_controller(const key_catalogue& keys, game_language& language, bool delete_prefs);
 
     /// The label shows that balance from now on.
     void add_label(currency kind, node label);
@@ -40,6 +42,7 @@ private:
     stored_int in_flight_key(currency kind) const;
 
     const key_catalogue& keys_;
+    const game_language& language_;
     std::vector<std::pair<currency, node>> labels_;
 };
 

@@ -19,6 +19,7 @@ void describe(is_record<language_font_and_font_size> auto& record, auto&& field)
     field("own_name", record.own_name);
     field("flag", record.flag);
     field("rtl", record.rtl);
+    field("locale", record.locale);
 #define TEXT_FIELD(type, name) field(#name, record.name);
 #include "services/text_fields.def"
 }
@@ -68,6 +69,7 @@ void game_language::set_language(std::string language) {
     language_ = std::move(language);
     stored_language_.set(language_);
     if (const auto* record = record_of(language_)) current_ = record;
+    numbers_ = number_writer(current_->locale);
 
     for (const auto& [label, english] : bound_) label.set_text(caption(english));
     for (const auto& handler : change_handlers_) handler();
@@ -82,6 +84,14 @@ std::string game_language::caption(std::string_view english, std::initializer_li
         log_warning("no {} caption for \"{}\"", language, on_one_line(english));
     }
     return fill_in(english, values);
+}
+
+std::string game_language::fill_in(std::string_view format, std::initializer_list<placeholder_value> values) const {
+    std::vector<placeholder_value> written(values);
+    for (auto& value : written) {
+        if (value.number) value.text = number(*value.number);
+    }
+    return we::fill_in(format, written);
 }
 
 node game_language::bind(node label, std::string english) {

@@ -10,6 +10,7 @@
 
 #include "base/text.h"
 #include "engine/node.h"
+#include "platform/number_text.h"
 #include "services/stored_key.h"
 
 namespace we {
@@ -21,14 +22,15 @@ struct language_font_and_font_size {
     std::string own_name;  ///< what its speakers call it
     picture flag;
     bool rtl = false;
+    std::string locale;  ///< whose digits numbers take, such as "fa"
 #define TEXT_FIELD(type, name) type name{};
 #include "services/text_fields.def"
 };
 
 /// The interface language and its texts.
 ///
-/// Values are filled in after a text is put in display order, and stay as they are given. So numbers have the digits
-/// 0 to 9 in every language, like the counters, and a name must already be in display order.
+/// Values are filled in after a text is put in display order. Numbers take the digits of the language, as every
+/// number shown does; a name stays as it is given, so it must already be in display order.
 class game_language {
 public:
     /// Restores the player's choice, or takes `first_language`. Throws input_error.
@@ -48,6 +50,14 @@ public:
     /// assets/languages/<language>/*.json, each an object from English texts to their translations in reading order.
     /// A missing one is logged once and shows the English.
     std::string caption(std::string_view english, std::initializer_list<placeholder_value> values = {}) const;
+    /// A format of the text record, filled in.
+    std::string fill_in(std::string_view format, std::initializer_list<placeholder_value> values) const;
+    /// "3/46" of a progress, or in words where a slash would read as a fraction: "۳ از ۴۶".
+    std::string progress(int done, int all) const { return caption("{0}/{1}", {done, all}); }
+    /// A number as the language writes it, for counters, prices and level numbers.
+    std::string number(int value) const { return numbers_.number(value); }
+    /// The digits of a text such as a date as the language writes them. What is stored keeps 0 to 9.
+    std::string digits(std::string_view text) const { return numbers_.digits(text); }
     /// Gives the label that caption, now and after every change of language, in place of any bound before.
     node bind(node label, std::string english);
 
@@ -60,6 +70,7 @@ private:
     std::string language_;
     std::vector<language_font_and_font_size> records_;
     const language_font_and_font_size* current_ = nullptr;
+    number_writer numbers_{""};
     std::map<std::string, translations> captions_;
     mutable std::set<std::pair<std::string, std::string>> reported_missing_;
     std::vector<std::pair<node, std::string>> bound_;

@@ -26,7 +26,7 @@ game_services::game_services(navigation_context& context, node root, we::setting
       remote(settings.remote),
       language(assets, store, settings.language),
       keys(store, language.language(), context, remote, settings.version_code),
-      wallet(keys, settings.delete_prefs),
+      wallet(keys, language, settings.delete_prefs),
       sound(audio, keys, settings, assets),
       leaderboards(*outside.leaderboards, settings.leaderboards),
       clock(*outside.world_time, device),

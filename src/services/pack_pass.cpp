@@ -45,7 +45,8 @@ void pack_pass::count_video() {
         services_.context.screens.request_for_pass_pack_with_ad.hide();
         pass_pack();
     }
-    videos_message.set_text(fill_in(services_.language.text().text_for_message_of_pass_pack_with_ad, {count.get()}));
+    const game_language& language = services_.language;
+    videos_message.set_text(language.fill_in(language.text().text_for_message_of_pass_pack_with_ad, {count.get()}));
     if (list) list->show_remaining_pass_videos(count.get());
     services_.sound.play_a_sound("star");
 }

@@ -69,7 +69,8 @@ routine shop_controller::define_video_reward_statue() {
 }
 
 void shop_controller::fill_label(const shop_row& row, const shop_offer& offer) const {
-    row.label.set_text(fill_in(services_.language.text().*offer.format, {services_.remote.*offer.amount}));
+    const game_language& language = services_.language;
+    row.label.set_text(language.fill_in(language.text().*offer.format, {services_.remote.*offer.amount}));
 }
 
 void shop_controller::buy(const shop_offer& pack) {

@@ -13,12 +13,12 @@ std::string title_of(std::string_view name) {
     return convert_to_correct_letters_(on_one_line(name));
 }
 
-std::string numbered(std::string_view word, int number, bool right_to_left) {
+std::string numbered(std::string_view word, std::string_view number, bool right_to_left) {
     return fill_in(right_to_left ? "{1} {0}" : "{0} {1}", {word, number});
 }
 
 std::string level_title(const game_language& language, int number) {
-    return numbered(language.text().word_for_level, number, language.rtl());
+    return numbered(language.text().word_for_level, language.number(number), language.rtl());
 }
 
 }  // namespace we

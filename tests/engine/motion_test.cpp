@@ -24,6 +24,12 @@ TEST_F(placement, layouts_follow_their_children_until_switched_off) {
     run_frames(1);
     EXPECT_EQ(first.local_position(), vec2(-35, 0));
     EXPECT_EQ(second.local_position(), vec2(60, 0));
+    row.set_layout_right_to_left(true);
+    run_frames(1);
+    EXPECT_EQ(first.local_position(), vec2(35, 0));
+    EXPECT_EQ(second.local_position(), vec2(-60, 0));
+    row.set_layout_right_to_left(false);
+    run_frames(1);
 
     row.enable_layout(false).add_child("third");
     run_frames(1);

@@ -14,6 +14,7 @@ TEST(rtl_text, converts_reading_order_to_display_order) {
         {"گل MP3", "MP3 " + flower},
         {"(گل) آب!", "!" + water + " (" + flower + ")"},
         {"گل\u200cآب!", "!" + water + "\u200c" + flower},  // a compound keeps its non-joiner, in place
+        {"گل «{1}»", "«{1}» " + flower},
         {"گل {0} <sprite index=3> آب {1}", "{1} " + water + " <sprite index=3> {0} " + flower},
         {"<color=#00FF00>گل</color> آب", water + " <color=#00FF00>" + flower + "</color>"},
         {"<color=#00FF00>گل\nآب", "<color=#00FF00>" + flower + "</color>\n<color=#00FF00>" + water + "</color>"},

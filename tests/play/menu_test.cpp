@@ -42,6 +42,45 @@ TEST_F(menu, every_popup_opens_and_closes_by_its_button_and_by_the_back_key) {
     }
 }
 
+TEST_F(menu, right_to_left_mirrors_the_controls_and_writes_numbers_in_its_digits) {
+    const auto farsi_digits = [](std::string latin) {
+        std::string written;
+        for (const char letter : latin) written += to_utf8(U'\u06F0' + static_cast<char32_t>(letter - '0'));
+        return written;
+    };
+    for (const bool farsi : {false, true}) {
+        start_in(farsi ? "farsi" : "english");
+        // Positions along the way of reading.
+        const auto along = [&](const node& object) { return (farsi ? -1 : 1) * object.world_rect().center().x; };
+        const auto first_before = [&](std::string_view first, std::string_view second) {
+            return along(game->find(first)) < along(game->find(second));
+        };
+        const std::string coins = std::to_string(services().wallet.get_amount_of_player_coins());
+        EXPECT_EQ(text("shop_button_1/amount"), farsi ? farsi_digits(coins) : coins);
+        EXPECT_EQ(store().get_int(services().keys.coins_amount().name()), std::stoi(coins));
+        const auto play = to_code_points(text("play_button/Text"));
+        EXPECT_EQ(farsi ? play.back() : play.front(), U'\uE037') << "the icon comes first in reading order";
+
+        press("rate_button_menu");
+        EXPECT_TRUE(first_before("star 1", "star 2"));
+        press("close");
+        press("modes_button");
+        EXPECT_TRUE(first_before("others_button", "master_button_menu"));
+        EXPECT_TRUE(first_before("master_button_menu", "a_clue_button"));
+        EXPECT_TRUE(first_before("word_equation_button/Image", "word_equation_button/title"));
+        press("series_button");
+        EXPECT_EQ(shown(), "series");
+        EXPECT_TRUE(first_before("back_button", "shop_button_1"));
+        EXPECT_EQ(game->find("back_button/icon").scale().x, farsi ? -1 : 1) << "it points against the reading";
+        const auto topics = game->find("series/one_picture").children();
+        ASSERT_EQ(topics.size(), 4u);
+        EXPECT_LT(along(topics[0]), along(topics[1]));
+        const auto icons = game->find("item 1/4 icons").children();
+        ASSERT_EQ(icons.size(), 4u);
+        EXPECT_LT(along(icons[0]), along(icons[1]));
+    }
+}
+
 TEST_F(menu, each_mode_leads_to_its_list_and_back_to_the_modes) {
     const struct {
         const char* button;

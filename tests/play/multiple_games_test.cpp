@@ -1,5 +1,6 @@
 #include "games/common/hint_bar.h"
 #include "games/rows.h"
+#include "platform/rtl_text.h"
 #include "play/board_test.h"
 
 namespace we {
@@ -231,7 +232,10 @@ TEST_F(multiple_games, right_to_left_rows_run_from_the_right_and_stay_readable_w
     EXPECT_EQ(parts_in(solved)[0].word_part,
               reversed(level().correct_word_equations[0].correct_word_equation[0].word_part));
 
-    EXPECT_EQ(text("title_pack_name"), "ANIMALS");
+    EXPECT_EQ(text("title_pack_name"), to_display_order("حیوانات")) << "the pack's title, not its code";
+    const node screen = services().context.screens.screen_layer.child(topic_screen);
+    EXPECT_GT(screen.child("hint_button_add").world_position().x, screen.child("hint_button_remove").world_position().x)
+        << "the hints in reading order";
 
     open("game_tile_puzz", "farsi = tiles1 1");
     EXPECT_LT(game->find("equation/square 0").world_position().x, 0) << "the top left quarter of a picture";
@@ -467,17 +471,17 @@ TEST_F(multiple_games, each_screen_shows_its_own_clue_title_and_add_message_and_
         std::string screen;
         std::string_view pack;
         const char* clue;
-        bool titled_by_subject;
+        const char* pack_title;  ///< none where the level's subject is the title
         std::string message;
     } screens[] = {
-        {"multiple_equation_game_a_clue", "photo", "one_picture", false, "word total"},
-        {"multiple_equation_game_tile_puzz", "tiles1", nullptr, false, "tile puzzle"},
-        {"multiple_equation_game_a_clue_1", "icon", "one_icon", true, "word total"},
-        {"multiple_equation_game_a_clue_normal", "normal", "one_picture", true, "word total"},
-        {"multiple_equation_game_a_clue_normal", "photo", "one_icon", true, "word total"},
-        {"multiple_equation_game_a_clue2", "normal", "one_icon", true, "word total"},
-        {"multiple_equation_game_topiced", "icon", "one_picture", true, "word equation"},
-        {"game_tile_puzz", "puzz", nullptr, false, "word equation"},
+        {"multiple_equation_game_a_clue", "photo", "one_picture", "SNAPSHOTS", "word total"},
+        {"multiple_equation_game_tile_puzz", "tiles1", nullptr, "WILD FACES", "tile puzzle"},
+        {"multiple_equation_game_a_clue_1", "icon", "one_icon", nullptr, "word total"},
+        {"multiple_equation_game_a_clue_normal", "normal", "one_picture", nullptr, "word total"},
+        {"multiple_equation_game_a_clue_normal", "photo", "one_icon", nullptr, "word total"},
+        {"multiple_equation_game_a_clue2", "normal", "one_icon", nullptr, "word total"},
+        {"multiple_equation_game_topiced", "icon", "one_picture", nullptr, "word equation"},
+        {"game_tile_puzz", "puzz", nullptr, "JIGSAWS", "word equation"},
     };
     start();
     skip_tutorials();
@@ -490,7 +494,7 @@ TEST_F(multiple_games, each_screen_shows_its_own_clue_title_and_add_message_and_
         for (const std::string_view form : {"one_picture", "one_icon"}) {
             EXPECT_EQ(bool(game->find(each.screen + "/" + std::string(form))), each.clue && form == each.clue) << form;
         }
-        EXPECT_EQ(text("title_pack_name"), each.titled_by_subject ? level().subject : to_upper(each.pack));
+        EXPECT_EQ(text("title_pack_name"), each.pack_title ? each.pack_title : level().subject);
 
         press("hint_button_add");
         for (const std::string message : {"word equation", "word total", "tile puzzle"}) {

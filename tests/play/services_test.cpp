@@ -264,7 +264,7 @@ TEST_F(best_scores, every_board_has_a_name_in_farsi_and_the_back_key_closes_only
         services().leaderboards.add_score_to_leaderboard(which, 12);
     }
     press("leaderboards_button");
-    EXPECT_EQ(game->find_all("text:12").size(), 5u);
+    EXPECT_EQ(game->find_all("text:\u06F1\u06F2").size(), 5u);
     back();
     EXPECT_FALSE(game->find("leaderboard"));
     EXPECT_EQ(shown(), "main_menu");

@@ -205,7 +205,7 @@ TEST_F(single_games, the_first_level_of_the_first_pack_is_guided_and_the_last_pa
         game->return_to_menu();
     }
     EXPECT_EQ(services().context.previouse_levels_count, 3);
-    EXPECT_EQ(services().context.pack_name_for_reward_previous, "SINGLE");
+    EXPECT_EQ(services().context.pack_name_for_reward_previous, "One Equation");
     EXPECT_EQ(store().get_int("english!=!1!pack_reward_is_given"), 1);
     EXPECT_EQ(store().get_int("english!=!current_pack_number"), 2);
     EXPECT_THAT(take_events(), ElementsAre("english!passed level=1", "english!passed level=3", "english!passed pack=1",
@@ -444,7 +444,7 @@ TEST_F(single_games, a_bonus_level_pays_its_coins_once_and_no_gem) {
 TEST_F(single_games, a_right_to_left_row_reads_the_same_in_the_reward_popup) {
     start_in("farsi");
     open("pro_game", "farsi = word 1");
-    EXPECT_EQ(text("title_level_number"), "1 " + services().language.text().word_for_level);
+    EXPECT_EQ(text("title_level_number"), "\u06F1 " + services().language.text().word_for_level);
     game->solve();
     const node first = game->find("answer/square 0");
     EXPECT_GT(first.world_position().x, game->find("answer/square 1").world_position().x);

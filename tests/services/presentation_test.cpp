@@ -75,9 +75,30 @@ TEST_F(languages, bound_labels_follow_the_choice_and_it_is_restored) {
     restart();
     EXPECT_TRUE(services().language.rtl());
     EXPECT_EQ(services().language.text().word_for_level, to_display_order("مرحله"));
-    EXPECT_EQ(services().language.caption("Untranslated {0}", {4}), "Untranslated 4");
+    EXPECT_EQ(services().language.caption("Untranslated {0}", {4}), "Untranslated \u06F4");
     services().language.caption("Untranslated {0}", {5});
     EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Untranslated {0}")));
+}
+
+TEST_F(languages, numbers_shown_take_the_digits_of_the_language_and_follow_its_change) {
+    auto& language = services().language;
+    const node balance = root().add_child("balance");
+    services().wallet.add_label(currency::gems, balance);
+    services().wallet.change(currency::gems, 1234 - services().wallet.balance(currency::gems));
+    EXPECT_EQ(balance.text(), "1234");
+    EXPECT_EQ(language.progress(0, 46), "0/46");
+
+    language.set_language("farsi");
+    EXPECT_EQ(balance.text(), "۱۲۳۴");
+    EXPECT_EQ(language.number(2026), "۲۰۲۶");
+    EXPECT_EQ(language.digits("2026/12/28"), "۲۰۲۶/۱۲/۲۸");
+    EXPECT_EQ(language.caption("Level {0}", {12}), fill_in(to_display_order("مرحله {0}"), {"۱۲"}));
+    // A slash would read as a fraction.
+    EXPECT_EQ(language.progress(0, 46), fill_in(to_display_order("{0} از {1}"), {"۰", "۴۶"}));
+    EXPECT_EQ(language.fill_in(language.text().text_for_remove_hint_button, {3, "7"}),
+              fill_in(to_display_order("حذف {0}"), {"۳"}));
+    EXPECT_EQ(services().wallet.balance(currency::gems), 1234);
+    EXPECT_EQ(store.get_int(services().keys.gems_amount().name()), 1234);
 }
 
 TEST_F(languages, a_stored_language_without_a_record_keeps_its_name_and_the_first_texts) {

@@ -19,7 +19,7 @@ hint_bar::hint_bar(game_services& services, node screen, hint_buttons buttons)
 
 void hint_bar::open(int remove_count) {
     buttons_.hint_button_remove.child("Text").set_text(
-        fill_in(services_.language.text().text_for_remove_hint_button, {remove_count}));
+        services_.language.fill_in(services_.language.text().text_for_remove_hint_button, {remove_count}));
     for (const node& button : present_buttons()) routines_.start(pop_up(button.set_rotation(0).show()));
     restart_clock();
     is_playing = true;

@@ -17,7 +17,8 @@ constexpr std::pair<add_hint_message, const char*> add_messages[] = {
 void hint_dialogs::show_hint_add_request(int price, add_hint_message message, bool video_allowed) {
     const node dialog = services_.context.screens.request_for_hint_equation_add;
     for (const auto& [each, path] : add_messages) dialog.child(path).set_visible(each == message);
-    dialog.child("panel/coin amount").set_text(fill_in(services_.language.text().coin_amount_hint_add, {price}));
+    dialog.child("panel/coin amount")
+        .set_text(services_.language.fill_in(services_.language.text().coin_amount_hint_add, {price}));
     offer(dialog, price, video_allowed);
 }
 
@@ -25,8 +26,9 @@ void hint_dialogs::show_hint_remove_request(int remove_count, bool video_allowed
     const node dialog = services_.context.screens.request_for_hint_equation_remove;
     const auto& text = services_.language.text();
     const int price = services_.remote.hint_remove_coin_for_game;
-    dialog.child("panel/message").set_text(fill_in(text.text_for_message_of_remove_hint, {remove_count}));
-    dialog.child("panel/coin amount").set_text(fill_in(text.coin_amount_hint_remove, {price}));
+    dialog.child("panel/message")
+        .set_text(services_.language.fill_in(text.text_for_message_of_remove_hint, {remove_count}));
+    dialog.child("panel/coin amount").set_text(services_.language.fill_in(text.coin_amount_hint_remove, {price}));
     offer(dialog, price, video_allowed);
 }
 
@@ -35,10 +37,14 @@ void hint_dialogs::show_hint_pass_request(std::optional<int> pack_coins) {
     const auto& text = services_.language.text();
     const auto& remote = services_.remote;
     dialog.child("panel/message")
-        .set_text(pack_coins ? fill_in(text.text_for_message_of_pass_hint_with_pack_reward, {*pack_coins})
-                             : fill_in(text.text_for_message_of_pass_hint, {remote.remove_squares_amount_for_game}));
-    dialog.child("panel/coin amount").set_text(fill_in(text.coin_amount_hint_pass, {remote.hint_pass_coin_for_game}));
-    dialog.child("panel/gem amount").set_text(fill_in(text.gem_amount_hint_pass, {remote.hint_pass_gem_for_game}));
+        .set_text(pack_coins
+                      ? services_.language.fill_in(text.text_for_message_of_pass_hint_with_pack_reward, {*pack_coins})
+                      : services_.language.fill_in(text.text_for_message_of_pass_hint,
+                                                   {remote.remove_squares_amount_for_game}));
+    dialog.child("panel/coin amount")
+        .set_text(services_.language.fill_in(text.coin_amount_hint_pass, {remote.hint_pass_coin_for_game}));
+    dialog.child("panel/gem amount")
+        .set_text(services_.language.fill_in(text.gem_amount_hint_pass, {remote.hint_pass_gem_for_game}));
     open(dialog);
 }
 

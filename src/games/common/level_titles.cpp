@@ -13,7 +13,7 @@ void level_titles::show(const game_language& language, bool rtl, std::string_vie
                         std::string_view name) const {
     const auto& text = language.text();
     title_level_number.set_font(text.font_of_subject_of_level_and_level_number)
-        .set_text(numbered(word_for_level, level_number, rtl));
+        .set_text(numbered(word_for_level, language.number(level_number), rtl));
     title_pack_name.set_font(text.font_of_subject_of_level_and_level_number).set_text(title_of(name));
 }
 

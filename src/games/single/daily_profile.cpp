@@ -36,11 +36,14 @@ void count_day(game_services& services, date_time today) {
 void open(const level_in_play& game) {
     const auto& objects = game.objects;
     const bool paid = daily_reward(game).get();
-    const font face = game.services.language.text().font_of_subject_of_level_and_level_number;
-    objects.titles.title_pack_name.set_font(face).set_text(date_key(game.today)).set_visible(!paid);
-    objects.title_pack_name_2.set_font(face).set_text(date_key(game.today)).set_visible(paid);
+    const game_language& language = game.services.language;
+    const font face = language.text().font_of_subject_of_level_and_level_number;
+    // Shown as it is kept: year/month/day of the Gregorian calendar, in the language's digits.
+    const std::string day = language.digits(date_key(game.today));
+    objects.titles.title_pack_name.set_font(face).set_text(day).set_visible(!paid);
+    objects.title_pack_name_2.set_font(face).set_text(day).set_visible(paid);
     objects.reward.set_visible(!paid).child("Text").set_text(
-        fill_in("+{0}", {game.services.remote.daily_puzzle_reward}));
+        language.fill_in("+{0}", {game.services.remote.daily_puzzle_reward}));
     count_day(game.services, game.today);
 }
 

@@ -1,4 +1,5 @@
 #include "scene/menus/menu_kit.h"
+#include "scene/reading_direction.h"
 
 namespace we {
 namespace {
@@ -22,10 +23,13 @@ void add_logo(const menu_kit& kit, node parent, float y) {
 void add_main_button(const menu_kit& kit, std::string_view name, float y, float height, color fill, icon shape,
                      std::string english) {
     const node label = kit.button(kit.screens.main_menu, name, {{0, y}, {760, height}}, fill, {}).child("Text");
-    // The icon is a letter of the label, so the two stay together whatever the caption's length.
+    // The icon is a letter of the label, so the two stay together whatever the caption's length. It comes first in
+    // reading order, which is on the right in a right-to-left language.
     game_language& language = kit.services.language;
     const auto write = [&language, label, shape, english] {
-        label.set_text(to_utf8(static_cast<char32_t>(shape)) + " " + language.caption(english));
+        const auto glyph = to_utf8(static_cast<char32_t>(shape));
+        const auto caption = language.caption(english);
+        label.set_text(language.rtl() ? caption + " " + glyph : glyph + " " + caption);
     };
     write();
     language.on_change(write);
@@ -61,7 +65,9 @@ void build_splash_and_main_menu(const menu_kit& kit) {
 
     const node menu = kit.screens.main_menu;
     add_logo(kit, menu, 490);
-    kit.controller.bind(add_icon_button(menu, "exit_button", {-295, style::top_bar_y}, icon::power));
+    const node exit = kit.controller.bind(add_icon_button(menu, "exit_button", {-295, style::top_bar_y}, icon::power));
+    // It stands beside the sound button, which moves over with the top bar.
+    mirror_places(kit.services.language, {exit});
     add_main_button(kit, "play_button", -190, 232, style::orange, icon::play, "PLAY");
     add_main_button(kit, "modes_button", -450, 180, style::teal, icon::grid, "MODES");
     add_main_button(kit, "daily_puzzle_button", -680, 180, style::violet, icon::calendar, "DAILY PUZZLE");

@@ -1,6 +1,7 @@
 #include <span>
 
 #include "scene/menus/menu_kit.h"
+#include "scene/reading_direction.h"
 
 namespace we {
 namespace {
@@ -47,7 +48,7 @@ constexpr choice game_types[] = {
     {"play_word_equation", "WORD EQUATION", "ui sunflower", style::white, "Equations, topic by topic"},
 };
 
-/// A heading over rows of three cards.
+/// A heading over rows of three cards, which fill each row in reading order.
 void add_section(const menu_kit& kit, node panel, float y, const char* heading, std::span<const choice> modes) {
     constexpr int columns = 3;
     const vec2 step{322, 345};
@@ -57,18 +58,20 @@ void add_section(const menu_kit& kit, node panel, float y, const char* heading, 
     }
 
     int index = 0;
+    std::vector<node> cards;
     for (const choice& mode : modes) {
         const int row = index / columns;
         const vec2 at{(index % columns - 1) * step.x, y - 210 - row * step.y};
-        const node card = kit.card(panel, mode.button, {at, {300, 324}}, mode.tint);
+        const node card = cards.emplace_back(kit.card(panel, mode.button, {at, {300, 324}}, mode.tint));
         add_picture(card, "Image", {{0, 50}, vec2{168}}, mode.picture_name);
         kit.text(card, "title", {{0, -78}, {272, 56}}, 36, mode.title);
         add_line_label(card, "progress", {{0, -122}, {272, 40}}, 30, style::teal);
         ++index;
     }
+    mirror_places(kit.services.language, cards);
 }
 
-/// The picture at the left; the title, the description and the label "progress" beside it.
+/// The picture first in reading order; the title, the description and the label "progress" beside it.
 node add_wide_card(const menu_kit& kit, node parent, frame where, const choice& mode, float text_y) {
     const node card = kit.card(parent, mode.button, where, mode.tint);
     const float left = -where.size.x / 2;
@@ -78,6 +81,7 @@ node add_wide_card(const menu_kit& kit, node parent, frame where, const choice& 
     kit.text(card, "title", {{text_x, text_y}, line}, 60, mode.title);
     kit.text(card, "description", {{text_x, text_y - 72}, line}, 40, mode.description, style::soft_ink);
     add_line_label(card, "progress", {{text_x, text_y - 134}, line}, 40, style::teal);
+    mirror_places(kit.services.language, card.children());
     return card;
 }
 
@@ -94,10 +98,11 @@ void build_word_equation_popup(const menu_kit& kit) {
     const frame play{{125, -122}, {360, 124}};
 
     const node topic_card = add_wide_card(kit, panel, {{0, 215}, card_size}, topics, 150);
-    kit.button(topic_card, "go_to_select", play, style::orange, {});
+    const node select = kit.button(topic_card, "go_to_select", play, style::orange, {});
     // This one only looks like a button: its whole card is one.
     const node tile_card = add_wide_card(kit, panel, {{0, -270}, card_size}, tiles, 150);
-    kit.services.language.bind(add_button(tile_card, "go", play, style::teal).child("Text"), "PLAY");
+    const node go = kit.services.language.bind(add_button(tile_card, "go", play, style::teal).child("Text"), "PLAY");
+    mirror_places(kit.services.language, {select, go.parent()});
 }
 
 void build_game_type_screen(const menu_kit& kit) {

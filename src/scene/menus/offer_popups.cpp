@@ -59,7 +59,13 @@ void build_equation_hints(const menu_kit& kit) {
 
 void build_picture_word_hints(const menu_kit& kit) {
     const node paid = kit.dialog(kit.screens.request_for_hint, "HINT", "ui bulb", "Show the next part\nof a word?");
-    add_price_label(paid, "coin amount", 0).set_text(fill_in("{0} <sprite index=0>", {picture_word_hints::hint_price}));
+    const node price = add_price_label(paid, "coin amount", 0);
+    game_language& language = kit.services.language;
+    const auto write_price = [price, &language] {
+        price.set_text(language.fill_in("{0} <sprite index=0>", {picture_word_hints::hint_price}));
+    };
+    write_price();
+    language.on_change(write_price);
     kit.button(paid, "hint_button", {{0, price_y - price_to_button}, half_button}, style::orange, "SHOW");
 
     const node video =

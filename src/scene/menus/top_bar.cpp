@@ -1,4 +1,5 @@
 #include "scene/menus/menu_kit.h"
+#include "scene/reading_direction.h"
 #include "scene/scene_parts.h"
 
 namespace we {
@@ -48,6 +49,9 @@ void build_top_bar(const menu_kit& kit, scene_parts& parts) {
     balance_flights& flights = kit.services.flights;
     flights.coin.counter_icon = add_counter(kit, "shop_button_1", 6, 370, currency::coins);
     flights.gem.counter_icon = add_counter(kit, "gem_shop_button_1", 366, 314, currency::gems);
+    // Going back leads against the way of reading.
+    mirror_places(kit.services.language, bar.children());
+    turn_round(kit.services.language, {back.child("icon")});
 }
 
 }  // namespace we

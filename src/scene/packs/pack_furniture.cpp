@@ -1,5 +1,7 @@
 #include "scene/packs/pack_furniture.h"
 
+#include "scene/reading_direction.h"
+
 namespace we {
 namespace {
 
@@ -21,10 +23,11 @@ node add_tab(node screen, std::string_view name, float x) {
     return tab;
 }
 
-node add_view_switch(node screen) {
+node add_view_switch(node screen, game_language& language) {
     const node button = add_box(screen, "hide_show_lock_packs", {{234, tabs_y}, {268, 116}}, style::card);
     add_icon(button, "icon", {-94, 6}, 48, icon::swap, style::violet);
     add_label(button, "Text", {{32, 6}, {172, 90}}, 34);
+    mirror_places(language, button.children());
     return button;
 }
 
@@ -51,7 +54,8 @@ node repeat_in_grid(node slot, int count, int columns, float gap) {
         grid_layout{.cell = slot.size(), .spacing = vec2{gap}, .columns = columns, .center_last_row = true});
 }
 
-pack_browser_objects add_pack_browser(node screen, const std::vector<node>& preview, std::vector<node> controls) {
+pack_browser_objects add_pack_browser(node screen, game_language& language, const std::vector<node>& preview,
+                                      std::vector<node> controls) {
     add_list_sheet(screen, sheet_top).set_sibling_index(0);
     const node content = add_list_scroll(screen, "packs_items_part", list_top);
     const node play = add_play_button(screen, pack_layout::action_y);
@@ -67,7 +71,7 @@ pack_browser_objects add_pack_browser(node screen, const std::vector<node>& prev
             .play = play,
             .all_button = all_button,
             .own_button = own_button,
-            .hide_show_lock_packs = add_view_switch(screen),
+            .hide_show_lock_packs = add_view_switch(screen, language),
             .leaderboard_button =
                 add_icon_button(screen, "leaderboard_button", {448, tabs_y}, icon::bar_chart).set_size({120, 116}),
             .transitions = {std::move(controls), slides}};

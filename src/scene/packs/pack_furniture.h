@@ -6,6 +6,8 @@
 // What the pack lists and the series screen look like alike: a preview above, and below it a sheet with the list.
 namespace we {
 
+class game_language;
+
 namespace pack_layout {
 inline const frame preview{{0, 760}, {1040, 400}};
 inline const frame title{{0, 476}, {980, 96}};
@@ -25,6 +27,7 @@ node repeat_in_grid(node slot, int count, int columns, float gap);
 
 /// Adds the sheet with its tabs and list, the play button and a blank item template. The `preview` slides in and out
 /// with the list, and the `controls` pop with its buttons.
-pack_browser_objects add_pack_browser(node screen, const std::vector<node>& preview, std::vector<node> controls);
+pack_browser_objects add_pack_browser(node screen, game_language& language, const std::vector<node>& preview,
+                                      std::vector<node> controls);
 
 }  // namespace we

@@ -59,9 +59,10 @@ pack_list_objects add_pack_list(node screen, game_language& language, std::vecto
     language.bind(preview.play_more, "PLAY MORE TO OPEN NEW PACKS");
     more_controls.insert(more_controls.end(), {preview.go_to_bonus_button, preview.middle_text, preview.completed_packs,
                                                preview.open_packs, preview.play_more});
-    auto browser = add_pack_browser(
-        screen, {preview.one_picture, preview.title_subject, preview.title_pack_details, preview.pack_details},
-        std::move(more_controls));
+    auto browser =
+        add_pack_browser(screen, language,
+                         {preview.one_picture, preview.title_subject, preview.title_pack_details, preview.pack_details},
+                         std::move(more_controls));
     preview.play = browser.play;
     dress_item(browser.item_template);
     return {preview, std::move(browser)};

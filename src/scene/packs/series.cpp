@@ -48,7 +48,8 @@ void build_series(game_services& services, scene_parts& parts) {
         .completed_packs = add_counter("completed_packs", {{-256, pack_layout::counters_y}, {500, 52}}),
         .open_packs = add_counter("open_packs", {{266, pack_layout::counters_y}, {480, 52}})};
     const auto browser = add_pack_browser(
-        screen, {preview.one_picture, preview.title_subject, preview.title_pack_name, preview.title_pack_details},
+        screen, services.language,
+        {preview.one_picture, preview.title_subject, preview.title_pack_name, preview.title_pack_details},
         {preview.middle_text});
     preview.play = browser.play;
     dress_item(browser.item_template);

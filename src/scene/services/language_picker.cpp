@@ -1,3 +1,4 @@
+#include "scene/reading_direction.h"
 #include "scene/services/service_scenes.h"
 #include "services/game_services.h"
 #include "services/language_controller.h"
@@ -31,6 +32,8 @@ void build_language_picker(game_services& services, scene_parts& parts) {
         .select_language = confirm};
     const node row = add_group(panel, "flags", {{0, 180}, {860, 400}}).set_layout(horizontal_layout{44});
     for (const auto& record : services.language.records()) objects.flags.push_back(add_language_card(row, record));
+    mirror_places(services.language, confirm.children());
+    lay_out_in_reading_order(services.language, {row});
 
     parts.make<language_controller>(context.screens.language, services.language, std::move(objects),
                                     [&context](std::string name) { context.navigation->change_language(name); });

@@ -1,3 +1,4 @@
+#include "scene/reading_direction.h"
 #include "scene/services/service_scenes.h"
 #include "services/game_services.h"
 
@@ -66,6 +67,7 @@ void build_rating(game_services& services) {
         objects.stars.push_back(add_picture(objects.all_stars, fill_in("star {0}", {star}), {.size = {160, 160}}));
     }
     add_link_text(services, panel);
+    lay_out_in_reading_order(language, {objects.all_stars});
     services.rating.attach(std::move(objects));
 }
 

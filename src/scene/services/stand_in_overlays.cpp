@@ -18,7 +18,7 @@ void add_score_row(node panel, float y, const board_score& entry, const game_lan
                     .max_size = style::body,
                     .ink = style::ink,
                     .align = language.rtl() ? text_align::right : text_align::left});
-    add_label(row, "score", {{310 * side, 0}, {160, 90}}, 64, style::teal).set_text(std::to_string(entry.score));
+    add_label(row, "score", {{310 * side, 0}, {160, 90}}, 64, style::teal).set_text(language.number(entry.score));
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void stand_in_overlays::close(bool accepted) {
 
 routine stand_in_overlays::count_down() {
     for (int left = advert_seconds; left > 0; --left) {
-        advert_.child("countdown").set_text(std::to_string(left));
+        advert_.child("countdown").set_text(services_.language.number(left));
         co_await delay(1s);
     }
     close(true);

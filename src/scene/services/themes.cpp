@@ -1,3 +1,4 @@
+#include "scene/reading_direction.h"
 #include "scene/services/service_scenes.h"
 #include "services/game_services.h"
 
@@ -21,6 +22,7 @@ node add_theme_button(game_services& services, node content, const bg_and_name_o
     const node lock = add_box(button, "lock", {{0, -190}, {236, 92}}, {.fill = style::white, .radius = 46});
     add_icon(lock, "icon", {-80, 0}, 44, icon::lock, style::violet);
     add_label(lock, "Text", {{24, 0}, {156, 70}}, style::detail);
+    mirror_places(services.language, lock.children());
     return button;
 }
 
@@ -49,6 +51,8 @@ void build_themes(game_services& services) {
     };
     for (const auto& theme : themes) objects.buttons.push_back(add_theme_button(services, objects.content, theme));
     add_picture(objects.buy_btn, "coin", {{-160, 7}, {84, 84}}, "ui coin");
+    mirror_places(services.language, objects.buy_btn.children());
+    lay_out_in_reading_order(services.language, {objects.content});
     objects.ok_btn.on_tap([&context = services.context] { context.navigation->hide_message_("theme"); });
     services.themes.attach(std::move(objects));
 }

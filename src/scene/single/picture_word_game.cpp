@@ -1,5 +1,6 @@
 #include "games/single/picture_word/game_controller.h"
 #include "scene/builders.h"
+#include "scene/reading_direction.h"
 #include "scene/single/single_games.h"
 #include "services/game_services.h"
 
@@ -19,11 +20,13 @@ void add_heading(node game, picture_word_objects& objects) {
     objects.how_many_words_for_solve = add_group(game, "how_many_words_for_solve", {.at = {0, 240}});
 }
 
-void add_answer(node game, picture_word_objects& objects) {
+/// The picture being named, its answer and the button that confirms it, in reading order.
+void add_answer(game_language& language, node game, picture_word_objects& objects) {
     const node answer = add_box(game, "answer", {{0, 70}, {1030, 180}}, style::sheet);
     objects.answer_text = add_label(answer, "answer_text", {.size = {660, 130}}, style::heading);
     objects.active_image = add_tile(answer, "active_image", {{-420, 0}, {136, 142}});
     objects.confirm_button = add_icon_button(answer, "confirm_button", {420, 0}, icon::check).hide();
+    mirror_places(language, {objects.active_image, objects.confirm_button});
 }
 
 void add_parts(node game, picture_word_objects& objects) {
@@ -50,6 +53,7 @@ void add_hints(game_language& language, node game, picture_word_objects& objects
     add_group(video, "icon up", {.at = {0, 62}});
     add_group(video, "icon middle", {.at = {0, 39}});
     objects.hint_with_video_button = video;
+    mirror_places(language, {objects.hint_button, video});
 }
 
 }  // namespace
@@ -66,7 +70,7 @@ void build_picture_word_game(game_services& services, scene_parts& parts, node g
         .not_solved_words = style::ink.with_alpha(0.2f),
     };
     add_heading(game, objects);
-    add_answer(game, objects);
+    add_answer(services.language, game, objects);
     add_parts(game, objects);
     add_hints(services.language, game, objects);
     parts.make<game_controller>(services, game, std::move(objects));

@@ -86,7 +86,8 @@ void picture_word_view::show_heading(const level_& level, std::string_view game_
     const auto& text = language_.text();
     const font title_font = text.font_of_subject_of_level_and_level_number;
     const std::string subject = to_display_order(on_one_line(level.subject));
-    objects_.level_text.set_font(title_font).set_text(numbered(text.word_for_level, level_number, rtl_));
+    objects_.level_text.set_font(title_font)
+        .set_text(numbered(text.word_for_level, language_.number(level_number), rtl_));
     objects_.subject_text.set_font(title_font).set_text(subject).set_visible(game_type == "six");
     objects_.six_picture.set_visible(game_type == "six");
     objects_.how_many_words_for_solve.set_visible(game_type != "six");
@@ -205,7 +206,9 @@ void picture_word_view::point_at(std::optional<int> part) {
 
 void picture_word_view::show_hint_with_video_button_content(bool video_ready, std::optional<long long> wait) const {
     const node button = objects_.hint_with_video_button.set_opacity(video_ready && !wait ? 1 : hint_bar::dimmed);
-    button.child("Time").set_visible(video_ready && wait).set_text(wait ? minutes_and_seconds(*wait) : "");
+    button.child("Time")
+        .set_visible(video_ready && wait)
+        .set_text(wait ? language_.digits(minutes_and_seconds(*wait)) : "");
     button.child("icon").set_local_position(button.child(wait ? "icon up" : "icon middle").local_position());
 }
 
