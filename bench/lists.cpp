@@ -33,8 +33,8 @@ std::filesystem::path assets_with_list_of(int count, const test::temporary_folde
     return assets;
 }
 
-/// From the tap until the list has slid in. Each opening is the first of a new game, so the levels come from their
-/// files, and the player is two thirds of the way down.
+/// The frame of the tap on a pack, in which its list first shows. Each opening is the first of a new game, so the
+/// levels come from their files, and the player is two thirds of the way down.
 void open_list(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const test::temporary_folder folder;
@@ -52,9 +52,10 @@ void open_list(benchmark::State& state) {
             game.draw();
 
             state.ResumeTiming();
-            game.press({"master_levels_button"});
+            game->tap("master_levels_button");
             game.draw();
             state.PauseTiming();
+            game->settle();
             if (!game->find(fmt::format("item {}", frontier))) throw std::runtime_error("the list does not open");
         }
         state.ResumeTiming();
@@ -76,9 +77,10 @@ struct time_collector : benchmark::BenchmarkReporter {
 void measure_lists() {
     time_collector times;
     benchmark::RunSpecifiedBenchmarks(&times, "open_list");
-    print_heading(
-        fmt::format("Opening a level list and drawing it once, mean processor time of {} openings", openings));
-    for (const auto& [count, time] : times.by_length) print_figure(fmt::format("{} levels", count), time, "ms");
+    print_heading(fmt::format("The frame that opens a level list, mean processor time of {} openings", openings));
+    for (const auto& [count, time] : times.by_length) {
+        print_figure(fmt::format("{} levels", count), time, "ms", one_frame_ms);
+    }
     print_figure("long to short", times.by_length.at(long_list) / times.by_length.at(short_list), "times", ratio_goal);
 }
 

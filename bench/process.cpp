@@ -31,6 +31,12 @@ milliseconds processor_time(pid_t process) {
     return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
+milliseconds thread_processor_time() {
+    timespec used{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used) != 0) throw std::runtime_error("the thread has no clock");
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
 double resident_mib(pid_t process) {
     return status_in_mib(process, "VmRSS:");
 }

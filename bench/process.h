@@ -13,6 +13,8 @@ using milliseconds = std::chrono::duration<double, std::milli>;
 
 /// Of all its threads, in the program and in the kernel.
 milliseconds processor_time(pid_t process);
+/// Of the calling thread alone, so that a worker's time does not count towards the frames.
+milliseconds thread_processor_time();
 /// These count every resident page, those of shared libraries too.
 double resident_mib(pid_t process);
 double peak_resident_mib(pid_t process);

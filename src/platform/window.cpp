@@ -72,7 +72,8 @@ window_handle open_window(const sdl_subsystem& video) {
 
 class window::state {
 public:
-    explicit state(const picture_table& pictures) : sprites_(pictures, rasteriser::scaling::quick) {
+    explicit state(const picture_table& pictures)
+        : sprites_(pictures, rasteriser::scaling::quick, rasteriser::painting::in_background) {
         presenter_ = make_gpu_presenter(window_.get());
         if (!presenter_) presenter_ = make_software_presenter(window_.get());
         SDL_ShowWindow(window_.get());
