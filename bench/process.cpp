@@ -1,6 +1,7 @@
 #include "process.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +44,11 @@ double resident_mib(pid_t process) {
 
 double peak_resident_mib(pid_t process) {
     return status_in_mib(process, "VmHWM:");
+}
+
+double heap_in_use_mib() {
+    const auto held = mallinfo2();
+    return static_cast<double>(held.uordblks + held.hblkhd) / (1024 * 1024);
 }
 
 child_process::child_process(std::vector<std::string> command) {

@@ -200,8 +200,8 @@ TEST_F(drawing_test, saves_a_png_and_says_what_is_missing) {
     screen.save_png(assets.path() / "shot.png");
     EXPECT_TRUE(read_file(assets.path() / "shot.png").starts_with("\x89PNG"));
     EXPECT_THROW(screen.save_png(assets.path() / "absent" / "shot.png"), input_error);
-    EXPECT_THAT([&] { font_set{assets.path()}; },
-                testing::ThrowsMessage<input_error>(testing::HasSubstr("fonts-quicksand")));
+    const auto open_fonts_in_assets = [&] { font_set(font_set::faces::all, assets.path()); };
+    EXPECT_THAT(open_fonts_in_assets, testing::ThrowsMessage<input_error>(testing::HasSubstr("fonts-quicksand")));
 }
 
 }  // namespace

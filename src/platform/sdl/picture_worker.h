@@ -13,7 +13,7 @@
 namespace we {
 
 /// Paints pictures on a thread of its own, so that a large one, or many at once, do not hold up a frame. It has its
-/// own fonts for the emoji, and shares nothing with the main thread but the picture table, which it only reads.
+/// own font for the emoji, and shares nothing with the main thread but the picture table, which it only reads.
 class picture_worker {
 public:
     explicit picture_worker(const picture_table& pictures);
@@ -30,7 +30,7 @@ public:
 private:
     void run(const std::stop_token& stop);
 
-    font_set fonts_;
+    font_set fonts_{font_set::faces::emoji};
     picture_painter painter_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
