@@ -154,18 +154,21 @@ TEST_F(drawing_test, a_changing_scale_reuses_one_sprite_and_a_resting_one_is_pai
     EXPECT_FALSE(quick.provisional());
 }
 
-TEST_F(drawing_test, a_picture_painted_in_the_background_has_a_stand_in_until_it_is_ready) {
+TEST_F(drawing_test, a_sprite_painted_in_the_background_has_a_stand_in_until_it_is_ready) {
     rasteriser later(pictures, rasteriser::scaling::exact, rasteriser::painting::in_background);
-    const auto frame = [&](const char* name, float size, transform placement = {}) {
-        return later.quads_for({item(image{picture(name)}, vec2{size}, placement)}, canvas_size);
+    const auto frame = [&](std::string_view name, float size, transform placement = {}) {
+        const auto paint = name.starts_with("text:") ? decltype(draw_item::paint){label{std::string(name.substr(5))}}
+                                                     : image{picture(name)};
+        return later.quads_for({item(paint, vec2{size}, placement)}, canvas_size);
     };
-    const auto when_ready = [&](const char* name, float size, transform placement = {}) {
+    const auto when_ready = [&](std::string_view name, float size, transform placement = {}) {
+        auto quads = frame(name, size, placement);
         for (int tries = 0; tries < 1000 && later.provisional(); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            frame(name, size, placement);
+            quads = frame(name, size, placement);
         }
         EXPECT_FALSE(later.provisional());
-        return frame(name, size, placement).at(0).source;
+        return quads.at(0).source;
     };
     const auto flag = frame("flag", 100).at(0).source;  // nothing to show before the first frame, so painted at once
     EXPECT_FALSE(later.provisional());
@@ -182,6 +185,10 @@ TEST_F(drawing_test, a_picture_painted_in_the_background_has_a_stand_in_until_it
     const transform elsewhere{.origin = {300, 300}};
     EXPECT_TRUE(frame("flag", 50, elsewhere).empty());  // nothing to stand in
     EXPECT_EQ(when_ready("flag", 50, elsewhere)->size().x, 50);
+
+    const auto before = when_ready("text:800", 100, elsewhere);
+    EXPECT_EQ(frame("text:810", 100, elsewhere).at(0).source, before);  // the old text until the new is ready
+    EXPECT_NE(when_ready("text:810", 100, elsewhere), before);
 }
 
 TEST(sprite_cache, forgets_the_oldest_but_none_in_use) {
@@ -200,8 +207,8 @@ TEST_F(drawing_test, saves_a_png_and_says_what_is_missing) {
     screen.save_png(assets.path() / "shot.png");
     EXPECT_TRUE(read_file(assets.path() / "shot.png").starts_with("\x89PNG"));
     EXPECT_THROW(screen.save_png(assets.path() / "absent" / "shot.png"), input_error);
-    const auto open_fonts_in_assets = [&] { font_set(font_set::faces::all, assets.path()); };
-    EXPECT_THAT(open_fonts_in_assets, testing::ThrowsMessage<input_error>(testing::HasSubstr("fonts-quicksand")));
+    EXPECT_THAT([&] { font_set{assets.path()}; },
+                testing::ThrowsMessage<input_error>(testing::HasSubstr("fonts-quicksand")));
 }
 
 }  // namespace

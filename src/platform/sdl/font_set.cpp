@@ -66,9 +66,8 @@ struct font_set::open_fonts {
     font_handle emoji;
 };
 
-font_set::font_set(faces opened, const std::filesystem::path& folder) : fonts_(std::make_unique<open_fonts>()) {
+font_set::font_set(const std::filesystem::path& folder) : fonts_(std::make_unique<open_fonts>()) {
     for (const auto& file : text_fonts) {
-        if (opened == faces::emoji) break;
         fonts_->text.push_back({open_font(folder, file, measuring_size), open_font(folder, file, measuring_size)});
         TTF_SetFontHinting(fonts_->text.back().measuring.get(), TTF_HINTING_NONE);
         TTF_SetFontHinting(fonts_->text.back().drawing.get(), file.hinting);

@@ -17,11 +17,8 @@ struct lettering {
 /// The installed fonts.
 class font_set {
 public:
-    /// Letters too, or the emoji alone, for a painter of pictures only.
-    enum class faces { all, emoji };
-
     /// Throws input_error, naming the package to install, when a font is missing.
-    explicit font_set(faces opened = faces::all, const std::filesystem::path& folder = "/usr/share/fonts/truetype");
+    explicit font_set(const std::filesystem::path& folder = "/usr/share/fonts/truetype");
     ~font_set();
 
     /// `wanted` if it has the letter, otherwise a font that does.

@@ -6,8 +6,6 @@
 #include <glm/geometric.hpp>
 #include <utility>
 
-#include "platform/raster/box_painter.h"
-
 namespace we {
 namespace {
 
@@ -60,9 +58,8 @@ ivec2 frame_size_for(int height) {
     return glm::max(glm::round(canvas_size * static_cast<float>(height) / canvas_size.y), 1.0f);
 }
 
-rasteriser::rasteriser(const picture_table& pictures, scaling mode, painting where)
-    : mode_(mode), pictures_(pictures, fonts_) {
-    if (where == painting::in_background) worker_ = std::make_unique<picture_worker>(pictures);
+rasteriser::rasteriser(const picture_table& pictures, scaling mode, painting where) : mode_(mode), painter_(pictures) {
+    if (where == painting::in_background) worker_ = std::make_unique<paint_worker>(pictures);
 }
 
 std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size) {
@@ -76,7 +73,7 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
     std::vector<quad> quads;
     std::set<float> scales;
     std::vector<sprite_key> wanted;
-    std::vector<shown_picture> pictures;
+    std::vector<shown_sprite> shown;
     provisional_ = false;
     for (const auto& item : items) {
         if (!(item.size.x > 0 && item.size.y > 0)) continue;
@@ -90,9 +87,11 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
             if (std::ranges::count(wanted, key) == 0) wanted.push_back(std::move(key));
             if (!source) continue;
         } else if (!source) {
-            source = cache_.add(key, paint(key));
+            source = cache_.add(key, painter_.paint(key));
         }
-        if (std::holds_alternative<image>(item.paint)) pictures.push_back({item.to_world, item.size, source, density});
+        if (!std::holds_alternative<box>(item.paint)) {
+            shown.push_back({item.to_world, item.size, item.paint.index(), source, density});
+        }
         if (source->image.pixels.empty()) continue;
 
         const transform from_pixels{{1 / density, 0}, {0, -1 / density}};
@@ -102,7 +101,7 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
         if (!placed.bounds.empty()) quads.push_back(std::move(placed));
     }
     last_scales_ = std::move(scales);
-    last_pictures_ = std::move(pictures);
+    last_shown_ = std::move(shown);
     if (worker_) worker_->want(std::move(wanted));
     cache_.trim(cached_frames * frame_size.x * frame_size.y * sizeof(pixel));
     return quads;
@@ -121,27 +120,19 @@ sprite_key rasteriser::key_for(const draw_item& item, float pixels_per_unit, std
     return {item.paint, item.size, density};
 }
 
-sprite rasteriser::paint(const sprite_key& key) {
-    if (const auto* text = std::get_if<label>(&key.paint)) return labels_.paint(*text, key.size, key.density);
-    const ivec2 size = pixel_size(key);
-    if (const auto* shape = std::get_if<box>(&key.paint)) return paint_box(*shape, size, key.density);
-    const auto& shown = std::get<image>(key.paint);
-    return shown.source ? pictures_.paint(shown, size, key.density) : sprite{};
-}
-
 bool rasteriser::paints_later(const sprite_key& key) const {
-    // The first frame has nothing to show in the meantime.
+    // The first frame has nothing to show in the meantime, and a box is quick.
     const auto* shown = std::get_if<image>(&key.paint);
-    return worker_ && !cache_.empty() && shown && shown->source;
+    return worker_ && !cache_.empty() && !std::holds_alternative<box>(key.paint) && (!shown || shown->source);
 }
 
 std::pair<std::shared_ptr<const sprite>, float> rasteriser::stand_in(const sprite_key& key,
                                                                      const draw_item& item) const {
     if (auto same = cache_.find_at_any_density(key); same.first) return same;
-    const auto here = std::ranges::find_if(last_pictures_, [&](const shown_picture& shown) {
-        return shown.to_world == item.to_world && shown.size == item.size;
+    const auto here = std::ranges::find_if(last_shown_, [&](const shown_sprite& shown) {
+        return shown.to_world == item.to_world && shown.size == item.size && shown.paint_index == item.paint.index();
     });
-    if (here == last_pictures_.end()) return {nullptr, 0};
+    if (here == last_shown_.end()) return {nullptr, 0};
     return {here->source, here->density};
 }
 

@@ -8,18 +8,15 @@
 #include <vector>
 
 #include "platform/raster/sprite_cache.h"
-#include "platform/sdl/picture_painter.h"
+#include "platform/sdl/sprite_painter.h"
 
 namespace we {
 
-/// Paints pictures on a thread of its own, so that a large one, or many at once, do not hold up a frame. It has its
-/// own font for the emoji, and shares nothing with the main thread but the picture table, which it only reads.
-class picture_worker {
+/// Paints pictures and labels on a thread of its own, so that a large picture, or many sprites at once, do not hold up
+/// a frame. It has its own fonts, and shares nothing with the main thread but the picture table, which both only read.
+class paint_worker {
 public:
-    explicit picture_worker(const picture_table& pictures);
-    ~picture_worker();
-    picture_worker(const picture_worker&) = delete;
-    picture_worker& operator=(const picture_worker&) = delete;
+    explicit paint_worker(const picture_table& pictures);
 
     /// Paints these, in this order, in place of those asked for before and not yet begun. It skips any that it is
     /// painting or has finished.
@@ -30,14 +27,14 @@ public:
 private:
     void run(const std::stop_token& stop);
 
-    font_set fonts_{font_set::faces::emoji};
-    picture_painter painter_;
+    sprite_painter painter_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::vector<sprite_key> wanted_;  ///< the next last
     std::optional<sprite_key> painting_;
     std::vector<std::pair<sprite_key, sprite>> finished_;
-    std::jthread thread_;  ///< last, so that it starts when the rest is ready and stops before the rest goes
+    /// Last, so that it starts when the rest is ready, and is stopped and joined before the rest goes.
+    std::jthread thread_;
 };
 
 }  // namespace we

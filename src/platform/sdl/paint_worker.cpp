@@ -1,17 +1,13 @@
-#include "platform/sdl/picture_worker.h"
+#include "platform/sdl/paint_worker.h"
 
 #include <algorithm>
 
 namespace we {
 
-picture_worker::picture_worker(const picture_table& pictures)
-    : painter_(pictures, fonts_), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+paint_worker::paint_worker(const picture_table& pictures)
+    : painter_(pictures), thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
-picture_worker::~picture_worker() {
-    thread_.request_stop();
-}
-
-void picture_worker::want(std::vector<sprite_key> keys) {
+void paint_worker::want(std::vector<sprite_key> keys) {
     std::ranges::reverse(keys);
     {
         const std::scoped_lock lock(mutex_);
@@ -23,18 +19,18 @@ void picture_worker::want(std::vector<sprite_key> keys) {
     wake_.notify_one();
 }
 
-std::vector<std::pair<sprite_key, sprite>> picture_worker::take_finished() {
+std::vector<std::pair<sprite_key, sprite>> paint_worker::take_finished() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(finished_, {});
 }
 
-void picture_worker::run(const std::stop_token& stop) {
+void paint_worker::run(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (wake_.wait(lock, stop, [this] { return !wanted_.empty(); })) {
         const sprite_key& key = painting_.emplace(std::move(wanted_.back()));
         wanted_.pop_back();
         lock.unlock();
-        sprite painted = painter_.paint(std::get<image>(key.paint), pixel_size(key), key.density);
+        sprite painted = painter_.paint(key);
         lock.lock();
         finished_.emplace_back(key, std::move(painted));
         painting_.reset();
