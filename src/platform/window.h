@@ -20,7 +20,7 @@ public:
     /// the first event. False once the player has closed the window.
     bool handle_events(stage& scene, seconds longest_wait);
     /// Draws only if the stage has changed, the window was uncovered or resized, or the last frame was drawn in haste
-    /// and can be sharpened. Tells whether it did.
+    /// and can be sharpened or completed. Tells whether it did.
     bool present(stage& scene);
 
 private:

@@ -26,7 +26,8 @@ public:
     rasteriser(const picture_table& pictures, scaling mode, painting where = painting::at_once);
 
     std::vector<quad> quads_for(const draw_list& items, ivec2 frame_size);
-    /// Whether the last frame had stretched sprites or lacked pictures, and so will be better if it is drawn again.
+    /// Whether the last frame had stretched sprites or lacked some still being painted, and so will be better if it is
+    /// drawn again.
     bool provisional() const { return provisional_; }
 
 private:
