@@ -1,5 +1,5 @@
 # The front door: each target sets up whatever it needs. CMake does the real work (see CMakePresets.json).
-SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find src tests bench desktop -name '*.cpp' -o -name '*.h')
 JOBS ?= $(shell nproc)
 # The optimised build of `build` and `test`. CI takes `ci`, the same with warnings as errors; a player's `release`
 # still builds where a newer compiler warns.
