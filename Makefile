@@ -1,6 +1,9 @@
 # The front door: each target sets up whatever it needs. CMake does the real work (see CMakePresets.json).
-SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find src tests bench desktop -name '*.cpp' -o -name '*.h')
 JOBS ?= $(shell nproc)
+# The optimised build of `build` and `test`. CI takes `ci`, the same with warnings as errors; a player's `release`
+# still builds where a newer compiler warns.
+PRESET ?= release
 
 .PHONY: run build test soak bench screenshots levels packages format check-format tidy clean
 
@@ -10,11 +13,11 @@ run: packages
 	build/word-equations
 
 build: packages
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS)
 
 test: build
-	ctest --preset release -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS)
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
@@ -52,7 +55,7 @@ check-format: packages
 
 tidy: packages
 	cmake --preset debug
-	find src -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p build/debug --quiet --extra-arg=-Wno-unknown-warning-option
+	find src desktop -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p build/debug --quiet --extra-arg=-Wno-unknown-warning-option
 
 clean:
 	rm -rf build

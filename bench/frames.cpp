@@ -1,5 +1,4 @@
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include "measurements.h"
 #include "process.h"
@@ -85,11 +84,12 @@ constexpr activity activities[] = {
 };
 
 /// Times each drawn frame from the end of the frame before: taps, update, saving, painting and the copy to the display.
+/// The processor time is the main thread's: a picture painted on a worker does not hold up the frame.
 struct frame_timer {
     void operator()(windowed_game& game) {
         const bool drawn = game.draw();
         const auto now = wall_clock::now();
-        const auto used = processor_time(getpid());
+        const auto used = thread_processor_time();
         if (drawn) {
             waits.push_back(milliseconds(now - frame_start).count());
             work.push_back((used - used_before).count());
@@ -112,7 +112,7 @@ void measure_frames() {
     windowed_game game(player.options, std::ref(timer));
     timer(game);  // the first frame counts towards the start
 
-    print_heading("Frames that draw, 99th percentile");
+    print_heading("Frames that draw: 99th percentile, and the slowest in the main thread's processor time");
     double slowest = 0;
     for (const auto& [name, play] : activities) {
         timer.waits.clear();
@@ -121,10 +121,10 @@ void measure_frames() {
         print_figure(
             fmt::format("{} ({} frames, median {:.1f} ms)", name, timer.waits.size(), percentile(timer.waits, 50)),
             percentile(timer.waits, 99), "ms", frame_goal_ms);
-        print_figure("  in processor time", percentile(timer.work, 99), "ms");
+        print_figure("  the slowest", percentile(timer.work, 100), "ms", one_frame_ms);
         slowest = std::max(slowest, percentile(timer.work, 100));
     }
-    print_figure("the costliest frame of all, in processor time", slowest, "ms");
+    print_figure("the costliest frame of all", slowest, "ms", one_frame_ms);
 }
 
 }  // namespace we::bench

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "measurements.h"
+#include "process.h"
 #include "report.h"
 #include "services/game_services.h"
 #include "windowed_game.h"
@@ -33,42 +34,69 @@ std::filesystem::path assets_with_list_of(int count, const test::temporary_folde
     return assets;
 }
 
-/// From the tap until the list has slid in. Each opening is the first of a new game, so the levels come from their
-/// files, and the player is two thirds of the way down.
+/// The frames while it watches, in the main thread's processor time, drawing included.
+struct frame_costs {
+    void operator()(windowed_game& game) {
+        game.draw();
+        const auto used = thread_processor_time();
+        if (watching) {
+            slowest = std::max(slowest, used - used_before);
+            total += used - used_before;
+        }
+        used_before = used;
+    }
+
+    bool watching = false;
+    milliseconds slowest{};
+    milliseconds total{};
+    milliseconds used_before{};
+};
+
+/// The slowest frame from a tap on a pack until its list has slid in. Each opening is the first of a new game, so the
+/// levels come from their files, and the player is two thirds of the way down.
 void open_list(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const test::temporary_folder folder;
     const auto assets = assets_with_list_of(count, folder);
     for (auto _ : state) {
-        state.PauseTiming();
-        {
-            new_player player;
-            player.options.assets = assets;
-            windowed_game game(player.options, [](windowed_game&) {});
-            const int frontier = count * 2 / 3;
-            game->services().keys.level_frontier_of(pack).set(frontier);
-            game->settle();
-            game.press({"modes_button"});
-            game.draw();
+        new_player player;
+        player.options.assets = assets;
+        frame_costs watch;
+        windowed_game game(player.options, std::ref(watch));
+        const int frontier = count * 2 / 3;
+        game->services().keys.level_frontier_of(pack).set(frontier);
+        game->settle();
+        game.press({"modes_button"});
 
-            state.ResumeTiming();
-            game.press({"master_levels_button"});
-            game.draw();
-            state.PauseTiming();
-            if (!game->find(fmt::format("item {}", frontier))) throw std::runtime_error("the list does not open");
-        }
-        state.ResumeTiming();
+        watch.used_before = thread_processor_time();
+        watch.watching = true;
+        game.press({"master_levels_button"});
+        watch.watching = false;
+        if (!game->find(fmt::format("item {}", frontier))) throw std::runtime_error("the list does not open");
+        state.SetIterationTime(std::chrono::duration<double>(watch.slowest).count());
+        state.counters["total"] += watch.total.count() / openings;
     }
 }
-BENCHMARK(open_list)->Arg(short_list)->Arg(long_list)->Iterations(openings)->Unit(benchmark::kMillisecond);
+BENCHMARK(open_list)
+    ->Arg(short_list)
+    ->Arg(long_list)
+    ->Iterations(openings)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 struct time_collector : benchmark::BenchmarkReporter {
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) by_length[std::stoi(run.run_name.args)] = run.GetAdjustedCPUTime();
+        for (const auto& run : runs) {
+            by_length[std::stoi(run.run_name.args)] = {run.GetAdjustedRealTime(), run.counters.at("total")};
+        }
     }
 
-    std::map<int, double> by_length;
+    struct figures {
+        double slowest = 0;
+        double total = 0;
+    };
+    std::map<int, figures> by_length;
 };
 
 }  // namespace
@@ -76,10 +104,14 @@ struct time_collector : benchmark::BenchmarkReporter {
 void measure_lists() {
     time_collector times;
     benchmark::RunSpecifiedBenchmarks(&times, "open_list");
-    print_heading(
-        fmt::format("Opening a level list and drawing it once, mean processor time of {} openings", openings));
-    for (const auto& [count, time] : times.by_length) print_figure(fmt::format("{} levels", count), time, "ms");
-    print_figure("long to short", times.by_length.at(long_list) / times.by_length.at(short_list), "times", ratio_goal);
+    print_heading(fmt::format(
+        "Opening a level list: from the tap until it has slid in, mean processor time of {} openings", openings));
+    for (const auto& [count, time] : times.by_length) {
+        print_figure(fmt::format("{} levels: the slowest frame", count), time.slowest, "ms", one_frame_ms);
+        print_figure("  all the frames together", time.total, "ms");
+    }
+    const auto& [short_time, long_time] = std::pair(times.by_length.at(short_list), times.by_length.at(long_list));
+    print_figure("long to short, all the frames together", long_time.total / short_time.total, "times", ratio_goal);
 }
 
 }  // namespace we::bench

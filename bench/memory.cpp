@@ -15,8 +15,8 @@ namespace {
 constexpr int levels_to_play = 200;
 /// By then the cache of painted pictures is full.
 constexpr int warm_up_levels = 50;
-/// What counts as flat. The resident size goes up and down by half of this while the heap stays the same.
-constexpr double flat_mib = 1;
+/// What counts as flat. The resident size goes up and down by a few tenths of this while the heap stays the same.
+constexpr double flat_mib = 0.5;
 /// Drawing them all would take minutes, and paint nothing more.
 constexpr int frames_per_drawing = 12;
 
@@ -66,23 +66,30 @@ void measure_memory() {
 
     const auto levels = levels_in_turn(game->services().levels.names());
     if (levels.size() < levels_to_play) throw std::runtime_error("there are too few levels");
-    const auto resident_after_playing = [&](int first, int end) {
+    struct held {
+        double resident;
+        double peak;
+        double heap;
+    };
+    const auto after_playing = [&](int first, int end) {
         for (int index = first; index < end; ++index) {
             game->open(levels[index].screen, levels[index].asset_name);
             game->solve();
             game->return_to_menu();
         }
-        return resident_mib(getpid());
+        return held{resident_mib(getpid()), peak_resident_mib(getpid()), heap_in_use_mib()};
     };
-    const double when_warm = resident_after_playing(0, warm_up_levels);
-    const double after_all = resident_after_playing(warm_up_levels, levels_to_play);
-    const double after_replay = resident_after_playing(0, levels_to_play);
+    const held when_warm = after_playing(0, warm_up_levels);
+    const held after_all = after_playing(warm_up_levels, levels_to_play);
+    const held after_replay = after_playing(0, levels_to_play);
 
     print_heading(fmt::format("Memory while playing {} different levels, twice", levels_to_play));
-    print_figure("peak", peak_resident_mib(getpid()), "MiB", memory_goal_mib);
+    print_figure("peak", after_replay.peak, "MiB", memory_goal_mib);
     print_figure(fmt::format("growth from level {} on, as levels and progress are kept", warm_up_levels),
-                 after_all - when_warm, "MiB");
-    print_figure("growth over the second round", after_replay - after_all, "MiB", flat_mib);
+                 after_all.resident - when_warm.resident, "MiB");
+    print_figure("growth over the second round", after_replay.resident - after_all.resident, "MiB", flat_mib);
+    print_figure("  of the peak", after_replay.peak - after_all.peak, "MiB");
+    print_figure("  of the heap in use", after_replay.heap - after_all.heap, "MiB");
 }
 
 }  // namespace we::bench

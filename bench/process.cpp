@@ -1,6 +1,7 @@
 #include "process.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,12 +32,23 @@ milliseconds processor_time(pid_t process) {
     return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
+milliseconds thread_processor_time() {
+    timespec used{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used) != 0) throw std::runtime_error("the thread has no clock");
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
 double resident_mib(pid_t process) {
     return status_in_mib(process, "VmRSS:");
 }
 
 double peak_resident_mib(pid_t process) {
     return status_in_mib(process, "VmHWM:");
+}
+
+double heap_in_use_mib() {
+    const auto held = mallinfo2();
+    return static_cast<double>(held.uordblks + held.hblkhd) / (1024 * 1024);
 }
 
 child_process::child_process(std::vector<std::string> command) {

@@ -13,9 +13,14 @@ using milliseconds = std::chrono::duration<double, std::milli>;
 
 /// Of all its threads, in the program and in the kernel.
 milliseconds processor_time(pid_t process);
+/// Of the calling thread alone, so that a worker's time does not count towards the frames.
+milliseconds thread_processor_time();
 /// These count every resident page, those of shared libraries too.
 double resident_mib(pid_t process);
 double peak_resident_mib(pid_t process);
+/// What this process holds from the allocator: unlike the resident size, it does not count freed memory that the
+/// allocator keeps.
+double heap_in_use_mib();
 
 /// A program that runs while the object lives.
 class child_process {

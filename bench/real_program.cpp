@@ -12,7 +12,6 @@ namespace {
 constexpr int launches = 21;
 constexpr double first_frame_goal_ms = 100;
 constexpr double idle_goal_percent = 1;
-constexpr double one_frame_ms = 1000.0 / 60;
 
 constexpr auto splash_time = 4s;
 constexpr auto idle_time = 5s;

@@ -7,6 +7,8 @@
 namespace we::bench {
 
 constexpr double memory_goal_mib = 40;
+/// One frame at 60 Hz.
+constexpr double one_frame_ms = 1000.0 / 60;
 
 void print_heading(std::string_view text);
 /// A figure meets its goal by not exceeding it.

@@ -4,7 +4,13 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Records are filled with designated initialisers that leave defaults out.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# On in the presets that CI and developers use. A player's newer compiler may warn where ours is silent, and the game
+# must still build for them.
+option(WARNINGS_AS_ERRORS "Fail the build on any warning" OFF)
+if(WARNINGS_AS_ERRORS)
+    add_compile_options(-Werror)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     add_compile_options(-Wno-restrict) # false alarms inside std::string's operator+
 endif()

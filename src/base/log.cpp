@@ -10,7 +10,7 @@ namespace {
 
 struct log_state {
     log_state() { logger.set_level(spdlog::level::warn); }
-    spdlog::logger logger{"", std::make_shared<spdlog::sinks::stderr_color_sink_st>()};
+    spdlog::logger logger{"", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()};
     log_capture* capture = nullptr;
     fault_handler on_fault = nullptr;
 };

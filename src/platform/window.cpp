@@ -1,11 +1,14 @@
 #include "platform/window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
 
 #include "base/input_error.h"
+#include "base/log.h"
 #include "engine/stage.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/presenter.h"
@@ -17,6 +20,9 @@ namespace {
 using window_handle = handle<SDL_Window, SDL_DestroyWindow>;
 
 constexpr const char* title = "Word Equations";
+/// The picture that the window shows in task bars and switchers: the same drawing as the installed menu entry's.
+const picture icon{"game icon"};
+constexpr int icon_size = 128;
 constexpr float share_of_desktop = 0.9f;
 constexpr int smallest_height = 390;
 constexpr int usual_height = 975;
@@ -68,11 +74,28 @@ window_handle open_window(const sdl_subsystem& video) {
     return opened;
 }
 
+/// Keeps the system's default where the assets have no icon or it cannot be read.
+void show_icon(SDL_Window* shown, const picture_table& pictures) {
+    const drawing* drawn = pictures.find(icon);
+    if (!drawn) return;
+    const handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(drawn->file.c_str(), "rb"));
+    const bool scalable = drawn->file.extension() == ".svg";
+    const surface_handle image(!file      ? nullptr
+                               : scalable ? IMG_LoadSizedSVG_RW(file.get(), icon_size, icon_size)
+                                          : IMG_Load_RW(file.get(), 0));
+    if (image) {
+        SDL_SetWindowIcon(shown, image.get());
+    } else {
+        log_warning("the window's icon {} cannot be read: {}", drawn->file.string(), SDL_GetError());
+    }
+}
+
 }  // namespace
 
 class window::state {
 public:
-    explicit state(const picture_table& pictures) : sprites_(pictures, rasteriser::scaling::quick) {
+    explicit state(const picture_table& pictures)
+        : pictures_(pictures), sprites_(pictures, rasteriser::scaling::quick, rasteriser::painting::in_background) {
         presenter_ = make_gpu_presenter(window_.get());
         if (!presenter_) presenter_ = make_software_presenter(window_.get());
         SDL_ShowWindow(window_.get());
@@ -92,6 +115,8 @@ public:
         if (!scene.needs_drawing() && !exposed_ && !sprites_.provisional()) return false;
         const pixel_rect area = viewport();
         presenter_->show(sprites_.quads_for(scene.draw(), area.size()), area, std::exchange(exposed_, false));
+        // Not before the first frame, which the player is waiting for.
+        if (!std::exchange(icon_shown_, true)) show_icon(window_.get(), pictures_);
         return true;
     }
 
@@ -149,12 +174,14 @@ private:
         return vec2{share.x - 0.5f, 0.5f - share.y} * canvas_size;
     }
 
+    const picture_table& pictures_;
     rasteriser sprites_;
     sdl_subsystem video_ = start_video();
     window_handle window_ = open_window(video_);
     std::unique_ptr<presenter> presenter_;
     ivec2 mouse_{0};
     bool exposed_ = true;
+    bool icon_shown_ = false;
 };
 
 window::window(const picture_table& pictures) : state_(std::make_unique<state>(pictures)) {}

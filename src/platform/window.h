@@ -9,7 +9,8 @@ namespace we {
 
 class stage;
 
-/// The game's resizable window. It opens to fit the desktop and keeps the canvas's shape.
+/// The game's resizable window. It opens to fit the desktop and keeps the canvas's shape. It carries the picture
+/// "game icon", the drawing that the installed menu entry shows.
 class window {
 public:
     /// The table must outlive it. Throws input_error when there is no display or a font is missing.
@@ -20,7 +21,7 @@ public:
     /// the first event. False once the player has closed the window.
     bool handle_events(stage& scene, seconds longest_wait);
     /// Draws only if the stage has changed, the window was uncovered or resized, or the last frame was drawn in haste
-    /// and can be sharpened. Tells whether it did.
+    /// and can be sharpened or completed. Tells whether it did.
     bool present(stage& scene);
 
 private:

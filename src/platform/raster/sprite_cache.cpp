@@ -1,5 +1,8 @@
 #include "platform/raster/sprite_cache.h"
 
+#include <algorithm>
+#include <glm/common.hpp>
+
 namespace we {
 namespace {
 
@@ -22,6 +25,10 @@ std::size_t hash_of(const label& shown) {
 
 }  // namespace
 
+ivec2 pixel_size(const sprite_key& key) {
+    return glm::max(glm::ceil(key.size * key.density - 0.01f), 1.0f);
+}
+
 std::size_t sprite_cache::key_hash::operator()(const sprite_key& key) const {
     std::size_t hash = std::visit([](const auto& paint) { return hash_of(paint); }, key.paint);
     for (const float measure : {key.size.x, key.size.y, key.density}) hash = hash * 31 + std::hash<float>{}(measure);
@@ -40,6 +47,13 @@ std::shared_ptr<const sprite> sprite_cache::add(const sprite_key& key, sprite pa
     newest_first_.push_front({key, std::make_shared<const sprite>(std::move(painted))});
     index_.emplace(key, newest_first_.begin());
     return newest_first_.front().painted;
+}
+
+std::pair<std::shared_ptr<const sprite>, float> sprite_cache::find_at_any_density(const sprite_key& key) const {
+    const auto found = std::ranges::find_if(
+        newest_first_, [&](const entry& held) { return held.key.paint == key.paint && held.key.size == key.size; });
+    if (found == newest_first_.end()) return {nullptr, 0};
+    return {found->painted, found->key.density};
 }
 
 void sprite_cache::trim(std::size_t most_bytes) {

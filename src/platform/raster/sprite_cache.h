@@ -17,12 +17,18 @@ struct sprite_key {
     bool operator==(const sprite_key&) const = default;
 };
 
+/// Its size in pixels, rounded up so that objects that touch leave no gap.
+ivec2 pixel_size(const sprite_key& key);
+
 /// The sprites drawn lately.
 class sprite_cache {
 public:
     /// Null when it is not held.
     std::shared_ptr<const sprite> find(const sprite_key& key);
     std::shared_ptr<const sprite> add(const sprite_key& key, sprite painted);
+    /// The newest that differs from the key in density alone, and its density; null when there is none.
+    std::pair<std::shared_ptr<const sprite>, float> find_at_any_density(const sprite_key& key) const;
+    bool empty() const { return newest_first_.empty(); }
     /// Forgets the sprites unused for longest until the rest fit, but none that a frame still holds.
     void trim(std::size_t most_bytes);
 

@@ -6,8 +6,6 @@
 #include <glm/geometric.hpp>
 #include <utility>
 
-#include "platform/raster/box_painter.h"
-
 namespace we {
 namespace {
 
@@ -60,27 +58,51 @@ ivec2 frame_size_for(int height) {
     return glm::max(glm::round(canvas_size * static_cast<float>(height) / canvas_size.y), 1.0f);
 }
 
+rasteriser::rasteriser(const picture_table& pictures, scaling mode, painting where) : mode_(mode), painter_(pictures) {
+    if (where == painting::in_background) worker_ = std::make_unique<paint_worker>(pictures);
+}
+
 std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size) {
     const float pixels_per_unit = static_cast<float>(frame_size.y) / canvas_size.y;
     const transform to_frame{{pixels_per_unit, 0}, {0, -pixels_per_unit}, vec2(frame_size) / 2.0f};
+    if (worker_) {
+        for (auto& [key, painted] : worker_->take_finished()) {
+            if (!cache_.find(key)) cache_.add(key, std::move(painted));
+        }
+    }
     std::vector<quad> quads;
     std::set<float> scales;
+    std::vector<sprite_key> wanted;
+    std::vector<shown_sprite> shown;
     provisional_ = false;
     for (const auto& item : items) {
         if (!(item.size.x > 0 && item.size.y > 0)) continue;
         auto key = key_for(item, pixels_per_unit, scales);
         const color tint = std::visit([](auto& paint) { return take_tint(paint); }, key.paint);
         auto source = cache_.find(key);
-        if (!source) source = cache_.add(key, paint(key));
+        float density = key.density;
+        if (!source && paints_later(key)) {
+            provisional_ = true;
+            std::tie(source, density) = stand_in(key, item);
+            if (std::ranges::count(wanted, key) == 0) wanted.push_back(std::move(key));
+            if (!source) continue;
+        } else if (!source) {
+            source = cache_.add(key, painter_.paint(key));
+        }
+        if (!std::holds_alternative<box>(item.paint)) {
+            shown.push_back({item.to_world, item.size, item.paint.index(), source, density});
+        }
         if (source->image.pixels.empty()) continue;
 
-        const transform from_pixels{{1 / key.density, 0}, {0, -1 / key.density}};
+        const transform from_pixels{{1 / density, 0}, {0, -1 / density}};
         quad placed{source, snapped(to_frame * item.to_world * from_pixels * transform{.origin = source->corner}),
                     to_pixel(tint.with_alpha(tint.a * item.opacity))};
         placed.bounds = intersection(bounds_of(placed, to_frame(item.clip)), {ivec2{0}, frame_size});
         if (!placed.bounds.empty()) quads.push_back(std::move(placed));
     }
     last_scales_ = std::move(scales);
+    last_shown_ = std::move(shown);
+    if (worker_) worker_->want(std::move(wanted));
     cache_.trim(cached_frames * frame_size.x * frame_size.y * sizeof(pixel));
     return quads;
 }
@@ -98,13 +120,20 @@ sprite_key rasteriser::key_for(const draw_item& item, float pixels_per_unit, std
     return {item.paint, item.size, density};
 }
 
-sprite rasteriser::paint(const sprite_key& key) {
-    if (const auto* text = std::get_if<label>(&key.paint)) return labels_.paint(*text, key.size, key.density);
-    // Rounded up, so that objects that touch leave no gap.
-    const ivec2 size = glm::max(glm::ceil(key.size * key.density - 0.01f), 1.0f);
-    if (const auto* shape = std::get_if<box>(&key.paint)) return paint_box(*shape, size, key.density);
-    const auto& shown = std::get<image>(key.paint);
-    return shown.source ? pictures_.paint(shown, size, key.density) : sprite{};
+bool rasteriser::paints_later(const sprite_key& key) const {
+    // The first frame has nothing to show in the meantime, and a box is quick.
+    const auto* shown = std::get_if<image>(&key.paint);
+    return worker_ && !cache_.empty() && !std::holds_alternative<box>(key.paint) && (!shown || shown->source);
+}
+
+std::pair<std::shared_ptr<const sprite>, float> rasteriser::stand_in(const sprite_key& key,
+                                                                     const draw_item& item) const {
+    if (auto same = cache_.find_at_any_density(key); same.first) return same;
+    const auto here = std::ranges::find_if(last_shown_, [&](const shown_sprite& shown) {
+        return shown.to_world == item.to_world && shown.size == item.size && shown.paint_index == item.paint.index();
+    });
+    if (here == last_shown_.end()) return {nullptr, 0};
+    return {here->source, here->density};
 }
 
 }  // namespace we

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/raster/sprite_cache.h"
+#include "platform/sdl/label_painter.h"
+
+namespace we {
+
+/// Paints boxes, pictures and labels. A thread that paints has one of its own, with fonts of its own.
+class sprite_painter {
+public:
+    /// Throws input_error when a font is missing.
+    explicit sprite_painter(const picture_table& pictures) : pictures_(pictures, fonts_) {}
+
+    sprite paint(const sprite_key& key);
+
+private:
+    font_set fonts_;
+    picture_painter pictures_;
+    label_painter labels_{fonts_, pictures_};
+};
+
+}  // namespace we
