@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/sqlite_store.h"
@@ -48,6 +50,16 @@ std::vector<std::string> language_names(const driver_options& options) {
     return names;
 }
 
+/// The game then starts afresh, so the language goes into the settings laid over the shipped ones.
+void spoil_the_store(driver_options& fresh, std::string_view language) {
+    nlohmann::json settings = nlohmann::json::object();
+    if (!fresh.settings.empty()) settings = nlohmann::json::parse(std::ifstream(fresh.settings));
+    settings["language"] = language;
+    fresh.settings = fresh.data_dir / "settings.json";
+    std::ofstream(fresh.settings) << settings;
+    std::ofstream(fresh.data_dir / "preferences.sqlite") << "not a store at all, but long enough to be read as one";
+}
+
 }  // namespace
 
 void take_tour(const driver_options& options, std::string_view language, const scene_visitor& visit) {
@@ -57,10 +69,11 @@ void take_tour(const driver_options& options, std::string_view language, const s
         driver_options fresh = options;
         fresh.data_dir = save.path;
         key_catalogue::language_name(*open_sqlite_store(save.path), {}).set(std::string(language));
+        if (leg.from_a_damaged_store) spoil_the_store(fresh, language);
 
         driver game(fresh);
         if (std::exchange(first, false)) missed = screen_and_popup_names(game.services().context.screens);
-        for (const tour_scene& scene : leg) {
+        for (const tour_scene& scene : leg.scenes) {
             reach(game, scene);
             for (const std::string& name : game.shown()) missed.erase(name);
             visit(game, scene.name);

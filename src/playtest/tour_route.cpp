@@ -5,7 +5,7 @@ namespace {
 
 using namespace tour_steps;
 
-tour_leg around_the_menu() {
+std::vector<tour_scene> around_the_menu() {
     return {
         {"splash", {}},
         {"menu", {settle()}},
@@ -23,14 +23,13 @@ tour_leg around_the_menu() {
         {"no-purchase", {"purchase_cancel"}},
         {"test-advert", {back(), glimpse("reward_video_button", 1s)}},
         {"no-video", {settle(), to_menu(), message("no ad")}},
-        {"damaged-progress", {back(), message("damaged progress")}},
         {"unsaved-progress", {back(), message("unsaved progress")}},
         {"gift", {back(), message("gift")}},
         {"gems-arrive", {back(), fly_gems(10)}},
     };
 }
 
-tour_leg the_first_levels() {
+std::vector<tour_scene> the_first_levels() {
     return {
         {"mixed-packs", {settle(), "play_button"}},
         {"mixed-pack-of-equations", {"item 1"}},
@@ -54,7 +53,7 @@ tour_leg the_first_levels() {
     };
 }
 
-tour_leg the_packs_for_gems() {
+std::vector<tour_scene> the_packs_for_gems() {
     return {
         {"mixed-pack-locked", {settle(), get_rich(), skip_tutorials(), "play_button", "item 4"}},
         {"unlock", {"play"}},
@@ -71,7 +70,7 @@ tour_leg the_packs_for_gems() {
     };
 }
 
-tour_leg the_topics() {
+std::vector<tour_scene> the_topics() {
     return {
         {"topics",
          {settle(), skip_tutorials(), solved("animals", 3), solved("fruit", 5), "modes_button", "word_equation_button",
@@ -94,7 +93,7 @@ tour_leg the_topics() {
     };
 }
 
-tour_leg the_packs_in_order() {
+std::vector<tour_scene> the_packs_in_order() {
     return {
         {"packs-in-order", {settle(), packs_in_order(), "play_button"}},
         {"pass-offer", {"play"}},
@@ -104,7 +103,7 @@ tour_leg the_packs_in_order() {
     };
 }
 
-tour_leg the_mode_lists() {
+std::vector<tour_scene> the_mode_lists() {
     return {
         {"one-clue-list", {settle(), skip_tutorials(), solved("normal", 4), "modes_button", "normal_button"}},
         {"one-clue", {"play", solve_rows(2)}},
@@ -127,7 +126,7 @@ tour_leg the_mode_lists() {
     };
 }
 
-tour_leg the_picture_words() {
+std::vector<tour_scene> the_picture_words() {
     return {
         {"game-types", {settle(), "modes_button", "game_types_button"}},
         {"one-picture-list", {"play_one_picture"}},
@@ -142,7 +141,7 @@ tour_leg the_picture_words() {
     };
 }
 
-tour_leg the_themes() {
+std::vector<tour_scene> the_themes() {
     return {
         {"themes", {settle(), get_rich(), skip_tutorials(), "theme_button"}},
         {"theme-for-sale", {"lagoon"}},
@@ -156,7 +155,7 @@ tour_leg the_themes() {
     };
 }
 
-tour_leg the_fullest_levels() {
+std::vector<tour_scene> the_fullest_levels() {
     return {
         {"most-equations",
          {settle(), skip_tutorials(), open_last("multiple_equation_game_unclassified", "diverse"), fill_shelves()}},
@@ -166,7 +165,7 @@ tour_leg the_fullest_levels() {
     };
 }
 
-tour_leg the_screens_without_a_menu() {
+std::vector<tour_scene> the_screens_without_a_menu() {
     return {
         {"single-equation", {settle(), skip_tutorials(), open("game", "= single 1"), moves(1)}},
         {"master-equation", {open("master_game", "= single 1"), wrong_row()}},
@@ -178,14 +177,20 @@ tour_leg the_screens_without_a_menu() {
     };
 }
 
+/// The game tells of a damaged store as it starts on one.
+std::vector<tour_scene> a_damaged_start() {
+    return {{"damaged-progress", {settle()}}};
+}
+
 }  // namespace
 
 std::vector<tour_leg> tour_route() {
-    return {around_the_menu(),    the_first_levels(),
-            the_packs_for_gems(), the_topics(),
-            the_packs_in_order(), the_mode_lists(),
-            the_picture_words(),  the_themes(),
-            the_fullest_levels(), the_screens_without_a_menu()};
+    return {{around_the_menu()},      {the_first_levels()},
+            {the_packs_for_gems()},   {the_topics()},
+            {the_packs_in_order()},   {the_mode_lists()},
+            {the_picture_words()},    {the_themes()},
+            {the_fullest_levels()},   {the_screens_without_a_menu()},
+            {a_damaged_start(), true}};
 }
 
 }  // namespace we

@@ -13,7 +13,10 @@ struct tour_scene {
 };
 
 /// Each leg starts the game afresh.
-using tour_leg = std::vector<tour_scene>;
+struct tour_leg {
+    std::vector<tour_scene> scenes;
+    bool from_a_damaged_store = false;
+};
 
 std::vector<tour_leg> tour_route();
 

@@ -41,6 +41,10 @@ TEST_P(tour, shows_every_screen_and_popup_and_each_button_is_easy_to_hit) {
         }
     });
     EXPECT_EQ(join({faults.begin(), faults.end()}, "\n"), "");
+    // The tour's last leg starts on a store that it spoilt itself.
+    EXPECT_EQ(std::erase_if(log.problems,
+                            [](const std::string& line) { return line.find("is damaged") != std::string::npos; }),
+              1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(in, tour, testing::Values("english", "farsi"),
