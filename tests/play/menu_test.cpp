@@ -60,6 +60,8 @@ TEST_F(menu, right_to_left_mirrors_the_controls_and_writes_numbers_in_its_digits
         EXPECT_EQ(store().get_int(services().keys.coins_amount().name()), std::stoi(coins));
         const auto play = to_code_points(text("play_button/Text"));
         EXPECT_EQ(farsi ? play.back() : play.front(), U'\uE037') << "the icon comes first in reading order";
+        EXPECT_TRUE(first_before("main_menu/logo/ui sun", "main_menu/logo/plus"));
+        EXPECT_TRUE(first_before("main_menu/logo/equals", "main_menu/logo/ui sunflower"));
 
         press("rate_button_menu");
         EXPECT_TRUE(first_before("star 1", "star 2"));

@@ -12,12 +12,18 @@ void add_logo(const menu_kit& kit, node parent, float y) {
     constexpr float step = 345;
     constexpr float row_y = -205;
     float x = -step;
+    std::vector<node> equation;
     for (const char* name : {"ui sun", "ui flower", "ui sunflower"}) {
-        add_tile(logo, name, {{x, row_y}, {216, 228}}).child("Image").set_picture(picture(name));
+        equation.push_back(add_tile(logo, name, {{x, row_y}, {216, 228}}));
+        equation.back().child("Image").set_picture(picture(name));
         x += step;
     }
-    add_label(logo, "plus", {{-step / 2, row_y + 6}, vec2{120}}, 96).set_text("+");
-    add_label(logo, "equals", {{step / 2, row_y + 6}, vec2{120}}, 96).set_text("=");
+    equation.push_back(add_label(logo, "plus", {{-step / 2, row_y + 6}, vec2{120}}, 96));
+    equation.back().set_text("+");
+    equation.push_back(add_label(logo, "equals", {{step / 2, row_y + 6}, vec2{120}}, 96));
+    equation.back().set_text("=");
+    // It reads as the levels' rows do: from the right in a right-to-left language.
+    mirror_places(kit.services.language, std::move(equation));
 }
 
 void add_main_button(const menu_kit& kit, std::string_view name, float y, float height, color fill, icon shape,
