@@ -42,6 +42,23 @@ TEST_F(menu, every_popup_opens_and_closes_by_its_button_and_by_the_back_key) {
     }
 }
 
+TEST_F(menu, back_closes_whichever_of_two_popups_is_drawn_on_top) {
+    start();
+    const auto popups = context().screens.popup_layer.children();
+    ASSERT_GT(popups.size(), 30u);
+    // Checking each neighbour in the drawing order checks every pair. A reward popup is closed by back only when a
+    // reward is owed, which only a won level arranges.
+    for (std::size_t upper = 1; upper < popups.size() && !popups[upper].name().ends_with("reward"); ++upper) {
+        const node below = popups[upper - 1].show();
+        const node above = popups[upper].show();
+        back();
+        EXPECT_FALSE(above.shown()) << above.name() << " over " << below.name();
+        EXPECT_TRUE(below.shown()) << below.name() << " under " << above.name();
+        for (const node& each : popups) each.hide();
+        game->settle();
+    }
+}
+
 TEST_F(menu, right_to_left_mirrors_the_controls_and_writes_numbers_in_its_digits) {
     const auto farsi_digits = [](std::string latin) {
         std::string written;

@@ -225,6 +225,29 @@ TEST_F(saved_progress, that_cannot_be_written_is_told_once_until_a_write_succeed
     EXPECT_EQ(coins(), coins_shown) << "nothing was lost";
 }
 
+TEST_F(saved_progress, that_is_damaged_on_a_full_disk_is_told_by_both_notices_in_turn) {
+    for (const bool by_back_key : {false, true}) {
+        folder.write(options.data_dir / "preferences.sqlite", std::string(500, 'x'));
+        options.settings = folder.write("settings.json", "{}");
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full_disk{0, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full_disk);
+        game.emplace(options);
+        game->settle();
+        EXPECT_EQ(shown(), "main_menu damaged_progress unsaved_progress");
+        by_back_key ? back() : press("unsaved_progress_ok");
+        EXPECT_EQ(shown(), "main_menu damaged_progress");
+        by_back_key ? back() : press("damaged_progress_ok");
+        EXPECT_EQ(shown(), "main_menu");
+        setrlimit(RLIMIT_FSIZE, &usual);
+        game.reset();
+        std::filesystem::remove_all(options.data_dir);
+        log.problems.clear();
+    }
+}
+
 using switched_on_by_a_setting = play_test;
 
 TEST_F(switched_on_by_a_setting, the_link_and_the_developers_labels) {
