@@ -4,8 +4,12 @@
 namespace we {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 struct menu : play_test {
     navigation_context& context() { return services().context; }
@@ -217,16 +221,32 @@ TEST_F(menu, the_daily_puzzle_opens_at_eleven_mixed_levels_and_asks_before_a_rep
     EXPECT_EQ(shown(), "daily_game");
 }
 
-TEST_F(menu, a_daily_pick_that_names_no_level_gives_way_to_the_next_daily_level) {
-    start();
-    complete_mixed_levels(11);
-    const auto pick = services().keys.daily_level(options.date);
-    pick.set("daily/english daily 99");
-    press("daily_puzzle_button");
-    EXPECT_EQ(shown(), "daily_game");
-    EXPECT_EQ(pick.get(), services().catalogues.daily.front().levels.front());
-    EXPECT_TRUE(context().games.showing()->next_correct_tap()) << "the level is there to be played";
-    EXPECT_THAT(std::exchange(log.problems, {}), ElementsAre(HasSubstr("\"daily/english daily 99\"")));
+TEST_F(menu, a_daily_pick_that_cannot_be_played_gives_way_to_the_next_daily_level) {
+    const struct {
+        const char* stored;  ///< the day's pick, or the first daily level spoilt
+        const char* logged;
+        int next;  ///< the index of the daily level that takes its place
+    } cases[] = {
+        {"daily/english daily 99", "\"daily/english daily 99\"", 0},
+        {"english = animals 1", "\"english = animals 1\" is passed over: it has no equation", 0},
+        {nullptr, "\"daily/english daily 1\" is passed over: it has no equation", 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.logged);
+        start();
+        complete_mixed_levels(11);
+        const auto& listed = services().catalogues.daily.front().levels;
+        const auto pick = services().keys.daily_level(options.date);
+        pick.set(each.stored ? each.stored : listed.front());
+        if (!each.stored) services().levels.load(listed.front())->correct_word_equation.clear();
+        press("daily_puzzle_button");
+        EXPECT_EQ(shown(), "daily_game");
+        EXPECT_EQ(pick.get(), listed[each.next]);
+        EXPECT_TRUE(context().games.showing()->next_correct_tap()) << "the level is there to be played";
+        EXPECT_THAT(std::exchange(log.problems, {}), AllOf(Not(IsEmpty()), Each(HasSubstr(each.logged))));
+        game.reset();
+        std::filesystem::remove_all(options.data_dir);
+    }
 }
 
 TEST_F(menu, the_master_list_leads_to_the_daily_puzzle_and_past_its_gate_to_the_topics) {
