@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "base/files.h"
 #include "base/input_error.h"
@@ -13,8 +16,32 @@
 namespace we {
 namespace {
 
+namespace fs = std::filesystem;
+
 struct sqlite_store : testing::Test {
     auto open() const { return open_sqlite_store(folder.path()); }
+
+    /// Runs `check` in a child process that file permissions bind, as they do not bind root, and expects it to pass.
+    void expect_unprivileged(const std::function<void()>& check) const {
+        constexpr uid_t nobody = 65534;
+        const bool root = geteuid() == 0;
+        if (root) {
+            for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+                ASSERT_EQ(lchown(entry.path().c_str(), nobody, nobody), 0);
+            }
+            ASSERT_EQ(chown(folder.path().c_str(), nobody, nobody), 0);
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            if (root && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+            check();
+            _exit(testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's failures are above";
+    }
+
     test::temporary_folder folder;
 };
 
@@ -45,10 +72,64 @@ TEST_F(sqlite_store, a_kill_loses_only_the_open_frame_and_frees_the_folder) {
     EXPECT_FALSE(open()->has_key("bought"));
 }
 
-TEST_F(sqlite_store, refuses_a_second_game_and_an_unusable_folder) {
+TEST_F(sqlite_store, refuses_a_second_game) {
     const auto first = open();
-    EXPECT_THROW(open(), input_error);
-    EXPECT_THROW(open_sqlite_store(folder.write("a file", "")), input_error);
+    EXPECT_THROW(open(), data_folder_in_use);
+}
+
+TEST_F(sqlite_store, plays_on_without_saving_in_a_folder_that_cannot_be_used) {
+    const auto file = folder.write("a file", "");
+    for (const auto& unusable : {file, file / "word-equations"}) {
+        const log_capture log;
+        std::unique_ptr<preference_store> store;
+        ASSERT_NO_THROW(store = open_sqlite_store(unusable)) << unusable;
+        EXPECT_FALSE(store->set_int("coins", 10));
+        EXPECT_EQ(store->get_int("coins"), 10) << "play goes on from memory";
+        EXPECT_FALSE(store->commit());
+        EXPECT_EQ(store->damaged_copy(), "");
+        ASSERT_EQ(log.problems.size(), 1u);
+        EXPECT_NE(log.problems.front().find(unusable.string()), std::string::npos) << log.problems.front();
+    }
+    EXPECT_EQ(read_file(file), "");
+}
+
+TEST_F(sqlite_store, saves_once_a_folder_that_could_not_be_made_can_be) {
+    const auto home = folder.path() / "home";
+    fs::create_directory(home);
+    expect_unprivileged([&] {
+        fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec);
+        const log_capture log;
+        auto store = open_sqlite_store(home / ".local/share/word-equations");
+        store->set_int("coins", 10);
+        EXPECT_FALSE(store->commit());
+        EXPECT_EQ(log.problems.size(), 1u);
+        fs::permissions(home, fs::perms::owner_all);
+        EXPECT_TRUE(store->commit());
+        store.reset();
+        EXPECT_EQ(open_sqlite_store(home / ".local/share/word-equations")->get_int("coins"), 10);
+    });
+}
+
+TEST_F(sqlite_store, leaves_a_damaged_store_that_cannot_be_moved_and_moves_it_once_it_can) {
+    const std::string damaged(500, 'x');
+    const auto file = folder.write("preferences.sqlite", damaged);
+    expect_unprivileged([&] {
+        fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        const log_capture log;
+        auto store = open();
+        EXPECT_EQ(store->damaged_copy(), file.string()) << "kept where it is";
+        EXPECT_FALSE(store->set_int("coins", 10));
+        EXPECT_FALSE(store->commit());
+        EXPECT_EQ(read_file(file), damaged);
+        ASSERT_EQ(log.problems.size(), 1u);
+        EXPECT_NE(log.problems.front().find("cannot be moved aside"), std::string::npos) << log.problems.front();
+
+        fs::permissions(folder.path(), fs::perms::owner_all);
+        EXPECT_TRUE(store->commit());
+        EXPECT_EQ(read_file(file.string() + ".damaged-1"), damaged);
+        store.reset();
+        EXPECT_EQ(open()->get_int("coins"), 10);
+    });
 }
 
 TEST_F(sqlite_store, moves_each_damaged_store_aside) {

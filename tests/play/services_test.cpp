@@ -225,6 +225,18 @@ TEST_F(saved_progress, that_cannot_be_written_is_told_once_until_a_write_succeed
     EXPECT_EQ(coins(), coins_shown) << "nothing was lost";
 }
 
+TEST_F(saved_progress, in_a_folder_that_cannot_be_used_is_not_kept_and_play_goes_on) {
+    const auto file = folder.write("a file", "");
+    for (const auto& unusable : {file, file / "word-equations"}) {
+        options.data_dir = unusable;
+        start();
+        EXPECT_EQ(shown(), "main_menu unsaved_progress");
+        press({"unsaved_progress_ok", "play_button", "item 1", "item 1", "play"});
+        EXPECT_EQ(shown(), "multiple_equation_game_unclassified");
+        EXPECT_THAT(std::exchange(log.problems, {}), ElementsAre(HasSubstr(file.string())));
+    }
+}
+
 TEST_F(saved_progress, that_is_damaged_on_a_full_disk_is_told_by_both_notices_in_turn) {
     for (const bool by_back_key : {false, true}) {
         folder.write(options.data_dir / "preferences.sqlite", std::string(500, 'x'));
