@@ -44,7 +44,7 @@ void run_frames(running_game& game, window& screen, const desktop_device& machin
 void play(const launch_options& options) {
     const checked_assets assets(options);
     window screen(assets.pictures);
-    const auto store = open_sqlite_store(options.data_dir);
+    const auto store = open_sqlite_store(options.data_dir, options.earlier_data_dir);
     const auto audio = make_sdl_audio();
     const auto http = make_curl_client();
     desktop_device machine(split(assets.settings.store.app_page, ':').front());

@@ -1,41 +1,20 @@
 #include "platform/sqlite_store.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <set>
-#include <system_error>
 
 #include "base/log.h"
+#include "platform/folder_lock.h"
+#include "platform/progress_move.h"
 
 namespace we {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Keeps a second game out of the folder. The system lifts the lock when the process ends, however it ends.
-/// Throws data_folder_in_use, or std::system_error when the folder cannot be opened.
-class folder_lock {
-public:
-    explicit folder_lock(const fs::path& folder) : descriptor_(::open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (descriptor_ < 0) throw std::system_error(errno, std::generic_category(), folder.string());
-        if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            ::close(descriptor_);
-            throw data_folder_in_use(folder.string() + ": the game is already running with this data folder");
-        }
-    }
-    ~folder_lock() { ::close(descriptor_); }
-    folder_lock(const folder_lock&) = delete;
-    folder_lock& operator=(const folder_lock&) = delete;
-
-private:
-    int descriptor_;
-};
+constexpr const char* store_name = "preferences.sqlite";
 
 /// The names in the "type" column, in the order of stored_value's alternatives.
 constexpr const char* type_names[] = {"int", "float", "text", "bool"};
@@ -68,13 +47,14 @@ fs::path move_aside(const fs::path& file) {
 class sqlite_store final : public preference_store {
 public:
     /// Throws data_folder_in_use.
-    explicit sqlite_store(const fs::path& folder) : folder_(folder), file_(folder / "preferences.sqlite") {
+    sqlite_store(const fs::path& folder, const fs::path& earlier_folder) : folder_(folder), file_(folder / store_name) {
         try {
             take_folder();
+            if (!bring_progress(earlier_folder, folder_)) play_from(earlier_folder);
         } catch (const data_folder_in_use&) {
             throw;
         } catch (const std::exception& failure) {
-            log_error("{}: progress cannot be kept there, and is not saved until it can be: {}", folder_.string(),
+            log_error("progress cannot be kept in \"{}\", and is not saved until it can be: {}", folder_.string(),
                       failure.what());
             failing_ = true;
             return;
@@ -91,6 +71,7 @@ public:
     ~sqlite_store() override { commit(); }
 
     std::string damaged_copy() const override { return damaged_copy_; }
+    std::string where() const override { return folder_.string(); }
 
     std::optional<stored_value> get(std::string_view key) const override { return cache_.get(key); }
 
@@ -131,7 +112,16 @@ public:
 
 private:
     void take_folder() {
+        if (folder_.empty()) throw std::runtime_error("there is no home folder to keep it in: give --data-dir");
         fs::create_directories(folder_);
+        lock_.emplace(folder_);
+    }
+
+    /// This time only: the store could not be brought from there.
+    void play_from(const fs::path& folder) {
+        lock_.reset();
+        folder_ = folder;
+        file_ = folder / store_name;
         lock_.emplace(folder_);
     }
 
@@ -258,8 +248,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<preference_store> open_sqlite_store(const fs::path& data_dir) {
-    return std::make_unique<sqlite_store>(data_dir);
+std::unique_ptr<preference_store> open_sqlite_store(const fs::path& data_dir, const fs::path& earlier_dir) {
+    return std::make_unique<sqlite_store>(data_dir, earlier_dir);
 }
 
 }  // namespace we
