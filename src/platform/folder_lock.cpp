@@ -14,7 +14,7 @@ folder_lock::folder_lock(const std::filesystem::path& folder)
     if (descriptor_ < 0) throw std::system_error(errno, std::generic_category(), folder.string());
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(descriptor_);
-        throw data_folder_in_use(folder.string() + ": the game is already running with this data folder");
+        throw data_folder_in_use(folder);
     }
 }
 

@@ -8,7 +8,10 @@ namespace we {
 
 /// Another running game holds the data folder.
 struct data_folder_in_use : input_error {
-    using input_error::input_error;
+    explicit data_folder_in_use(std::filesystem::path held)
+        : input_error(held.string() + ": the game is already running with this data folder"), folder(std::move(held)) {}
+
+    std::filesystem::path folder;
 };
 
 /// Keeps a second game out of a data folder. The system lifts the lock when the process ends, however it ends.
