@@ -1,7 +1,6 @@
 #include "platform/progress_move.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -95,17 +94,13 @@ TEST_F(progress_move, that_stops_half_way_plays_from_the_earlier_folder_and_goes
     const auto new_place = other_disk.path() / "word-equations-progress";
     fs::create_directory(new_place);
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit nearly_full{1000, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
     const log_capture log;
-    setrlimit(RLIMIT_FSIZE, &nearly_full);
-    auto store = open_sqlite_store(new_place, earlier());
-    EXPECT_EQ(store->where(), earlier().string());
-    EXPECT_EQ(store->get_int("coins"), 10);
-    store.reset();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const test::full_disk nearly_full(1000);
+        const auto store = open_sqlite_store(new_place, earlier());
+        EXPECT_EQ(store->where(), earlier().string());
+        EXPECT_EQ(store->get_int("coins"), 10);
+    }
     EXPECT_TRUE(fs::exists(new_place / "leaderboards.json"));
     EXPECT_FALSE(fs::exists(new_place / "preferences.sqlite"));
     EXPECT_EQ(read_file(earlier() / "preferences.sqlite"), store_bytes);

@@ -1,7 +1,6 @@
 #include "platform/sqlite_store.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 #include "base/files.h"
 #include "base/input_error.h"
 #include "base/log.h"
+#include "support/environment.h"
 #include "support/folders.h"
 
 namespace we {
@@ -152,17 +152,13 @@ TEST_F(sqlite_store, moves_each_damaged_store_aside) {
 
 TEST_F(sqlite_store, one_that_cannot_be_written_when_opened_is_read_and_saved_once_it_can_be) {
     open()->set_int("coins", 10);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full_disk{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
     const log_capture log;
 
-    setrlimit(RLIMIT_FSIZE, &full_disk);
+    std::optional<test::full_disk> full(std::in_place);
     std::unique_ptr<preference_store> store;
     EXPECT_NO_THROW(store = open());
     const bool saved = store && (store->set_int("gems", 2), store->commit());
-    setrlimit(RLIMIT_FSIZE, &usual);
+    full.reset();
     ASSERT_TRUE(store);
     EXPECT_FALSE(saved);
     EXPECT_EQ(store->get_int("coins"), 10);
@@ -177,15 +173,11 @@ TEST_F(sqlite_store, one_that_cannot_be_written_when_opened_is_read_and_saved_on
 TEST_F(sqlite_store, reports_a_failed_write_once_and_tries_it_again) {
     auto store = open();
     const log_capture log;
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full_disk{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
 
     store->set_int("coins", 10);
-    setrlimit(RLIMIT_FSIZE, &full_disk);
+    std::optional<test::full_disk> full(std::in_place);
     const bool any_succeeded = store->commit() || store->set_int("gems", 2) || store->commit();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    full.reset();
     EXPECT_FALSE(any_succeeded);
     EXPECT_EQ(log.problems.size(), 1u);
 

@@ -1,9 +1,6 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "base/files.h"
 #include "play_test.h"
+#include "support/environment.h"
 
 namespace we {
 namespace {
@@ -196,26 +193,22 @@ TEST_F(saved_progress, that_cannot_be_read_is_told_once_with_the_file_that_keeps
 
 TEST_F(saved_progress, that_cannot_be_written_is_told_once_until_a_write_succeeds) {
     start();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full_disk{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
     const auto write = [&] {
         services().keys.coins_amount().add(1);
         game->settle();
     };
 
-    setrlimit(RLIMIT_FSIZE, &full_disk);
+    std::optional<test::full_disk> full(std::in_place);
     write();
     EXPECT_EQ(shown(), "main_menu unsaved_progress");
     back();
     write();
     EXPECT_EQ(shown(), "main_menu") << "told once";
-    setrlimit(RLIMIT_FSIZE, &usual);
+    full.reset();
     write();
-    setrlimit(RLIMIT_FSIZE, &full_disk);
+    full.emplace();
     write();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    full.reset();
     EXPECT_EQ(shown(), "main_menu unsaved_progress") << "told again after a write succeeded";
     press("unsaved_progress_ok");
     EXPECT_EQ(shown(), "main_menu");
@@ -241,11 +234,7 @@ TEST_F(saved_progress, that_is_damaged_on_a_full_disk_is_told_by_both_notices_in
     for (const bool by_back_key : {false, true}) {
         folder.write(options.data_dir / "preferences.sqlite", std::string(500, 'x'));
         options.settings = folder.write("settings.json", "{}");
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full_disk{0, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full_disk);
+        std::optional<test::full_disk> full(std::in_place);
         game.emplace(options);
         game->settle();
         EXPECT_EQ(shown(), "main_menu damaged_progress unsaved_progress");
@@ -253,7 +242,7 @@ TEST_F(saved_progress, that_is_damaged_on_a_full_disk_is_told_by_both_notices_in
         EXPECT_EQ(shown(), "main_menu damaged_progress");
         by_back_key ? back() : press("damaged_progress_ok");
         EXPECT_EQ(shown(), "main_menu");
-        setrlimit(RLIMIT_FSIZE, &usual);
+        full.reset();
         game.reset();
         std::filesystem::remove_all(options.data_dir);
         log.problems.clear();

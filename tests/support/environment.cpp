@@ -1,5 +1,7 @@
 #include "support/environment.h"
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
@@ -13,6 +15,22 @@ scoped_variable::scoped_variable(std::string name, const std::string& value) : n
 
 scoped_variable::~scoped_variable() {
     before_ ? setenv(name_.c_str(), before_->c_str(), true) : unsetenv(name_.c_str());
+}
+
+full_disk::full_disk(unsigned long room) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    usual_ = limit.rlim_cur;
+    std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = room;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+full_disk::~full_disk() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = usual_;
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 // The server prints the number of the free display that it took once it is ready.

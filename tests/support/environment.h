@@ -19,6 +19,19 @@ private:
     std::optional<std::string> before_;
 };
 
+/// A disk that takes no file larger than `room` bytes while it lives, as a full one does. A write past it fails
+/// rather than ending the process.
+class full_disk {
+public:
+    explicit full_disk(unsigned long room = 0);
+    ~full_disk();
+    full_disk(const full_disk&) = delete;
+    full_disk& operator=(const full_disk&) = delete;
+
+private:
+    unsigned long usual_;
+};
+
 /// An Xvfb, which is the display of this process and its children while it lives.
 class virtual_display {
 public:
