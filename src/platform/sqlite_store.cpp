@@ -48,17 +48,7 @@ class sqlite_store final : public preference_store {
 public:
     /// Throws data_folder_in_use.
     sqlite_store(const fs::path& folder, const fs::path& earlier_folder) : folder_(folder), file_(folder / store_name) {
-        try {
-            take_folder();
-            if (!bring_progress(earlier_folder, folder_)) play_from(earlier_folder);
-        } catch (const data_folder_in_use&) {
-            throw;
-        } catch (const std::exception& failure) {
-            log_error("progress cannot be kept in \"{}\", and is not saved until it can be: {}", folder_.string(),
-                      failure.what());
-            failing_ = true;
-            return;
-        }
+        if (!take_a_folder(earlier_folder)) return;
         try {
             open_or_start_afresh();
         } catch (const std::exception& failure) {
@@ -111,6 +101,34 @@ public:
     }
 
 private:
+    /// False when progress can be kept in neither; nothing is read then.
+    bool take_a_folder(const fs::path& earlier_folder) {
+        try {
+            take_folder();
+            if (!bring_progress(earlier_folder, folder_)) play_from(earlier_folder);
+            return true;
+        } catch (const data_folder_in_use&) {
+            throw;
+        } catch (const std::exception& failure) {
+            log_error("progress cannot be kept in \"{}\", and is not saved until it can be: {}", folder_.string(),
+                      failure.what());
+        }
+        // Progress kept where it was before is played there rather than left unseen.
+        std::error_code absent;
+        if (!earlier_folder.empty() && fs::exists(earlier_folder / store_name, absent)) {
+            try {
+                play_from(earlier_folder);
+                return true;
+            } catch (const data_folder_in_use&) {
+                throw;
+            } catch (const std::exception&) {
+                lock_.reset();
+            }
+        }
+        failing_ = true;
+        return false;
+    }
+
     void take_folder() {
         if (folder_.empty()) throw std::runtime_error("there is no home folder to keep it in: give --data-dir");
         fs::create_directories(folder_);

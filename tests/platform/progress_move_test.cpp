@@ -72,6 +72,18 @@ TEST_F(progress_move, leaves_what_the_new_folder_already_has) {
     EXPECT_EQ(open_sqlite_store(earlier())->get_int("coins"), 10);
 }
 
+TEST_F(progress_move, plays_where_it_was_when_its_own_folder_cannot_be_made) {
+    keep_progress_the_old_way();
+    home.write(progress(), "a file in the way");
+    const log_capture log;
+    const auto store = open();
+    EXPECT_EQ(store->where(), earlier().string());
+    EXPECT_EQ(store->get_int("coins"), 10);
+    store->set_int("coins", 11);
+    EXPECT_TRUE(store->commit());
+    EXPECT_EQ(log.problems.size(), 1u);
+}
+
 TEST_F(progress_move, is_refused_while_a_game_plays_in_the_earlier_folder) {
     keep_progress_the_old_way();
     const auto running = open_sqlite_store(earlier());
