@@ -1,11 +1,8 @@
 #include "platform/sqlite_store.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
-#include <functional>
 
 #include "base/files.h"
 #include "base/input_error.h"
@@ -20,27 +17,6 @@ namespace fs = std::filesystem;
 
 struct sqlite_store : testing::Test {
     auto open() const { return open_sqlite_store(folder.path()); }
-
-    /// Runs `check` in a child process that file permissions bind, as they do not bind root, and expects it to pass.
-    void expect_unprivileged(const std::function<void()>& check) const {
-        constexpr uid_t nobody = 65534;
-        const bool root = geteuid() == 0;
-        if (root) {
-            for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
-                ASSERT_EQ(lchown(entry.path().c_str(), nobody, nobody), 0);
-            }
-            ASSERT_EQ(chown(folder.path().c_str(), nobody, nobody), 0);
-        }
-        const pid_t child = fork();
-        if (child == 0) {
-            if (root && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
-            check();
-            _exit(testing::Test::HasFailure() ? 1 : 0);
-        }
-        int status = -1;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's failures are above";
-    }
 
     test::temporary_folder folder;
 };
@@ -96,7 +72,7 @@ TEST_F(sqlite_store, plays_on_without_saving_in_a_folder_that_cannot_be_used) {
 TEST_F(sqlite_store, saves_once_a_folder_that_could_not_be_made_can_be) {
     const auto home = folder.path() / "home";
     fs::create_directory(home);
-    expect_unprivileged([&] {
+    test::expect_unprivileged(folder.path(), [&] {
         fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec);
         const log_capture log;
         auto store = open_sqlite_store(home / ".local/share/word-equations");
@@ -113,7 +89,7 @@ TEST_F(sqlite_store, saves_once_a_folder_that_could_not_be_made_can_be) {
 TEST_F(sqlite_store, leaves_a_damaged_store_that_cannot_be_moved_and_moves_it_once_it_can) {
     const std::string damaged(500, 'x');
     const auto file = folder.write("preferences.sqlite", damaged);
-    expect_unprivileged([&] {
+    test::expect_unprivileged(folder.path(), [&] {
         fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
         const log_capture log;
         auto store = open();

@@ -249,6 +249,25 @@ TEST_F(saved_progress, that_is_damaged_on_a_full_disk_is_told_by_both_notices_in
     }
 }
 
+TEST_F(saved_progress, that_is_damaged_on_a_read_only_disk_is_left_as_it_is_and_play_goes_on) {
+    namespace fs = std::filesystem;
+    const std::string damaged(500, 'x');
+    const auto file = folder.write(options.data_dir / "preferences.sqlite", damaged);
+    options.settings = folder.write("settings.json", "{}");
+    test::expect_unprivileged(folder.path(), [&] {
+        fs::permissions(options.data_dir, fs::perms::owner_read | fs::perms::owner_exec);
+        game.emplace(options);
+        game->settle();
+        EXPECT_EQ(shown(), "main_menu damaged_progress unsaved_progress");
+        EXPECT_THAT(text("damaged_progress/panel/message"), HasSubstr("preferences.sqlite,"));
+        press({"unsaved_progress_ok", "damaged_progress_ok", "play_button"});
+        EXPECT_EQ(shown(), "packs__");
+        game.reset();
+        EXPECT_EQ(read_file(file), damaged);
+        fs::permissions(options.data_dir, fs::perms::owner_all);
+    });
+}
+
 using switched_on_by_a_setting = play_test;
 
 TEST_F(switched_on_by_a_setting, the_link_and_the_developers_labels) {

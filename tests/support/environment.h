@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +33,10 @@ public:
 private:
     unsigned long usual_;
 };
+
+/// Runs `check` in a child process that file permissions bind, as they do not bind root, and expects it to pass.
+/// The folder and all in it are handed to that process's user first.
+void expect_unprivileged(const std::filesystem::path& folder, const std::function<void()>& check);
 
 /// An Xvfb, which is the display of this process and its children while it lives.
 class virtual_display {
