@@ -77,8 +77,8 @@ int play(const launch_options& options) {
     } catch (const data_folder_in_use& in_use) {
         return hand_over(options, assets, in_use);
     }
+    summons_listener summons(options.data_dir);  // a window about to open comes up in front anyway
     window screen(assets.pictures);
-    summons_listener summons(options.data_dir);
     const auto audio = make_sdl_audio();
     const auto http = make_curl_client();
     desktop_device machine(split(assets.settings.store.app_page, ':').front());
