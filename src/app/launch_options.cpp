@@ -39,7 +39,13 @@ std::optional<int> read_command_line(int count, char** words, const program_desc
     }
     try {
         command_line.parse(count, words);
-        if (options.data_dir.empty()) options.data_dir = default_data_dir();
+        if (options.data_dir.empty()) {
+            options.data_dir = default_data_dir();
+            options.earlier_data_dir = earlier_data_dir();
+        }
+        for (auto* path : {&options.data_dir, &options.assets, &options.settings}) {
+            if (!path->empty()) *path = fs::absolute(*path).lexically_normal();
+        }
         return std::nullopt;
     } catch (const CLI::ParseError& outcome) {
         return command_line.exit(outcome) == 0 ? 0 : bad_input_status;

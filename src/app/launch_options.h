@@ -10,8 +10,10 @@ namespace we {
 
 constexpr int bad_input_status = 2;
 
+/// Paths are absolute once read from the command line, so that messages name files where they are.
 struct launch_options {
     std::filesystem::path data_dir;
+    std::filesystem::path earlier_data_dir;  ///< where progress kept before is brought from; empty with --data-dir
     std::filesystem::path assets;
     std::filesystem::path settings;  ///< laid over the shipped settings; may be empty
 };

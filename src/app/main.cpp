@@ -9,6 +9,8 @@
 #include "platform/sdl_audio.h"
 #include "platform/sqlite_store.h"
 #include "platform/window.h"
+#include "platform/window_summons.h"
+#include "scene/running_elsewhere.h"
 
 namespace we {
 namespace {
@@ -21,7 +23,7 @@ constexpr seconds idle_frame_time = 0.05s;
 /// After a stall, animations go on from where they were in place of jumping to their ends.
 constexpr seconds longest_frame = 0.1s;
 
-void run_frames(running_game& game, window& screen, const desktop_device& machine) {
+void run_frames(running_game& game, window& screen, const desktop_device& machine, summons_listener& summons) {
     auto frame_start = frame_clock::now();
     auto frame_due = frame_start;
     bool resting = false;
@@ -30,6 +32,7 @@ void run_frames(running_game& game, window& screen, const desktop_device& machin
         const seconds elapsed = now - std::exchange(frame_start, now);
         // What a tap has just set going must not be charged with the wait before the tap.
         const bool roused = resting && game.scene.moving();
+        if (summons.summoned()) screen.bring_forward();
         game.frame(std::min(elapsed, roused ? frame_time : longest_frame));
         resting = !screen.present(game.scene) && !game.scene.moving();
         if (resting && elapsed >= idle_frame_time) continue;
@@ -41,10 +44,41 @@ void run_frames(running_game& game, window& screen, const desktop_device& machin
     }
 }
 
-void play(const launch_options& options) {
-    const checked_assets assets(options);
+/// Until the player closes it.
+void show_running_elsewhere(const checked_assets& assets, const std::filesystem::path& data_dir) {
     window screen(assets.pictures);
-    const auto store = open_sqlite_store(options.data_dir);
+    stage scene;
+    bool closed = false;
+    build_running_elsewhere(scene, data_dir, [&] { closed = true; });
+    scene.begin();
+    while (!closed && screen.handle_events(scene, idle_frame_time)) {
+        scene.update(frame_time);
+        screen.present(scene);
+    }
+}
+
+/// A second start with the same data folder brings the first game's window forward, or says in its own why not.
+int hand_over(const launch_options& options, const checked_assets& assets, const data_folder_in_use& in_use) {
+    if (summon_running_game(options.data_dir)) {
+        std::fprintf(stderr, "Word Equations is already running with %s, and its window is brought forward.\n",
+                     options.data_dir.c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "%s\n", in_use.what());
+    show_running_elsewhere(assets, in_use.folder);
+    return bad_input_status;
+}
+
+int play(const launch_options& options) {
+    const checked_assets assets(options);
+    std::unique_ptr<preference_store> store;
+    try {
+        store = open_sqlite_store(options.data_dir, options.earlier_data_dir);
+    } catch (const data_folder_in_use& in_use) {
+        return hand_over(options, assets, in_use);
+    }
+    summons_listener summons(options.data_dir);  // a window about to open comes up in front anyway
+    window screen(assets.pictures);
     const auto audio = make_sdl_audio();
     const auto http = make_curl_client();
     desktop_device machine(split(assets.settings.store.app_page, ':').front());
@@ -53,7 +87,8 @@ void play(const launch_options& options) {
     game.frame(0s);
     screen.present(game.scene);
     audio->prepare();  // while the splash stands still, rather than at the first tap
-    run_frames(game, screen, machine);
+    run_frames(game, screen, machine, summons);
+    return 0;
 }
 
 }  // namespace
@@ -65,8 +100,7 @@ int main(int count, char** words) {
         launch_options options;
         const program_description program{"Word Equations: SUN + FLOWER = a sunflower.", GAME_VERSION};
         if (const auto status = read_command_line(count, words, program, options)) return *status;
-        play(options);
-        return 0;
+        return play(options);
     } catch (const input_error& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return bad_input_status;

@@ -55,8 +55,8 @@ routine pass_pack_panel::define_pass_pack_with_ad_enabled() {
 }
 
 void pass_pack_panel::show_video_reward_item_content() const {
-    const bool ready = services_.ads.available();
-    view_.pass_pack_with_ad_button.set_opacity(ready ? 1 : unavailable_opacity).set_interactable(ready);
+    // Dimmed, but still answering a tap: with no video ready it says so.
+    view_.pass_pack_with_ad_button.set_opacity(services_.ads.available() ? 1 : unavailable_opacity);
 }
 
 routine pass_pack_panel::first_animation_for_pass_pack() {

@@ -1,5 +1,7 @@
 #include "navigation/back_chain.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "navigation/rewards.h"
 
@@ -57,8 +59,8 @@ struct rule {
     void (*step)(navigator&, node) = nullptr;
 };
 
-/// The first rule whose object is shown applies. Popups stand from the top of the drawing order down.
-constexpr rule rules[] = {
+/// Whichever of these is drawn on top is closed first, so that the tap on an OK that steps back closes its own popup.
+constexpr rule popup_rules[] = {
     {&S::level_s_reward, claim_and_stay},
     {&S::pics_mode_reward, claim_and_stay},
     {&S::pack_s_reward, claim_and_stay},
@@ -95,7 +97,10 @@ constexpr rule rules[] = {
     {&S::language, "language"},
     {&S::word_equation_panel, "word equation"},
     {&S::play_panel, close_modes},
+};
 
+/// Once no popup is shown, the first rule whose screen is shown applies.
+constexpr rule screen_rules[] = {
     {&S::levels__, "levels__"},
     {&S::levels_tile_puzz, "levels tile puzz"},
     {&S::levels, "levels"},
@@ -109,15 +114,32 @@ constexpr rule rules[] = {
     {&S::select_game_type, to_menu},
 };
 
+void apply(navigator& nav, const rule& row, node object) {
+    return row.step ? row.step(nav, object) : nav.close(row.closing_key);
+}
+
+/// The popup drawn on top, which takes the taps.
+std::optional<node> topmost_popup(const navigator& nav) {
+    const auto popups = nav.screens.popup_layer.children();
+    const auto top = std::find_if(popups.rbegin(), popups.rend(), [](node each) { return each.shown(); });
+    return top == popups.rend() ? std::nullopt : std::optional{*top};
+}
+
 }  // namespace
 
 void step_back(navigator& nav) {
     log_info("back");
     if (nav.context.cover.raised() || nav.screens.coins.shown()) return;
 
-    for (const rule& row : rules) {
+    if (const auto popup = topmost_popup(nav)) {
+        const auto row =
+            std::ranges::find(popup_rules, *popup, [&](const rule& each) { return nav.screens.*each.shown; });
+        if (row == std::end(popup_rules)) return log_fault("the back key has no rule for {}", popup->name());
+        return apply(nav, *row, *popup);
+    }
+    for (const rule& row : screen_rules) {
         const node object = nav.screens.*row.shown;
-        if (object.shown()) return row.step ? row.step(nav, object) : nav.close(row.closing_key);
+        if (object.shown()) return apply(nav, row, object);
     }
     if (const level_list* mode_list = nav.context.lists.showing_level_list()) {
         to_menu(nav, mode_list->screen());

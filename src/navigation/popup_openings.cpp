@@ -75,6 +75,7 @@ void fill_pass_for_videos(navigator& nav, node popup) {
 }
 
 void offer_full_policy(navigator& nav, node popup) {
+    popup.child("panel/WHERE/folder").set_text(nav.services.store.where());
     const bool published = !nav.services.remote.privacy_policy.empty();
     popup.child("panel/see_privacy_url").set_visible(published);
     popup.child("panel/privacy_ok").set_visible(!published);

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <thread>
 
-#include "base/input_error.h"
 #include "base/log.h"
 #include "base/text.h"
 
@@ -33,6 +32,12 @@ std::filesystem::path folder_in_variable(const char* name) {
     return value && value[0] == '/' ? value : "";
 }
 
+std::filesystem::path user_data_dir() {
+    if (const auto data = folder_in_variable("XDG_DATA_HOME"); !data.empty()) return data;
+    if (const auto home = folder_in_variable("HOME"); !home.empty()) return home / ".local/share";
+    return {};
+}
+
 }  // namespace
 
 double desktop_device::seconds_since_start() const {
@@ -54,10 +59,13 @@ void desktop_device::keep_display_awake() {
 }
 
 std::filesystem::path default_data_dir() {
-    constexpr const char* name = "word-equations";
-    if (const auto data = folder_in_variable("XDG_DATA_HOME"); !data.empty()) return data / name;
-    if (const auto home = folder_in_variable("HOME"); !home.empty()) return home / ".local/share" / name;
-    throw input_error("there is no home folder to keep progress in: give --data-dir");
+    const auto data = user_data_dir();
+    return data.empty() ? data : data / "word-equations-progress";
+}
+
+std::filesystem::path earlier_data_dir() {
+    const auto data = user_data_dir();
+    return data.empty() ? data : data / "word-equations";
 }
 
 }  // namespace we

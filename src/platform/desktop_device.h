@@ -27,7 +27,10 @@ private:
     bool quit_requested_ = false;
 };
 
-/// The game's folder among the user's data. Throws input_error when the user has no home.
+/// The folder of the player's progress among the user's data, which holds nothing else: an install puts the game's
+/// own files into share/word-equations, which may be among the user's data too. Empty when the user has no home.
 std::filesystem::path default_data_dir();
+/// Where progress was kept before it had a folder of its own.
+std::filesystem::path earlier_data_dir();
 
 }  // namespace we

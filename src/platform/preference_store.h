@@ -25,6 +25,8 @@ public:
     virtual bool commit() = 0;
     /// The file in which a store that could not be read was kept when it was opened; empty when it was sound.
     virtual std::string damaged_copy() const { return {}; }
+    /// The folder that holds the store and nothing but the player's files; empty for a store in memory.
+    virtual std::string where() const { return {}; }
 
     bool has_key(std::string_view key) const { return get(key).has_value(); }
     int get_int(std::string_view key, int fallback = 0) const { return get_or(key, fallback); }

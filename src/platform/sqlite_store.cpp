@@ -1,40 +1,20 @@
 #include "platform/sqlite_store.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <set>
 
-#include "base/input_error.h"
 #include "base/log.h"
+#include "platform/folder_lock.h"
+#include "platform/progress_move.h"
 
 namespace we {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Keeps a second game out of the folder. The system lifts the lock when the process ends, however it ends.
-class folder_lock {
-public:
-    explicit folder_lock(const fs::path& folder) : descriptor_(::open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (descriptor_ < 0) throw input_error(folder.string() + ": " + std::strerror(errno));
-        if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            ::close(descriptor_);
-            throw input_error(folder.string() + ": the game is already running with this data folder");
-        }
-    }
-    ~folder_lock() { ::close(descriptor_); }
-    folder_lock(const folder_lock&) = delete;
-    folder_lock& operator=(const folder_lock&) = delete;
-
-private:
-    int descriptor_;
-};
+constexpr const char* store_name = "preferences.sqlite";
 
 /// The names in the "type" column, in the order of stored_value's alternatives.
 constexpr const char* type_names[] = {"int", "float", "text", "bool"};
@@ -53,13 +33,6 @@ bool means_damage(const SQLite::Exception& failure) {
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
 }
 
-/// A full disk or a folder without write permission: the store can still be read.
-bool means_no_writing(const SQLite::Exception& failure) {
-    const int code = failure.getErrorCode();
-    return code == SQLITE_CANTOPEN || code == SQLITE_READONLY || code == SQLITE_FULL || code == SQLITE_PERM ||
-           code == SQLITE_IOERR;
-}
-
 fs::path move_aside(const fs::path& file) {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
@@ -73,11 +46,12 @@ fs::path move_aside(const fs::path& file) {
 
 class sqlite_store final : public preference_store {
 public:
-    explicit sqlite_store(const fs::path& file) : file_(file), lock_(file.parent_path()) {
+    /// Throws data_folder_in_use.
+    sqlite_store(const fs::path& folder, const fs::path& earlier_folder) : folder_(folder), file_(folder / store_name) {
+        if (!take_a_folder(earlier_folder)) return;
         try {
             open_or_start_afresh();
-        } catch (const SQLite::Exception& failure) {
-            if (!means_no_writing(failure)) throw;
+        } catch (const std::exception& failure) {
             database_.reset();
             log_error("{}: cannot save progress, which is only read until it can be: {}", file_.string(),
                       failure.what());
@@ -87,6 +61,7 @@ public:
     ~sqlite_store() override { commit(); }
 
     std::string damaged_copy() const override { return damaged_copy_; }
+    std::string where() const override { return folder_.string(); }
 
     std::optional<stored_value> get(std::string_view key) const override { return cache_.get(key); }
 
@@ -113,7 +88,7 @@ public:
         if (unsaved_keys_.empty()) return true;
         const bool reopening = !database_;
         try {
-            if (reopening) open_for_writing();
+            if (reopening) reopen();
             save();
             unsaved_keys_.clear();
             failing_ = false;
@@ -126,17 +101,88 @@ public:
     }
 
 private:
+    /// False when progress can be kept in neither; nothing is read then.
+    bool take_a_folder(const fs::path& earlier_folder) {
+        try {
+            take_folder();
+            if (!bring_progress(earlier_folder, folder_)) play_from(earlier_folder);
+            return true;
+        } catch (const data_folder_in_use&) {
+            throw;
+        } catch (const std::exception& failure) {
+            log_error("progress cannot be kept in \"{}\", and is not saved until it can be: {}", folder_.string(),
+                      failure.what());
+        }
+        // Progress kept where it was before is played there rather than left unseen.
+        std::error_code absent;
+        if (!earlier_folder.empty() && fs::exists(earlier_folder / store_name, absent)) {
+            try {
+                play_from(earlier_folder);
+                return true;
+            } catch (const data_folder_in_use&) {
+                throw;
+            } catch (const std::exception&) {
+                lock_.reset();
+            }
+        }
+        failing_ = true;
+        return false;
+    }
+
+    void take_folder() {
+        if (folder_.empty()) throw std::runtime_error("there is no home folder to keep it in: give --data-dir");
+        fs::create_directories(folder_);
+        lock_.emplace(folder_);
+    }
+
+    /// This time only: the store could not be brought from there.
+    void play_from(const fs::path& folder) {
+        lock_.reset();
+        folder_ = folder;
+        file_ = folder / store_name;
+        lock_.emplace(folder_);
+    }
+
     void open_or_start_afresh() {
         try {
             load();
         } catch (const SQLite::Exception& failure) {
             if (!means_damage(failure)) throw;
             database_.reset();
-            damaged_copy_ = move_aside(file_).string();
-            log_warning("{} is damaged ({}). It is kept as {}, and the game starts afresh.", file_.string(),
-                        failure.what(), damaged_copy_);
+            set_aside(failure.what());
+            if (damaged_in_place_) return;
             load();
         }
+    }
+
+    /// A damaged store that cannot be moved aside is left as it is, and nothing is saved over it until it can be.
+    void set_aside(const std::string& damage) {
+        cache_.delete_all();
+        try {
+            damaged_copy_ = move_aside(file_).string();
+            damaged_in_place_ = false;
+            log_warning("{} is damaged ({}). It is kept as {}, and the game starts afresh.", file_.string(), damage,
+                        damaged_copy_);
+        } catch (const fs::filesystem_error& failure) {
+            damaged_copy_ = file_.string();
+            damaged_in_place_ = true;
+            failing_ = true;
+            log_warning(
+                "{} is damaged ({}) and cannot be moved aside ({}). It is left as it is, and the game starts "
+                "afresh without saving.",
+                file_.string(), damage, failure.code().message());
+        }
+    }
+
+    /// What a commit does first when the store could not be written before.
+    void reopen() {
+        if (!lock_) take_folder();
+        if (damaged_in_place_) {
+            damaged_copy_ = move_aside(file_).string();
+            damaged_in_place_ = false;
+            log_warning("the damaged {} is now kept as {}", file_.string(), damaged_copy_);
+        }
+        open_for_writing();
     }
 
     void open_for_writing() {
@@ -152,20 +198,26 @@ private:
     void load() {
         cache_.delete_all();
         open_for_writing();
-        const auto verdict = database_->execAndGet("PRAGMA quick_check(1)").getString();
-        if (verdict != "ok") throw SQLite::Exception("it fails the integrity check", SQLITE_CORRUPT);
+        check_integrity(*database_);
         read_rows(*database_);
+    }
+
+    static void check_integrity(SQLite::Database& database) {
+        const auto verdict = database.execAndGet("PRAGMA quick_check(1)").getString();
+        if (verdict != "ok") throw SQLite::Exception("it fails the integrity check", SQLITE_CORRUPT);
     }
 
     /// Plays on with what the store holds, if it can be read at all. Each commit tries to write again.
     void read_only() {
         failing_ = true;
-        if (!fs::exists(file_)) return;
+        std::error_code absent;
+        if (fs::file_size(file_, absent) == 0 || absent) return;
         try {
-            const SQLite::Database reader("file:" + file_.string() + "?immutable=1",
-                                          SQLite::OPEN_READONLY | SQLITE_OPEN_URI);
+            SQLite::Database reader("file:" + file_.string() + "?immutable=1", SQLite::OPEN_READONLY | SQLITE_OPEN_URI);
+            check_integrity(reader);
             read_rows(reader);
         } catch (const SQLite::Exception& failure) {
+            if (means_damage(failure)) return set_aside(failure.what());
             log_warning("{} cannot be read either ({}). The game starts afresh.", file_.string(), failure.what());
             cache_.delete_all();
         }
@@ -201,9 +253,11 @@ private:
         transaction.commit();
     }
 
+    fs::path folder_;
     fs::path file_;
-    folder_lock lock_;
+    std::optional<folder_lock> lock_;
     std::string damaged_copy_;
+    bool damaged_in_place_ = false;
     std::optional<SQLite::Database> database_;
     memory_store cache_;
     std::set<std::string> unsaved_keys_;
@@ -212,16 +266,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<preference_store> open_sqlite_store(const fs::path& data_dir) {
-    const auto file = data_dir / "preferences.sqlite";
-    try {
-        fs::create_directories(data_dir);
-        return std::make_unique<sqlite_store>(file);
-    } catch (const fs::filesystem_error& failure) {
-        throw input_error(data_dir.string() + ": " + failure.code().message());
-    } catch (const SQLite::Exception& failure) {
-        throw input_error(file.string() + ": " + failure.what());
-    }
+std::unique_ptr<preference_store> open_sqlite_store(const fs::path& data_dir, const fs::path& earlier_dir) {
+    return std::make_unique<sqlite_store>(data_dir, earlier_dir);
 }
 
 }  // namespace we

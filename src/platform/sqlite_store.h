@@ -3,15 +3,19 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/folder_lock.h"
 #include "platform/preference_store.h"
 
 namespace we {
 
 /// The store in the data folder, which is created if need be. Reads come from memory, and writes reach the disk
 /// together at `commit` and on destruction; those of a commit that fails are tried again by the next.
-/// A damaged store is moved aside, with a warning, and an empty one takes its place. A store that cannot be written is
-/// read if it can be, and its commits fail until one succeeds.
-/// Throws input_error when the folder cannot be used or another running game holds it.
-std::unique_ptr<preference_store> open_sqlite_store(const std::filesystem::path& data_dir);
+/// A damaged store is moved aside, with a warning, and an empty one takes its place; one that cannot be moved is left
+/// as it is, and nothing is saved over it. A store that cannot be written is read if it can be, and a folder that
+/// cannot be used is not read at all; either way the game plays on, and its commits fail until one succeeds.
+/// Progress kept in `earlier_dir` is brought into the data folder first (see bring_progress).
+/// Throws data_folder_in_use.
+std::unique_ptr<preference_store> open_sqlite_store(const std::filesystem::path& data_dir,
+                                                    const std::filesystem::path& earlier_dir = {});
 
 }  // namespace we

@@ -120,6 +120,11 @@ public:
         return true;
     }
 
+    void bring_forward() {
+        SDL_RestoreWindow(window_.get());
+        SDL_RaiseWindow(window_.get());
+    }
+
 private:
     /// SDL reports the first finger as the left mouse button.
     void handle(const SDL_Event& event, stage& scene) {
@@ -194,6 +199,10 @@ bool window::handle_events(stage& scene, seconds longest_wait) {
 
 bool window::present(stage& scene) {
     return state_->present(scene);
+}
+
+void window::bring_forward() {
+    state_->bring_forward();
 }
 
 }  // namespace we

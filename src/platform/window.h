@@ -23,6 +23,8 @@ public:
     /// Draws only if the stage has changed, the window was uncovered or resized, or the last frame was drawn in haste
     /// and can be sharpened or completed. Tells whether it did.
     bool present(stage& scene);
+    /// Restores the window if it was minimised and asks the desktop to raise it and give it the keyboard.
+    void bring_forward();
 
 private:
     class state;

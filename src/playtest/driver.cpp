@@ -23,7 +23,7 @@ fake_device device_at(date_time moment) {
 
 driver::machine::machine(const driver_options& options)
     : assets(options),
-      store(open_sqlite_store(options.data_dir)),
+      store(open_sqlite_store(options.data_dir, options.earlier_data_dir)),
       device(device_at(options.date)),
       game(options, assets, {*store, audio, *http, device}, options.seed),
       random(~options.seed) {}

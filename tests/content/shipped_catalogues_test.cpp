@@ -5,6 +5,7 @@
 #include "content/catalogue.h"
 #include "content/level_library.h"
 #include "content/picture_table.h"
+#include "content/single_equation.h"
 #include "support/folders.h"
 
 namespace we {
@@ -75,6 +76,17 @@ TEST_F(shipped, the_catalogues_list_exactly_the_levels_there_are) {
     // No menu leads to the single-equation screen.
     for (const auto& name : library.names()) {
         EXPECT_TRUE(listed.contains(name) || name.find(" = single ") != std::string::npos) << name;
+    }
+}
+
+TEST_F(shipped, every_daily_level_is_one_that_the_daily_screen_plays) {
+    for (const auto& entry : all.daily) {
+        EXPECT_FALSE(entry.levels.empty()) << entry.language;
+        for (const auto& path : entry.levels) {
+            const auto level = library.load(path);
+            ASSERT_TRUE(level) << path;
+            EXPECT_EQ(fault_of_single_equation(*level), std::nullopt) << path;
+        }
     }
 }
 

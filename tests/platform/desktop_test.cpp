@@ -88,5 +88,33 @@ TEST(desktop_device, opens_only_web_and_store_addresses_and_without_a_shell) {
     }
 }
 
+TEST(desktop_device, keeps_progress_in_a_folder_that_no_install_puts_anything_in) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* data_home;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/d", "/h", "/d/word-equations-progress"},
+        {"", "/h", "/h/.local/share/word-equations-progress"},
+        {"relative", "/h", "/h/.local/share/word-equations-progress"},
+        {"", "", ""},
+    };
+    for (const auto& each : cases) {
+        const test::scoped_variable data_home("XDG_DATA_HOME", each.data_home);
+        const test::scoped_variable home("HOME", each.home);
+        EXPECT_EQ(default_data_dir(), fs::path(each.expected)) << each.data_home << ' ' << each.home;
+        EXPECT_EQ(earlier_data_dir().empty(), default_data_dir().empty());
+        if (default_data_dir().empty()) continue;
+        EXPECT_EQ(earlier_data_dir(), default_data_dir().parent_path() / "word-equations") << "found to be moved";
+        // What an install into the user's own prefix or the system's puts under share/.
+        for (const fs::path& prefix : {fs::path(each.home) / ".local", fs::path("/usr"), fs::path("/usr/local")}) {
+            const auto installed = (prefix / "share/word-equations").string() + '/';
+            const auto progress = default_data_dir().string() + '/';
+            EXPECT_FALSE(installed.starts_with(progress) || progress.starts_with(installed)) << installed;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace we

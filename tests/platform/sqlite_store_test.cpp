@@ -1,20 +1,23 @@
 #include "platform/sqlite_store.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <csignal>
 
 #include "base/files.h"
 #include "base/input_error.h"
 #include "base/log.h"
+#include "support/environment.h"
 #include "support/folders.h"
 
 namespace we {
 namespace {
 
+namespace fs = std::filesystem;
+
 struct sqlite_store : testing::Test {
     auto open() const { return open_sqlite_store(folder.path()); }
+
     test::temporary_folder folder;
 };
 
@@ -45,10 +48,64 @@ TEST_F(sqlite_store, a_kill_loses_only_the_open_frame_and_frees_the_folder) {
     EXPECT_FALSE(open()->has_key("bought"));
 }
 
-TEST_F(sqlite_store, refuses_a_second_game_and_an_unusable_folder) {
+TEST_F(sqlite_store, refuses_a_second_game) {
     const auto first = open();
-    EXPECT_THROW(open(), input_error);
-    EXPECT_THROW(open_sqlite_store(folder.write("a file", "")), input_error);
+    EXPECT_THROW(open(), data_folder_in_use);
+}
+
+TEST_F(sqlite_store, plays_on_without_saving_in_a_folder_that_cannot_be_used) {
+    const auto file = folder.write("a file", "");
+    for (const auto& unusable : {file, file / "word-equations"}) {
+        const log_capture log;
+        std::unique_ptr<preference_store> store;
+        ASSERT_NO_THROW(store = open_sqlite_store(unusable)) << unusable;
+        EXPECT_FALSE(store->set_int("coins", 10));
+        EXPECT_EQ(store->get_int("coins"), 10) << "play goes on from memory";
+        EXPECT_FALSE(store->commit());
+        EXPECT_EQ(store->damaged_copy(), "");
+        ASSERT_EQ(log.problems.size(), 1u);
+        EXPECT_NE(log.problems.front().find(unusable.string()), std::string::npos) << log.problems.front();
+    }
+    EXPECT_EQ(read_file(file), "");
+}
+
+TEST_F(sqlite_store, saves_once_a_folder_that_could_not_be_made_can_be) {
+    const auto home = folder.path() / "home";
+    fs::create_directory(home);
+    test::expect_unprivileged(folder.path(), [&] {
+        fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec);
+        const log_capture log;
+        auto store = open_sqlite_store(home / ".local/share/word-equations");
+        store->set_int("coins", 10);
+        EXPECT_FALSE(store->commit());
+        EXPECT_EQ(log.problems.size(), 1u);
+        fs::permissions(home, fs::perms::owner_all);
+        EXPECT_TRUE(store->commit());
+        store.reset();
+        EXPECT_EQ(open_sqlite_store(home / ".local/share/word-equations")->get_int("coins"), 10);
+    });
+}
+
+TEST_F(sqlite_store, leaves_a_damaged_store_that_cannot_be_moved_and_moves_it_once_it_can) {
+    const std::string damaged(500, 'x');
+    const auto file = folder.write("preferences.sqlite", damaged);
+    test::expect_unprivileged(folder.path(), [&] {
+        fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        const log_capture log;
+        auto store = open();
+        EXPECT_EQ(store->damaged_copy(), file.string()) << "kept where it is";
+        EXPECT_FALSE(store->set_int("coins", 10));
+        EXPECT_FALSE(store->commit());
+        EXPECT_EQ(read_file(file), damaged);
+        ASSERT_EQ(log.problems.size(), 1u);
+        EXPECT_NE(log.problems.front().find("cannot be moved aside"), std::string::npos) << log.problems.front();
+
+        fs::permissions(folder.path(), fs::perms::owner_all);
+        EXPECT_TRUE(store->commit());
+        EXPECT_EQ(read_file(file.string() + ".damaged-1"), damaged);
+        store.reset();
+        EXPECT_EQ(open()->get_int("coins"), 10);
+    });
 }
 
 TEST_F(sqlite_store, moves_each_damaged_store_aside) {
@@ -71,17 +128,13 @@ TEST_F(sqlite_store, moves_each_damaged_store_aside) {
 
 TEST_F(sqlite_store, one_that_cannot_be_written_when_opened_is_read_and_saved_once_it_can_be) {
     open()->set_int("coins", 10);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full_disk{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
     const log_capture log;
 
-    setrlimit(RLIMIT_FSIZE, &full_disk);
+    std::optional<test::full_disk> full(std::in_place);
     std::unique_ptr<preference_store> store;
     EXPECT_NO_THROW(store = open());
     const bool saved = store && (store->set_int("gems", 2), store->commit());
-    setrlimit(RLIMIT_FSIZE, &usual);
+    full.reset();
     ASSERT_TRUE(store);
     EXPECT_FALSE(saved);
     EXPECT_EQ(store->get_int("coins"), 10);
@@ -96,15 +149,11 @@ TEST_F(sqlite_store, one_that_cannot_be_written_when_opened_is_read_and_saved_on
 TEST_F(sqlite_store, reports_a_failed_write_once_and_tries_it_again) {
     auto store = open();
     const log_capture log;
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full_disk{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
 
     store->set_int("coins", 10);
-    setrlimit(RLIMIT_FSIZE, &full_disk);
+    std::optional<test::full_disk> full(std::in_place);
     const bool any_succeeded = store->commit() || store->set_int("gems", 2) || store->commit();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    full.reset();
     EXPECT_FALSE(any_succeeded);
     EXPECT_EQ(log.problems.size(), 1u);
 

@@ -6,6 +6,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -248,7 +249,7 @@ TEST_F(level_lists, only_the_newest_pack_can_be_passed_and_only_if_another_follo
     EXPECT_FALSE(game->find("pass_pack"));
 }
 
-TEST_F(level_lists, videos_count_down_to_a_pass_and_the_button_sleeps_without_one) {
+TEST_F(level_lists, videos_count_down_to_a_pass_and_the_button_says_when_there_is_none) {
     start_in("farsi", R"({"all_packs_unlocked": false, "remote": {"pass_pack_video_ad_amount": 2}})");
     services().keys.remained_ads_count_for_pass_pack().set(6);
     follow(to_topics);
@@ -260,10 +261,22 @@ TEST_F(level_lists, videos_count_down_to_a_pass_and_the_button_sleeps_without_on
     EXPECT_EQ(shown(), "packs");
     EXPECT_EQ(services().keys.pack_frontier(1).get(), 2);
 
-    start(R"({"all_packs_unlocked": false, "adverts": {"enabled": false}})");
-    follow(to_topics);
-    open_pack(2);
-    EXPECT_FALSE(game->find("pass_pack_with_ad_button").tappable());
+    for (const auto& road : {to_topics, to_tiles, to_mixed}) {
+        SCOPED_TRACE(road.back());
+        start(R"({"all_packs_unlocked": false, "adverts": {"enabled": false}})");
+        services().keys.pack_frontier(1).erase();
+        follow(road);
+        open_pack(1);
+        const int videos_to_watch = services().keys.remained_ads_count_for_pass_pack().get();
+        EXPECT_FLOAT_EQ(game->find("pass_pack_with_ad_button").opacity(), 0.3f);
+        press("pass_pack/pass_pack_with_ad_button");
+        EXPECT_THAT(shown(), EndsWith("there_is_not_available_video"));
+        press("ok_there_is_not_ad");
+        EXPECT_THAT(shown(), Not(HasSubstr("there_is_not_available_video")));
+        EXPECT_EQ(services().keys.remained_ads_count_for_pass_pack().get(), videos_to_watch) << "nothing is counted";
+        game.reset();
+        std::filesystem::remove_all(options.data_dir);
+    }
 }
 
 TEST_F(level_lists, a_stored_video_count_out_of_range_asks_for_the_whole_pass) {

@@ -4,8 +4,12 @@
 namespace we {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 struct menu : play_test {
     navigation_context& context() { return services().context; }
@@ -39,6 +43,23 @@ TEST_F(menu, every_popup_opens_and_closes_by_its_button_and_by_the_back_key) {
         press(button);
         back();
         EXPECT_EQ(shown(), "main_menu");
+    }
+}
+
+TEST_F(menu, back_closes_whichever_of_two_popups_is_drawn_on_top) {
+    start();
+    const auto popups = context().screens.popup_layer.children();
+    ASSERT_GT(popups.size(), 30u);
+    // Checking each neighbour in the drawing order checks every pair. A reward popup is closed by back only when a
+    // reward is owed, which only a won level arranges.
+    for (std::size_t upper = 1; upper < popups.size() && !popups[upper].name().ends_with("reward"); ++upper) {
+        const node below = popups[upper - 1].show();
+        const node above = popups[upper].show();
+        back();
+        EXPECT_FALSE(above.shown()) << above.name() << " over " << below.name();
+        EXPECT_TRUE(below.shown()) << below.name() << " under " << above.name();
+        for (const node& each : popups) each.hide();
+        game->settle();
     }
 }
 
@@ -173,6 +194,7 @@ TEST_F(menu, a_restart_keeps_the_sound_switch_and_resets_the_list_filters) {
 TEST_F(menu, the_privacy_popup_links_to_the_policy_if_there_is_one) {
     start();
     press("privacy_button");
+    EXPECT_EQ(text("WHERE/folder"), options.data_dir.string()) << "the folder that holds the store";
     EXPECT_FALSE(game->find("see_privacy_url"));
 
     start(R"({"remote": {"privacy_policy": "https://example.org/privacy"}})");
@@ -200,16 +222,32 @@ TEST_F(menu, the_daily_puzzle_opens_at_eleven_mixed_levels_and_asks_before_a_rep
     EXPECT_EQ(shown(), "daily_game");
 }
 
-TEST_F(menu, a_daily_pick_that_names_no_level_gives_way_to_the_next_daily_level) {
-    start();
-    complete_mixed_levels(11);
-    const auto pick = services().keys.daily_level(options.date);
-    pick.set("daily/english daily 99");
-    press("daily_puzzle_button");
-    EXPECT_EQ(shown(), "daily_game");
-    EXPECT_EQ(pick.get(), services().catalogues.daily.front().levels.front());
-    EXPECT_TRUE(context().games.showing()->next_correct_tap()) << "the level is there to be played";
-    EXPECT_THAT(std::exchange(log.problems, {}), ElementsAre(HasSubstr("\"daily/english daily 99\"")));
+TEST_F(menu, a_daily_pick_that_cannot_be_played_gives_way_to_the_next_daily_level) {
+    const struct {
+        const char* stored;  ///< the day's pick, or the first daily level spoilt
+        const char* logged;
+        int next;  ///< the index of the daily level that takes its place
+    } cases[] = {
+        {"daily/english daily 99", "\"daily/english daily 99\"", 0},
+        {"english = animals 1", "\"english = animals 1\" is passed over: it has no equation", 0},
+        {nullptr, "\"daily/english daily 1\" is passed over: it has no equation", 1},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.logged);
+        start();
+        complete_mixed_levels(11);
+        const auto& listed = services().catalogues.daily.front().levels;
+        const auto pick = services().keys.daily_level(options.date);
+        pick.set(each.stored ? each.stored : listed.front());
+        if (!each.stored) services().levels.load(listed.front())->correct_word_equation.clear();
+        press("daily_puzzle_button");
+        EXPECT_EQ(shown(), "daily_game");
+        EXPECT_EQ(pick.get(), listed[each.next]);
+        EXPECT_TRUE(context().games.showing()->next_correct_tap()) << "the level is there to be played";
+        EXPECT_THAT(std::exchange(log.problems, {}), AllOf(Not(IsEmpty()), Each(HasSubstr(each.logged))));
+        game.reset();
+        std::filesystem::remove_all(options.data_dir);
+    }
 }
 
 TEST_F(menu, the_master_list_leads_to_the_daily_puzzle_and_past_its_gate_to_the_topics) {

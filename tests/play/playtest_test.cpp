@@ -1,6 +1,8 @@
+#include "app/running_game.h"
 #include "base/input_error.h"
 #include "play/play_test.h"
 #include "playtest/commands.h"
+#include "support/environment.h"
 
 namespace we {
 
@@ -42,6 +44,30 @@ TEST_F(playtest, damaged_settings_stop_the_game_before_the_data_folder_is_touche
     EXPECT_THAT([&] { start(R"({"all_packs_unlocked": 3})"); },
                 testing::ThrowsMessage<input_error>(HasSubstr("settings.json: all_packs_unlocked")));
     EXPECT_FALSE(std::filesystem::exists(options.data_dir));
+}
+
+TEST_F(playtest, names_files_by_their_whole_path_and_keeps_progress_apart_from_the_games_files) {
+    namespace fs = std::filesystem;
+    const auto read = [](std::vector<std::string> words) {
+        std::vector<char*> arguments{const_cast<char*>("word-equations")};
+        for (auto& word : words) arguments.push_back(word.data());
+        launch_options read_options;
+        EXPECT_EQ(read_command_line(static_cast<int>(arguments.size()), arguments.data(), {}, read_options),
+                  std::nullopt);
+        return read_options;
+    };
+    const auto given = read({"--assets", "no-such/assets", "--data-dir", "saves/..//saves", "--settings", "my.json"});
+    EXPECT_EQ(given.assets, fs::current_path() / "no-such/assets");
+    EXPECT_EQ(given.data_dir, fs::current_path() / "saves");
+    EXPECT_EQ(given.settings, fs::current_path() / "my.json");
+    EXPECT_EQ(given.earlier_data_dir, fs::path()) << "progress elsewhere was put there by the player";
+    EXPECT_THAT([&] { checked_assets{given}; },
+                testing::ThrowsMessage<input_error>(HasSubstr((given.assets / "settings.json").string())));
+
+    const test::scoped_variable data_home("XDG_DATA_HOME", folder.path().string());
+    const auto by_default = read({});
+    EXPECT_EQ(by_default.data_dir, folder.path() / "word-equations-progress");
+    EXPECT_EQ(by_default.earlier_data_dir, folder.path() / "word-equations");
 }
 
 }  // namespace we

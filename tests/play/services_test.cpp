@@ -1,9 +1,6 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "base/files.h"
 #include "play_test.h"
+#include "support/environment.h"
 
 namespace we {
 namespace {
@@ -196,26 +193,22 @@ TEST_F(saved_progress, that_cannot_be_read_is_told_once_with_the_file_that_keeps
 
 TEST_F(saved_progress, that_cannot_be_written_is_told_once_until_a_write_succeeds) {
     start();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full_disk{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
     const auto write = [&] {
         services().keys.coins_amount().add(1);
         game->settle();
     };
 
-    setrlimit(RLIMIT_FSIZE, &full_disk);
+    std::optional<test::full_disk> full(std::in_place);
     write();
     EXPECT_EQ(shown(), "main_menu unsaved_progress");
     back();
     write();
     EXPECT_EQ(shown(), "main_menu") << "told once";
-    setrlimit(RLIMIT_FSIZE, &usual);
+    full.reset();
     write();
-    setrlimit(RLIMIT_FSIZE, &full_disk);
+    full.emplace();
     write();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    full.reset();
     EXPECT_EQ(shown(), "main_menu unsaved_progress") << "told again after a write succeeded";
     press("unsaved_progress_ok");
     EXPECT_EQ(shown(), "main_menu");
@@ -223,6 +216,56 @@ TEST_F(saved_progress, that_cannot_be_written_is_told_once_until_a_write_succeed
     const int coins_shown = coins();
     start();
     EXPECT_EQ(coins(), coins_shown) << "nothing was lost";
+}
+
+TEST_F(saved_progress, in_a_folder_that_cannot_be_used_is_not_kept_and_play_goes_on) {
+    const auto file = folder.write("a file", "");
+    for (const auto& unusable : {file, file / "word-equations"}) {
+        options.data_dir = unusable;
+        start();
+        EXPECT_EQ(shown(), "main_menu unsaved_progress");
+        press({"unsaved_progress_ok", "play_button", "item 1", "item 1", "play"});
+        EXPECT_EQ(shown(), "multiple_equation_game_unclassified");
+        EXPECT_THAT(std::exchange(log.problems, {}), ElementsAre(HasSubstr(file.string())));
+    }
+}
+
+TEST_F(saved_progress, that_is_damaged_on_a_full_disk_is_told_by_both_notices_in_turn) {
+    for (const bool by_back_key : {false, true}) {
+        folder.write(options.data_dir / "preferences.sqlite", std::string(500, 'x'));
+        options.settings = folder.write("settings.json", "{}");
+        std::optional<test::full_disk> full(std::in_place);
+        game.emplace(options);
+        game->settle();
+        EXPECT_EQ(shown(), "main_menu damaged_progress unsaved_progress");
+        by_back_key ? back() : press("unsaved_progress_ok");
+        EXPECT_EQ(shown(), "main_menu damaged_progress");
+        by_back_key ? back() : press("damaged_progress_ok");
+        EXPECT_EQ(shown(), "main_menu");
+        full.reset();
+        game.reset();
+        std::filesystem::remove_all(options.data_dir);
+        log.problems.clear();
+    }
+}
+
+TEST_F(saved_progress, that_is_damaged_on_a_read_only_disk_is_left_as_it_is_and_play_goes_on) {
+    namespace fs = std::filesystem;
+    const std::string damaged(500, 'x');
+    const auto file = folder.write(options.data_dir / "preferences.sqlite", damaged);
+    options.settings = folder.write("settings.json", "{}");
+    test::expect_unprivileged(folder.path(), [&] {
+        fs::permissions(options.data_dir, fs::perms::owner_read | fs::perms::owner_exec);
+        game.emplace(options);
+        game->settle();
+        EXPECT_EQ(shown(), "main_menu damaged_progress unsaved_progress");
+        EXPECT_THAT(text("damaged_progress/panel/message"), HasSubstr("preferences.sqlite,"));
+        press({"unsaved_progress_ok", "damaged_progress_ok", "play_button"});
+        EXPECT_EQ(shown(), "packs__");
+        game.reset();
+        EXPECT_EQ(read_file(file), damaged);
+        fs::permissions(options.data_dir, fs::perms::owner_all);
+    });
 }
 
 using switched_on_by_a_setting = play_test;

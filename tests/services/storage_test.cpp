@@ -231,7 +231,11 @@ TEST_F(stored_keys, the_delete_switch_acts_before_anything_is_read) {
 
 TEST_F(stored_keys, daily_levels_come_in_order_once_a_day_and_start_over) {
     services().catalogues.daily = {{"english", {"a", "b", "c"}}, {"farsi", {"b", "x"}}};
-    for (const char* path : {"a", "b", "c", "x"}) services().levels.find_or_create(path);
+    for (const char* path : {"a", "b", "c", "x"}) {
+        level_& level = *services().levels.find_or_create(path);
+        level.correct_word_equation = level.parts_for_word_equaition = {{.word_part = "A"}, {.word_part = "B"}};
+        level.dimension_of_grid_for_word_equation = {2, 1};
+    }
     const auto level_on = [&](int day) { return services().daily.get_a_level_for_daily_puzzle({2024, 1, day}); };
     std::string picks;
     for (const int day : {1, 1, 2, 5, 6, 2}) picks += level_on(day);
@@ -248,21 +252,25 @@ TEST_F(stored_keys, daily_levels_come_in_order_once_a_day_and_start_over) {
     EXPECT_FALSE(store.has_key("english!2024/1/8"));
 }
 
-TEST_F(stored_keys, a_daily_level_that_does_not_load_is_passed_over_and_the_next_one_stored) {
+TEST_F(stored_keys, a_daily_level_that_cannot_be_played_is_passed_over_and_the_next_one_stored) {
     const char* damaged = "daily/english broken 1";
     const test::temporary_folder assets;
     assets.write("levels/english/broken.json", "{");
-    assets.write("levels/english/daily.json", R"({"english daily 2": {}})");
+    assets.write("levels/english/daily.json", R"({"english daily 1": {},
+        "english daily 2": {"correct_word_equation": ["A", "B"], "parts_for_word_equaition": ["B", "A"],
+                            "dimension_of_grid_for_word_equation": {"x": 2, "y": 1}}})");
     services().levels = level_library(assets.path());
-    services().catalogues.daily = {{"english", {"daily/english daily 99", damaged, "daily/english daily 2"}}};
+    services().catalogues.daily = {
+        {"english", {"daily/english daily 99", damaged, "daily/english daily 1", "daily/english daily 2"}}};
     const auto level_on = [&](int day) { return services().daily.get_a_level_for_daily_puzzle({2024, 1, day}); };
 
     EXPECT_EQ(level_on(1), "daily/english daily 2");
     EXPECT_EQ(store.get_text("english!2024/1/1"), "daily/english daily 2");
-    ASSERT_EQ(log.problems.size(), 2u);
+    ASSERT_EQ(log.problems.size(), 3u);
     EXPECT_THAT(log.problems[0], HasSubstr(fill_in("\"daily/english daily 99\" in {0}, which does not exist",
                                                    {services().levels.file_of("daily/english daily 99").string()})));
     EXPECT_THAT(log.problems[1], HasSubstr("broken.json"));
+    EXPECT_THAT(log.problems[2], HasSubstr("\"daily/english daily 1\" is passed over: its grid needs"));
     log.problems.clear();
 
     EXPECT_EQ(level_on(2), "daily/english daily 2") << "a new round, which passes over the two again";

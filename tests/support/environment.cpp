@@ -1,5 +1,10 @@
 #include "support/environment.h"
 
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
@@ -13,6 +18,47 @@ scoped_variable::scoped_variable(std::string name, const std::string& value) : n
 
 scoped_variable::~scoped_variable() {
     before_ ? setenv(name_.c_str(), before_->c_str(), true) : unsetenv(name_.c_str());
+}
+
+full_disk::full_disk(unsigned long room) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    usual_ = limit.rlim_cur;
+    std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = room;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+full_disk::~full_disk() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = usual_;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void expect_unprivileged(const std::filesystem::path& folder, const std::function<void()>& check) {
+    constexpr uid_t nobody = 65534;
+    const bool root = geteuid() == 0;
+    if (root) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            ASSERT_EQ(lchown(entry.path().c_str(), nobody, nobody), 0);
+        }
+        ASSERT_EQ(chown(folder.c_str(), nobody, nobody), 0);
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        if (root && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+        // The child must end here, whatever happens, and not go on with the parent's tests.
+        try {
+            check();
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << failure.what();
+        }
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's failures are above";
 }
 
 // The server prints the number of the free display that it took once it is ready.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,23 @@ private:
     std::string name_;
     std::optional<std::string> before_;
 };
+
+/// A disk that takes no file larger than `room` bytes while it lives, as a full one does. A write past it fails
+/// rather than ending the process.
+class full_disk {
+public:
+    explicit full_disk(unsigned long room = 0);
+    ~full_disk();
+    full_disk(const full_disk&) = delete;
+    full_disk& operator=(const full_disk&) = delete;
+
+private:
+    unsigned long usual_;
+};
+
+/// Runs `check` in a child process that file permissions bind, as they do not bind root, and expects it to pass.
+/// The folder and all in it are handed to that process's user first.
+void expect_unprivileged(const std::filesystem::path& folder, const std::function<void()>& check);
 
 /// An Xvfb, which is the display of this process and its children while it lives.
 class virtual_display {

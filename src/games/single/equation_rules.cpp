@@ -9,7 +9,6 @@ namespace we {
 namespace {
 
 constexpr int largest_pyramid = 18;
-constexpr int most_grid_lines = 8;
 
 const part_row& solution_of(const level_& level, equation_form form) {
     return form == equation_form::fixed ? level.correct_word_equation
@@ -31,25 +30,10 @@ std::optional<std::string> fault_of_alternatives(const level_& level) {
 
 }  // namespace
 
-std::optional<std::string> fault_of_grid(const level_& level) {
-    const auto [columns, rows] = level.dimension_of_grid_for_word_equation;
-    if (std::min(columns, rows) < 1 || std::max(columns, rows) > most_grid_lines) {
-        return fill_in("its grid needs 1 to {0} columns and rows", {most_grid_lines});
-    }
-    if (std::ssize(level.parts_for_word_equaition) > columns * rows) return "its grid is too small for its parts";
-    return std::nullopt;
-}
-
 std::optional<std::string> reason_unplayable(const level_& level, equation_form form) {
-    if (auto fault = form == equation_form::fixed ? fault_of_grid(level) : fault_of_alternatives(level)) return fault;
-    const part_row& solution = solution_of(level, form);
-    if (solution.empty()) return "it has no equation";
-    for (const auto& part : solution) {
-        if (std::ranges::count(level.parts_for_word_equaition, part) < std::ranges::count(solution, part)) {
-            return "it does not offer every part of its equation";
-        }
-    }
-    return std::nullopt;
+    if (form == equation_form::fixed) return fault_of_single_equation(level);
+    if (auto fault = fault_of_alternatives(level)) return fault;
+    return fault_of_solution(level, solution_of(level, form));
 }
 
 part_board board_of(const level_& level, equation_form form) {

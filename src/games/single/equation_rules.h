@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/single_equation.h"
 #include "games/common/part_board.h"
 
 // What a level with one equation asks of the player.
@@ -18,8 +19,6 @@ enum class equation_form {
 
 /// Why that level cannot be played in that form; nothing if it can.
 std::optional<std::string> reason_unplayable(const level_& level, equation_form form);
-/// Why the level's own grid cannot hold its parts; nothing if it can.
-std::optional<std::string> fault_of_grid(const level_& level);
 
 // For a level that can be played.
 part_board board_of(const level_& level, equation_form form);

@@ -98,7 +98,7 @@ constexpr paragraph credits[] = {
 
 constexpr paragraph privacy[] = {
     {"WHAT IS STORED", "Your progress, coins, gems, best scores\nand settings, and a short log of play."},
-    {"WHERE", "In the game's data folder on this device.\nDelete that folder to erase it all."},
+    {"WHERE", "In a folder of its own on this device.\nDelete that folder to erase it all:"},
     {"WHAT IS SENT", "Nothing about you.\nThe game needs no account."},
 };
 
@@ -111,7 +111,8 @@ node build_page(const menu_kit& kit, node popup, const char* title, std::span<co
     const node panel = kit.panel(popup, {960, height}, title);
     float y = height / 2 - room_above - step / 2 + 12;
     for (const paragraph& entry : paragraphs) {
-        const node well = add_box(panel, "paragraph", {{0, y}, {864, step - 24}}, {.fill = style::mist, .radius = 36});
+        const node well =
+            add_box(panel, entry.heading, {{0, y}, {864, step - 24}}, {.fill = style::mist, .radius = 36});
         kit.text(well, "heading", {{0, 72}, {800, 60}}, style::detail, entry.heading, style::violet);
         kit.text(well, "text", {{0, -34}, {810, 140}}, 42, entry.text);
         y -= step;
@@ -125,6 +126,10 @@ void build_notice_popups(const menu_kit& kit) {
     for (const notice& row : notices) build_notice(kit, row);
     build_page(kit, kit.screens.credits, "CREDITS", credits, 40);
     const node policy = build_page(kit, kit.screens.privacy_policy, "PRIVACY", privacy, 300);
+    // The opening names the folder, on a line of its own that shrinks to fit, as a path does not wrap.
+    const node where = policy.child("WHERE");
+    where.child("text").set_local_position({0, -6}).set_size({810, 100});
+    add_line_label(where, "folder", {{0, -86}, {810, 46}}, 36);
     kit.answer(policy, "see_privacy_url", "FULL POLICY");
     kit.answer(policy, "privacy_ok", "OK");
 }

@@ -1,0 +1,80 @@
+#include "platform/window_summons.h"
+
+#include <fmt/core.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <string_view>
+
+#include "base/log.h"
+
+namespace we {
+namespace {
+
+constexpr std::string_view answer = "coming";
+constexpr int answer_wait_ms = 2000;
+
+/// An abstract name, which needs no file and no room in the data folder, and ends with its process.
+sockaddr_un address_for(const std::filesystem::path& data_dir, socklen_t& length) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::error_code unresolved;
+    auto folder = std::filesystem::weakly_canonical(data_dir, unresolved).string();
+    if (unresolved) folder = data_dir.string();
+    const auto name = fmt::format("word-equations {:016x}", std::hash<std::string>{}(folder));
+    name.copy(address.sun_path + 1, sizeof address.sun_path - 2);
+    length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    return address;
+}
+
+}  // namespace
+
+summons_listener::summons_listener(const std::filesystem::path& data_dir)
+    : socket_(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+    socklen_t length = 0;
+    const sockaddr_un address = address_for(data_dir, length);
+    if (socket_ < 0 || ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
+        ::listen(socket_, 4) != 0) {
+        log_warning("a second start with {} cannot bring this window forward: {}", data_dir.string(),
+                    std::strerror(errno));
+        if (socket_ >= 0) ::close(socket_);
+        socket_ = -1;
+    }
+}
+
+summons_listener::~summons_listener() {
+    if (socket_ >= 0) ::close(socket_);
+}
+
+bool summons_listener::summoned() {
+    if (socket_ < 0) return false;
+    bool asked = false;
+    for (int caller; (caller = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        asked = true;
+        [[maybe_unused]] const auto sent = ::send(caller, answer.data(), answer.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        ::close(caller);
+    }
+    return asked;
+}
+
+bool summon_running_game(const std::filesystem::path& data_dir) {
+    const int caller = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (caller < 0) return false;
+    socklen_t length = 0;
+    const sockaddr_un address = address_for(data_dir, length);
+    char heard[answer.size()] = {};
+    pollfd waiting{.fd = caller, .events = POLLIN, .revents = 0};
+    const bool answered = ::connect(caller, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+                          ::poll(&waiting, 1, answer_wait_ms) == 1 &&
+                          ::recv(caller, heard, sizeof heard, MSG_WAITALL) == std::ssize(answer) &&
+                          std::string_view(heard, sizeof heard) == answer;
+    ::close(caller);
+    return answered;
+}
+
+}  // namespace we
