@@ -5,6 +5,15 @@
 
 namespace we {
 
+std::string_view book_reward(game_services& services, std::string_view message) {
+    if (!message.empty()) services.context.navigation->promise_reward(std::string(message));
+    return message;
+}
+
+void show_booked_reward(game_services& services, std::string_view message) {
+    if (!message.empty()) services.context.navigation->show_message_(std::string(message));
+}
+
 void remember_finished_pack(navigation_context& context, const std::string& name) {
     context.previouse_levels_count = context.levels_count;
     context.pack_image_previous = context.pack_image;
@@ -32,19 +41,21 @@ std::optional<int> level_ending::pack_coins_due() const {
     return services_.remote.get_amount_of_reward_coins(services_.context.levels_count);
 }
 
-void level_ending::finish(node screen, bool no_ad) const {
-    record_finish();
-    reward_finish(screen, no_ad);
-}
-
-void level_ending::reward_finish(node screen, bool no_ad) const {
+std::string_view level_ending::record_finish() const {
+    record_progress(rules_.finish);
     const bool pack_completed = complete_pack_if_due();
+    std::string_view reward;
     if (!level_reward().get()) {
         level_reward().set(true);
-        send(rules_.level_reward_message);
+        reward = rules_.level_reward_message;
     } else if (pack_completed) {
-        send(pack_reward_message());
+        reward = pack_reward_message();
     }
+    return book_reward(services_, reward);
+}
+
+void level_ending::reward_finish(node screen, std::string_view reward, bool no_ad) const {
+    show_booked_reward(services_, reward);
     leave(screen, rules_.finish, no_ad);
 }
 

@@ -69,7 +69,8 @@ private:
     routine do_level_finishing();
     bool claim_coins_of(int equation) const;
     routine finish_restored_level();
-    void finish_level();
+    /// At the win of the last row: returns the message of the reward that it booked.
+    std::string_view record_level() const;
     void return_to_list() const;
 
     bool is_jigsaw() const { return profile_.style == board_style::jigsaw; }

@@ -195,7 +195,9 @@ void equation_game::save_disabled_parts_in_down_and_up() const {
 // Solving.
 
 void equation_game::row_changed() {
-    hints_.set_remove_available(!play_.board().wrong_parts().empty());
+    // A solved row stays in sight on the daily screen, and takes no hint.
+    hints_.set_add_available(play_.open());
+    hints_.set_remove_available(play_.open() && !play_.board().wrong_parts().empty());
     if (profile_.form != equation_form::alternatives) return;
     if (const auto correct_equation = matching_alternative(*game_.level__, play_.board().row())) {
         services_.keys.solved_pic(game_.asset_name).set(*correct_equation);
@@ -206,9 +208,9 @@ routine equation_game::do_level_finishing() {
     const auto blocked = services_.context.cover.raise();
     set_playing(false);
     profile_.state_keys(game_).level_new_start().set(true);
-    profile_.record(game_);
+    const std::string_view reward = profile_.record(game_);
     co_await play_.celebrate(false);
-    profile_.conclude(game_);
+    profile_.conclude(game_, reward);
 }
 
 }  // namespace we

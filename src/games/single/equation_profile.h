@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/date.h"
 #include "games/common/hint_bar.h"
@@ -72,10 +73,11 @@ struct equation_profile {
     bool (*is_guided)(const level_in_play&) = never;
     /// Asked three seconds in.
     bool (*rating_is_due)(const level_in_play&) = never;
-    /// The row is right: stores the progress and says so.
-    void (*record)(const level_in_play&) = nullptr;
-    /// After the celebration: the reward, the way out and the adverts.
-    void (*conclude)(const level_in_play&) = nullptr;
+    /// The row is right: stores the progress and the reward flags, books the reward, and says so. Returns the
+    /// message of the reward popup, or nothing.
+    std::string_view (*record)(const level_in_play&) = nullptr;
+    /// After the celebration: shows the reward that `record` booked, then the way out and the adverts.
+    void (*conclude)(const level_in_play&, std::string_view reward) = nullptr;
     /// Leaves the level unfinished.
     void (*leave)(const level_in_play&) = return_to_list;
 

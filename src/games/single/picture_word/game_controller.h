@@ -46,7 +46,9 @@ private:
     void convert_answer_part_to_answer_text();
     void new_word_is_correct(int word);
     void play_times(const char* sound, std::size_t times) const;
-    routine level_finished(std::vector<int> last_parts);
+    /// At the win: stores it with its reward flag, and returns the message of the reward that it booked.
+    std::string_view record_win() const;
+    routine level_finished(std::vector<int> last_parts, std::string_view reward);
 
     void show_hint_request();
     void show_hint_with_video_request();
