@@ -43,16 +43,23 @@ TEST_F(rewards, each_pays_its_coins_once_by_its_button_or_by_the_back_key) {
     for (const auto& reward : cases) {
         SCOPED_TRACE(reward.key);
         const int before = coins();
+        // Promised as a game wins, and shown once its celebration ends.
+        context().navigation->promise_reward(reward.key);
+        game->wait(1s);
+        EXPECT_EQ(services().keys.coins_in_flight().get(), reward.coins);
         announce(reward.key);
         EXPECT_THAT(text("panel/message"), testing::HasSubstr(std::to_string(reward.coins)));
         game->tap(reward.button);
         if (reward.others_may_close) context().navigation->hide_message_(reward.key + " close");
         game->settle();
         EXPECT_EQ(coins(), before + reward.coins);
+        EXPECT_EQ(services().keys.coins_in_flight().get(), 0);
 
+        // Shown at once, as passing a level does.
         announce(reward.key);
         back();
         EXPECT_EQ(coins(), before + 2 * reward.coins);
+        EXPECT_EQ(services().keys.coins_in_flight().get(), 0);
         ASSERT_EQ(shown(), "main_menu");
     }
     EXPECT_EQ(gems(), 20);
@@ -71,6 +78,43 @@ TEST_F(rewards, one_is_paid_exactly_once_whenever_the_game_is_closed) {
         }
         start();
         EXPECT_EQ(coins(), before + 150) << after_claim.count();
+    }
+}
+
+TEST_F(rewards, a_level_won_as_the_game_ends_stays_won_and_is_paid_once) {
+    const struct {
+        std::vector<std::string_view> route;
+        const char* reward_flag;
+        int coins;
+    } cases[] = {
+        {{"modes_button", "pro_levels_button", "item 1"}, "english!=!pro!1!level_reward_is_given", 10},
+        {{"modes_button", "a_clue_photo_levels_button", "play"}, "english!=!photo!1!level_reward_is_given", 10},
+        {{"daily_puzzle_button"}, "english daily 1!2025/3/10!level_reward_is_given", 150},
+    };
+    for (const auto& level : cases) {
+        SCOPED_TRACE(level.reward_flag);
+        start();
+        // The daily puzzle opens after them.
+        if (level.route.front() == "daily_puzzle_button") complete_mixed_levels(11);
+        const int before = coins();
+        for (const auto target : level.route) press(target);
+        // Each row celebrates, and the level's win ends it.
+        for (int row = 0; const game_screen* playing = context().games.showing(); ++row) {
+            for (node next; (next = playing->next_correct_tap());) game->tap(next);
+            game->wait(0.5s);
+            if (store().get_int(level.reward_flag) == 1 || row == 5) break;
+            game->settle();
+        }
+        // Ended during the celebration: before the reward's popup has opened.
+        EXPECT_FALSE(std::ranges::any_of(context().screens.popup_layer.children(), &node::shown)) << shown();
+        start();
+        EXPECT_EQ(store().get_int(level.reward_flag), 1);
+        const int paid = coins() - before;
+        EXPECT_GE(paid, level.coins);
+        start();
+        EXPECT_EQ(coins() - before, paid);
+        EXPECT_EQ(shown(), "main_menu");
+        std::filesystem::remove_all(options.data_dir);
     }
 }
 
