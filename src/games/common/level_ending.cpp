@@ -5,15 +5,6 @@
 
 namespace we {
 
-std::string_view book_reward(game_services& services, std::string_view message) {
-    if (!message.empty()) services.context.navigation->promise_reward(std::string(message));
-    return message;
-}
-
-void show_booked_reward(game_services& services, std::string_view message) {
-    if (!message.empty()) services.context.navigation->show_message_(std::string(message));
-}
-
 void remember_finished_pack(navigation_context& context, const std::string& name) {
     context.previouse_levels_count = context.levels_count;
     context.pack_image_previous = context.pack_image;
@@ -51,11 +42,11 @@ std::string_view level_ending::record_finish() const {
     } else if (pack_completed) {
         reward = pack_reward_message();
     }
-    return book_reward(services_, reward);
+    return reward;
 }
 
-void level_ending::reward_finish(node screen, std::string_view reward, bool no_ad) const {
-    show_booked_reward(services_, reward);
+void level_ending::reward_finish(node screen, booked_reward& reward, bool no_ad) const {
+    reward.show();
     leave(screen, rules_.finish, no_ad);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/node.h"
+#include "games/common/booked_reward.h"
 #include "services/stored_key.h"
 
 namespace we {
@@ -32,12 +33,6 @@ struct ending_rules {
     bool pass_announces_news = false;  ///< a completed series or a new pack
 };
 
-/// At a win: books the coins of the reward popup that `message` opens (none when it is empty), in the commit that
-/// stores the win, so that they are paid once whenever the game ends. Returns the message for `show_booked_reward`.
-std::string_view book_reward(game_services& services, std::string_view message);
-/// Once the win has been celebrated: opens the popup of what `book_reward` booked, if anything.
-void show_booked_reward(game_services& services, std::string_view message);
-
 /// Tells the pack-reward popup that the selected pack, under that name, is the one to show and pay for.
 void remember_finished_pack(navigation_context& context, const std::string& name);
 
@@ -58,11 +53,11 @@ public:
     void pass(node screen, bool no_ad) const;
 
     // Finishing, in two halves with the celebration in between.
-    /// At the win: stores the progress, the pack's completion and the reward flag, and books the reward. Returns the
-    /// message that shows it.
+    /// At the win: stores the progress, the pack's completion and the reward flag. Returns the message of the reward
+    /// popup, or nothing, for the screen to book.
     std::string_view record_finish() const;
-    /// After the celebration: shows what `record_finish` booked, and leaves the screen.
-    void reward_finish(node screen, std::string_view reward, bool no_ad) const;
+    /// After the celebration: shows the reward, and leaves the screen.
+    void reward_finish(node screen, booked_reward& reward, bool no_ad) const;
 
 private:
     int level_number() const;

@@ -23,7 +23,8 @@ multiple_game::multiple_game(game_services& services, node screen, const multipl
       play_(services, objects_.board, status_, *this),
       hints_(services, screen, objects_.hints),
       dialogs_(services, screen),
-      clue_(objects_.clue) {
+      clue_(objects_.clue),
+      reward_(services) {
     services.context.games.add(*this);
     bind_hint_buttons();
 }
@@ -47,6 +48,7 @@ void multiple_game::on_show() {
 }
 
 void multiple_game::on_hide() {
+    reward_.show();
     if (profile_.hiding_closes_enlarged_clue) clue_.enlarged().hide();
 }
 
@@ -222,14 +224,14 @@ routine multiple_game::do_level_finishing() {
     progress_.save_solved_equations(state_keys());
     const bool coins = claim_coins_of(equation);
     const auto unsolved = progress_.first_unsolved();
-    const std::string_view reward = unsolved ? std::string_view{} : record_level();
+    if (!unsolved) reward_.book(record_level());
     co_await play_.celebrate(coins);
 
     put_away(equation, rank, 0.5s);
     if (unsolved) {
         play_equation(*unsolved);
     } else {
-        ending().reward_finish(object(), reward, level__->no_ad);
+        ending().reward_finish(object(), reward_, level__->no_ad);
     }
 }
 
@@ -244,7 +246,8 @@ bool multiple_game::claim_coins_of(int equation) const {
 routine multiple_game::finish_restored_level() {
     const auto blocked = services_.context.cover.raise();
     co_await next_frame();
-    ending().reward_finish(object(), record_level(), level__->no_ad);
+    reward_.book(record_level());
+    ending().reward_finish(object(), reward_, level__->no_ad);
 }
 
 std::string_view multiple_game::record_level() const {

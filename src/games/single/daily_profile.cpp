@@ -1,4 +1,3 @@
-#include "games/common/level_ending.h"
 #include "games/single/equation_profile.h"
 #include "services/game_services.h"
 
@@ -48,7 +47,7 @@ void open(const level_in_play& game) {
     count_day(game.services, game.today);
 }
 
-/// The day's puzzle counts as solved from this commit on, with its reward booked.
+/// The day's puzzle counts as solved from this commit on.
 std::string_view record(const level_in_play& game) {
     auto& services = game.services;
     game.objects.status.text_for_correct.set_text(services.language.caption("EQUATION IS CORRECT!"));
@@ -59,12 +58,12 @@ std::string_view record(const level_in_play& game) {
                                            {"amount_of_remove_hints", services.keys.amount_of_remove_hints(name).get()},
                                            {"amount_of_add_hints", services.keys.amount_of_add_hints(name).get()}});
     daily_reward(game).set(true);
-    return book_reward(services, "daily puzzle reward");
+    return "daily puzzle reward";
 }
 
 /// The solved row stays on the screen.
-void conclude(const level_in_play& game, std::string_view reward) {
-    show_booked_reward(game.services, reward);
+void conclude(const level_in_play& game, booked_reward& reward) {
+    reward.show();
     game.services.ads.level_ended(false, game.level__->no_ad);
 }
 

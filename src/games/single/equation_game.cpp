@@ -24,7 +24,8 @@ equation_game::equation_game(game_services& services, node object, const equatio
       play_(services, objects_.board, status_, *this),
       hints_(services, object, objects_.hints),
       dialogs_(services, object),
-      game_{services, objects_, play_, status_} {
+      game_{services, objects_, play_, status_},
+      reward_(services) {
     services.context.games.add(*this);
     objects_.hints.hint_button_add.on_tap([this] { show_hint_add_request(); });
     objects_.hints.hint_button_remove.on_tap([this] { show_hint_remove_request(); });
@@ -208,9 +209,9 @@ routine equation_game::do_level_finishing() {
     const auto blocked = services_.context.cover.raise();
     set_playing(false);
     profile_.state_keys(game_).level_new_start().set(true);
-    const std::string_view reward = profile_.record(game_);
+    reward_.book(profile_.record(game_));
     co_await play_.celebrate(false);
-    profile_.conclude(game_, reward);
+    profile_.conclude(game_, reward_);
 }
 
 }  // namespace we

@@ -95,13 +95,13 @@ std::string_view record_pack_level(const level_in_play& game) {
         reward = "level reward";
     }
     level_reward.set(true);
-    return book_reward(services, reward);
+    return reward;
 }
 
-void conclude_pack_level(const level_in_play& game, std::string_view reward) {
+void conclude_pack_level(const level_in_play& game, booked_reward& reward) {
     auto& services = game.services;
     const auto& context = services.context;
-    show_booked_reward(services, reward);
+    reward.show();
     (pack_is_finished(game) ? context.level.pack_screen() : context.level.list_screen()).show();
     game.objects.screen.hide();
     count_for_adverts(services, topics(game).pack_number_for_start(), false);
@@ -126,11 +126,11 @@ std::string_view record_master_level(const level_in_play& game) {
     level_reward.set(true);
     log_info("{}", game.asset_name);
     services.analytics.custom_event(game.asset_name);
-    return book_reward(services, "master level reward");
+    return "master level reward";
 }
 
-void conclude_master_level(const level_in_play& game, std::string_view reward) {
-    show_booked_reward(game.services, reward);
+void conclude_master_level(const level_in_play& game, booked_reward& reward) {
+    reward.show();
     equation_profile::return_to_list(game);
     count_for_adverts(game.services, 1, game.level__->no_ad);
 }

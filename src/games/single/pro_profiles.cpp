@@ -61,12 +61,12 @@ std::string_view record_bonus_level(const level_in_play& game) {
     const stored_flag reward = services.keys.bonus_reward(game.level_number());
     if (reward.get()) return {};
     reward.set(true);
-    return book_reward(services, "bonus level reward");
+    put_row_in_reward_popup(game);
+    return "bonus level reward";
 }
 
-void conclude_bonus_level(const level_in_play& game, std::string_view reward) {
-    if (!reward.empty()) put_row_in_reward_popup(game);
-    show_booked_reward(game.services, reward);
+void conclude_bonus_level(const level_in_play& game, booked_reward& reward) {
+    reward.show();
     equation_profile::return_to_list(game);
     game.services.ads.level_ended(false, game.level__->no_ad);
 }
@@ -100,11 +100,11 @@ bool pro_rating_is_due(const level_in_play& game) {
 std::string_view record_pro_level(const level_in_play& game) {
     tutorial_not_completed(game).set(false);
     game.status.show_correct(solved_equation(game));
+    put_row_in_reward_popup(game);
     return pro_ending(game).record_finish();
 }
 
-void conclude_pro_level(const level_in_play& game, std::string_view reward) {
-    put_row_in_reward_popup(game);
+void conclude_pro_level(const level_in_play& game, booked_reward& reward) {
     pro_ending(game).reward_finish(game.objects.screen, reward, game.level__->no_ad);
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "games/common/animations.h"
-#include "games/common/level_ending.h"
 #include "games/common/rate_prompt.h"
 #include "games/single/picture_word/video_countdown.h"
 #include "services/game_services.h"
@@ -18,7 +17,10 @@ constexpr seconds tutorial_patience = 7s;
 }  // namespace
 
 game_controller::game_controller(game_services& services, node object, picture_word_objects objects)
-    : component(object), services_(services), view_(object, std::move(objects), puzzle_, services.language) {
+    : component(object),
+      services_(services),
+      view_(object, std::move(objects), puzzle_, services.language),
+      reward_(services) {
     services.context.games.add(*this);
     services.context.games.picture_word = this;
     view_.objects().hint_button.on_tap([this] { show_hint_request(); });
@@ -51,7 +53,10 @@ void game_controller::on_show() {
         view_.parts_button()[part].on_tap([this, part] { part_button_click(part); });
     }
     start_ambient(define_video_hint_statue());
-    if (puzzle_.finished()) return start(level_finished({}, record_win()));
+    if (puzzle_.finished()) {
+        record_win();
+        return start(level_finished({}));
+    }
     start_ambient(show_rate_message());
     if (level_number() == 1) start_ambient(define_tutorial_word_part());
 }
@@ -139,23 +144,24 @@ void game_controller::new_word_is_correct(int word) {
 
     view_.refresh();
     view_.show_solved_word(word);
-    start(puzzle_.finished() ? level_finished(parts, record_win()) : view_.do_word_parts_animator(parts));
+    if (puzzle_.finished()) record_win();
+    start(puzzle_.finished() ? level_finished(parts) : view_.do_word_parts_animator(parts));
 }
 
 void game_controller::play_times(const char* sound, std::size_t times) const {
     for (; times > 0; --times) services_.sound.play_a_sound(sound);
 }
 
-std::string_view game_controller::record_win() const {
+void game_controller::record_win() {
     state_keys().level_new_start().set(true);
     services_.keys.raise_level_frontier(level_number(), services_.context.level.level_number_for_start);
     const stored_flag level_reward = services_.keys.level_reward(level_number());
-    if (level_reward.get()) return {};
+    if (level_reward.get()) return;
     level_reward.set(true);
-    return book_reward(services_, "level reward");
+    reward_.book("level reward");
 }
 
-routine game_controller::level_finished(std::vector<int> last_parts, std::string_view reward) {
+routine game_controller::level_finished(std::vector<int> last_parts) {
     const auto blocked = services_.context.cover.raise();
     co_await view_.do_word_parts_animator(last_parts);
     if (services_.context.game_type == "six") {
@@ -164,7 +170,7 @@ routine game_controller::level_finished(std::vector<int> last_parts, std::string
         } while (!view_.pictures_at_rest());
     }
     co_await next_frame();
-    show_booked_reward(services_, reward);
+    reward_.show();
     go_back();
 }
 
