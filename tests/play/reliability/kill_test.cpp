@@ -24,7 +24,7 @@ using wall_clock = std::chrono::steady_clock;
 constexpr int parts = 2;
 constexpr int kills_in_full = 200;
 constexpr int row_kills_in_full = 90;
-constexpr int level_rounds_in_full = 60;
+constexpr int level_rounds_in_full = 72;
 constexpr int kills_in_a_level_round = 3;
 /// Each square of a solved row pops for this long before the next one starts.
 constexpr double star_step_seconds = 0.3;
@@ -272,7 +272,8 @@ const winning_case winning_cases[] = {
     {"mixed word families", {"open multiple_equation_game_topiced english = clue 4"}},
     {"single", {"open game english = single 3"}},
     {"master", {"open master_game english = single 1"}},
-    {"bonus", {"open bonus_game english = bonus__ 1"}},
+    {"picture bonus", {"open bonus_game english = bonus__ 1"}},
+    {"word bonus", {"open bonus_game english = bonus__ 2"}},
     {"pro", {"tap modes_button", "settle", "tap pro_levels_button", "settle", "tap item 1", "settle"}},
     {"mixed picture sums", {"open pro_game english = icon_eq 4"}},
     {"mixed letter tricks", {"open pro_game english = word 4"}},
@@ -282,11 +283,24 @@ const winning_case winning_cases[] = {
     {"daily",
      {R"(set {"english!=!diverse!current_level_number": 5, "english!=!photo!current_level_number": 5})",
       R"(set {"english!=!puzz!current_level_number": 4})", "tap daily_puzzle_button", "settle"}},
+    {"pro in farsi",
+     {"tap modes_button", "settle", "tap pro_levels_button", "settle", "tap item 1", "settle"},
+     "",
+     R"({"language": "farsi"})"},
+    {"word sums in farsi",
+     {"open multiple_equation_game_unclassified farsi = diverse 1"},
+     "",
+     R"({"language": "farsi"})"},
     {"pass pack",
      {"tap modes_button", "settle", "tap word_equation_button", "settle", "tap topic_shop_button", "settle",
       "tap item 1", "settle", "tap pass_pack/pass_pack_with_coin_button", "settle"},
      "tap request_for_pass_pack_with_coins/pass_pack_with_coin_button",
      R"({"all_packs_unlocked": false})"},
+    {"pass pack by video",
+     {"tap modes_button", "settle", "tap word_equation_button", "settle", "tap topic_shop_button", "settle",
+      "tap item 1", "settle", "tap pass_pack/pass_pack_with_ad_button", "settle"},
+     "tap request_for_pass_pack_with_ad/pass_pack_with_ad_button",
+     R"({"all_packs_unlocked": false, "remote": {"pass_pack_video_ad_amount": 1}})"},
 };
 
 using store_rows = std::map<std::string, std::string>;
@@ -335,7 +349,8 @@ struct level_kills : soak_test {
         return std::ranges::any_of(services().context.screens.popup_layer.children(), &node::shown);
     }
 
-    /// From the winning tap to the end of the last popup and its coins, in steps at which the game may be killed.
+    /// From the winning tap to the end of the last popup, advert and flight of coins, in steps at which the game may be
+    /// killed.
     /// Returns how many commands had been answered when the win was judged and its celebration began.
     int celebrate_and_claim() {
         std::optional<int> judged;
@@ -345,7 +360,8 @@ struct level_kills : soak_test {
         for (int step = 0; step < 1000; ++step) {
             const auto& screens = services().context.screens;
             const bool blocked = step < least_steps || services().context.cover.raised() || screens.coins.shown() ||
-                                 screens.gems.shown();
+                                 screens.gems.shown() ||
+                                 std::ranges::any_of(screens.overlay_layer.children(), &node::shown);
             const bool in_flight = keys.coins_in_flight().get() != 0 || keys.gems_in_flight().get() != 0;
             const bool popup = popup_is_open();
             if (!judged && services().context.cover.raised()) judged = static_cast<int>(script.size());
@@ -404,19 +420,14 @@ TEST_P(level_kills, keep_the_win_and_pay_it_once_when_killed_between_the_winning
         game.reset();
         std::filesystem::remove_all(before_the_level);
         std::filesystem::copy(options.data_dir, before_the_level, std::filesystem::copy_options::recursive);
-        const store_rows untouched = restarted_store();
 
         start_afresh();
         const std::string win = play_to_the_win(level);
         const std::vector<std::string> prefix(script.begin(), script.end() - (level.win.empty() ? 2 : 0));
 
-        // A purchase is made as its button's pulse ends, so that a kill during the pulse buys nothing.
-        std::optional<store_rows> unbought;
-        if (!level.win.empty()) {
-            start_afresh();
-            for (const auto& line : prefix) run(line);
-            unbought = restarted_store();
-        }
+        start_afresh();
+        for (const auto& line : prefix) run(line);
+        const store_rows before_the_win = restarted_store();
 
         start_afresh();
         for (const auto& line : prefix) run(line);
@@ -425,7 +436,7 @@ TEST_P(level_kills, keep_the_win_and_pay_it_once_when_killed_between_the_winning
         ASSERT_GT(judged, 0) << "the win is not celebrated";
         const std::vector<std::string> whole = script;
         const store_rows never_killed = restarted_store();
-        EXPECT_NE(differences(untouched, never_killed), std::vector<std::string>{}) << "the win stores nothing";
+        EXPECT_NE(differences(before_the_win, never_killed), std::vector<std::string>{}) << "the win stores nothing";
         const auto commands = folder.write("commands.txt", join(whole, "\n") + "\n");
 
         for (int kill = 0; kill < kills_in_a_level_round; ++kill) {
@@ -437,7 +448,8 @@ TEST_P(level_kills, keep_the_win_and_pay_it_once_when_killed_between_the_winning
             }
             SCOPED_TRACE(fmt::format("killed after {} of {} commands", answers, whole.size()));
             const auto found = restarted_store();
-            if (unbought && differences(*unbought, found).empty()) continue;
+            // A purchase is made as its button's pulse or its video ends, so that a kill before then buys nothing.
+            if (!level.win.empty() && differences(before_the_win, found).empty()) continue;
             EXPECT_THAT(differences(never_killed, found), testing::IsEmpty());
         }
         EXPECT_THAT(log.problems, testing::IsEmpty());
