@@ -61,8 +61,10 @@ public:
     bottom_panel_look bottom_panels;
     reopen_flags reopen;
     std::map<std::string, unclaimed_reward> unclaimed;  ///< by the popup's name
-    bool unlock_popup_sells_mode = false;               ///< else a pack
-    node daily_opened_from;                             ///< a list; empty for the main menu
+    /// Coins that games have won and promised in the wallet, by the reward key whose popup is yet to show them.
+    std::map<std::string, int, std::less<>> promised;
+    bool unlock_popup_sells_mode = false;  ///< else a pack
+    node daily_opened_from;                ///< a list; empty for the main menu
 
 private:
     routine then_request_adverts(routine sequence);

@@ -6,6 +6,7 @@
 #include "navigation/back_chain.h"
 #include "navigation/button_actions.h"
 #include "navigation/button_bindings.h"
+#include "navigation/rewards.h"
 #include "services/family_frontiers.h"
 
 namespace we {
@@ -66,6 +67,10 @@ void panel_controller::show_message_(std::string key) {
 void panel_controller::hide_message_(std::string key) {
     if (!lists(public_closings, key)) return log_fault("The message \"{}\" is not one that others may close", key);
     nav_.close(key);
+}
+
+void panel_controller::promise_reward(std::string key) {
+    we::promise_reward(nav_, key);
 }
 
 void panel_controller::do_back() {

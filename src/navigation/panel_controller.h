@@ -18,6 +18,7 @@ public:
 
     void show_message_(std::string key) override;
     void hide_message_(std::string key) override;
+    void promise_reward(std::string key) override;
     void do_back() override;
     void do_button(std::string action, node button) override;
     void change_language(std::string language) override;

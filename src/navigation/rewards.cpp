@@ -1,5 +1,6 @@
 #include "navigation/rewards.h"
 
+#include "base/log.h"
 #include "navigation/popups.h"
 #include "navigation/table.h"
 #include "platform/rtl_text.h"
@@ -102,13 +103,27 @@ void show_level_choices(node popup, bool offers_next, bool bonus) {
     popup.find_child("panel/title completed").set_visible(!bonus);
 }
 
+int promise(navigator& nav, const reward& row) {
+    const int coins = row.coins(nav);
+    nav.services.wallet.promise(currency::coins, coins);
+    return coins;
+}
+
+/// What a game promised as it won, or else what the popup promises now.
+int take_promise(navigator& nav, const reward& row) {
+    const auto booked = nav.promised.find(row.key);
+    if (booked == nav.promised.end()) return promise(nav, row);
+    const int coins = booked->second;
+    nav.promised.erase(booked);
+    return coins;
+}
+
 routine open_reward(navigator& nav, const reward& row) {
     navigation_context& context = nav.context;
     const node popup = nav.screens.*row.popup;
     const bool offers_next = offers_next_level(context, row.earned_by);
-    const int coins = row.coins(nav);
+    const int coins = take_promise(nav, row);
     nav.unclaimed[popup.name()] = {row.key, offers_next, coins};
-    nav.services.wallet.promise(currency::coins, coins);
 
     if (row.for_level()) show_level_choices(popup, offers_next, row.earned_by == feat::bonus_level);
     if (row.earned_by == feat::pack) set_pack_picture(popup, context.pack_image_previous);
@@ -171,6 +186,13 @@ routine announce_new_series(navigator& nav) {
 }
 
 }  // namespace
+
+void promise_reward(navigator& nav, std::string_view key) {
+    const reward* row = find_row(rewards, key);
+    if (!row) return log_fault("\"{}\" is no reward to promise", key);
+    // Two wins before either popup shows are both paid, by the popup that shows.
+    nav.promised[std::string(key)] += promise(nav, *row);
+}
 
 std::optional<routine> reward_opening(navigator& nav, std::string_view key) {
     const T& text = nav.services.language.text();

@@ -2,8 +2,12 @@
 
 #include "navigation/navigator.h"
 
-// A game screen pays nothing itself: it opens a reward popup, and closing that popup pays, once for each opening.
+// A game screen pays nothing itself. It promises a reward as it is won, then opens the reward popup, whose closing
+// flies the coins to the balance, once for each promise.
 namespace we {
+
+/// Books the coins of the reward that the key's popup will show. A key that is not a reward's is a fault.
+void promise_reward(navigator& nav, std::string_view key);
 
 // Both return nothing for a key that is not theirs.
 std::optional<routine> reward_opening(navigator& nav, std::string_view key);

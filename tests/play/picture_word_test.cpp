@@ -158,12 +158,19 @@ TEST_F(picture_word, the_first_level_points_at_once_and_later_after_seven_idle_s
     EXPECT_EQ(text("pointer/Text"), level().word_image_parts_[1].word_parts[0]);
 }
 
-TEST_F(picture_word, a_level_stored_as_solved_goes_on_to_its_finish) {
+TEST_F(picture_word, a_level_won_as_the_game_ends_is_won_paid_once_and_opens_afresh) {
+    const int before = coins();
     open("game", "english six 2");
     for (int word = 0; word < 6; ++word) solve_word(word);
     start();
+    EXPECT_EQ(coins(), before + services().remote.level_reward);
     open("game", "english six 2");
-    EXPECT_EQ(shown(), "levels level_s_reward");
+    EXPECT_EQ(shown(), "game");
+    EXPECT_TRUE(services().keys.level_reward(2).get());
+    EXPECT_EQ(services().keys.level_frontier(1).get(), 2);
+    game->solve();
+    EXPECT_EQ(shown(), "levels");
+    EXPECT_EQ(coins(), before + services().remote.level_reward);
 }
 
 TEST_F(picture_word, the_video_hint_rests_while_its_countdown_runs) {

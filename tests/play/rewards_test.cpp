@@ -3,12 +3,56 @@
 namespace we {
 namespace {
 
+/// Levels whose win pays a reward popup, on screens of both families and the daily puzzle.
+const struct won_level {
+    std::vector<std::string_view> route;
+    node screen_objects::*screen;
+    const char* reward_flag;
+    const char* popup;
+    int coins;
+} won_levels[] = {
+    {{"modes_button", "pro_levels_button", "item 1"},
+     &screen_objects::pro_game,
+     "english!=!pro!1!level_reward_is_given",
+     "pics_mode_reward",
+     10},
+    {{"modes_button", "a_clue_photo_levels_button", "play"},
+     &screen_objects::multiple_equation_game_a_clue_normal,
+     "english!=!photo!1!level_reward_is_given",
+     "level_s_reward",
+     25},
+    {{"daily_puzzle_button"},
+     &screen_objects::daily_game,
+     "english daily 1!2025/3/10!level_reward_is_given",
+     "daily_puzzle_reward",
+     150},
+};
+
 struct rewards : play_test {
     navigation_context& context() { return services().context; }
 
     void announce(const std::string& key) {
         context().navigation->show_message_(key);
         game->settle();
+    }
+
+    /// Plays the level from the main menu, and stops as its celebration begins. Returns the coins before it.
+    int win_up_to_its_celebration(const won_level& level) {
+        start();
+        // The daily puzzle opens after them.
+        if (level.route.front() == "daily_puzzle_button") complete_mixed_levels(11);
+        for (const auto target : level.route) press(target);
+        const int before = coins();
+        // Each row celebrates, and the level's win ends it.
+        for (int row = 0; const game_screen* playing = context().games.showing(); ++row) {
+            for (node next; (next = playing->next_correct_tap());) game->tap(next);
+            game->wait(0.5s);
+            if (store().get_int(level.reward_flag) == 1 || row == 5) break;
+            game->settle();
+        }
+        EXPECT_TRUE(context().cover.raised()) << shown();
+        EXPECT_FALSE(std::ranges::any_of(context().screens.popup_layer.children(), &node::shown)) << shown();
+        return before;
     }
 
     /// The second topic level, which has no tutorial.
@@ -43,16 +87,23 @@ TEST_F(rewards, each_pays_its_coins_once_by_its_button_or_by_the_back_key) {
     for (const auto& reward : cases) {
         SCOPED_TRACE(reward.key);
         const int before = coins();
+        // Promised as a game wins, and shown once its celebration ends.
+        context().navigation->promise_reward(reward.key);
+        game->wait(1s);
+        EXPECT_EQ(services().keys.coins_in_flight().get(), reward.coins);
         announce(reward.key);
         EXPECT_THAT(text("panel/message"), testing::HasSubstr(std::to_string(reward.coins)));
         game->tap(reward.button);
         if (reward.others_may_close) context().navigation->hide_message_(reward.key + " close");
         game->settle();
         EXPECT_EQ(coins(), before + reward.coins);
+        EXPECT_EQ(services().keys.coins_in_flight().get(), 0);
 
+        // Shown at once, as passing a level does.
         announce(reward.key);
         back();
         EXPECT_EQ(coins(), before + 2 * reward.coins);
+        EXPECT_EQ(services().keys.coins_in_flight().get(), 0);
         ASSERT_EQ(shown(), "main_menu");
     }
     EXPECT_EQ(gems(), 20);
@@ -71,6 +122,38 @@ TEST_F(rewards, one_is_paid_exactly_once_whenever_the_game_is_closed) {
         }
         start();
         EXPECT_EQ(coins(), before + 150) << after_claim.count();
+    }
+}
+
+TEST_F(rewards, a_level_won_as_the_game_ends_stays_won_and_is_paid_once) {
+    for (const auto& level : won_levels) {
+        SCOPED_TRACE(level.reward_flag);
+        const int before = win_up_to_its_celebration(level);
+        start();
+        EXPECT_EQ(store().get_int(level.reward_flag), 1);
+        const int paid = coins() - before;
+        EXPECT_GE(paid, level.coins);
+        start();
+        EXPECT_EQ(coins() - before, paid);
+        EXPECT_EQ(shown(), "main_menu");
+        std::filesystem::remove_all(options.data_dir);
+    }
+}
+
+TEST_F(rewards, a_win_shows_its_reward_even_if_its_screen_is_left_during_the_celebration) {
+    for (const auto& level : won_levels) {
+        SCOPED_TRACE(level.reward_flag);
+        const int before = win_up_to_its_celebration(level);
+        (context().screens.*level.screen).hide();
+        game->settle();
+        EXPECT_THAT(game->shown(), testing::Contains(level.popup));
+        back();
+        const int paid = coins() - before;
+        EXPECT_GE(paid, level.coins);
+        EXPECT_EQ(services().keys.coins_in_flight().get(), 0);
+        start();
+        EXPECT_EQ(coins() - before, paid);
+        std::filesystem::remove_all(options.data_dir);
     }
 }
 

@@ -351,6 +351,7 @@ TEST_F(single_games, the_daily_puzzle_pays_once_a_date_and_stays_on_its_screen) 
     buy_remove_hint();
     EXPECT_EQ(parts_in_use(), 6);
     game->solve();
+    for (const char* hint : {"hint_button_add", "hint_button_remove"}) EXPECT_EQ(game->find(hint).opacity(), 0.5f);
     press({"claim_daily_puzzle_s_reward_button", "hint_button_add", "square 0"});
     for (const node& part : game->find("parts_for_word_equation").children()) game->tap(part);
     EXPECT_THAT(game->sounds_played(), testing::Not(Contains("wrong")));
@@ -364,6 +365,7 @@ TEST_F(single_games, the_daily_puzzle_pays_once_a_date_and_stays_on_its_screen) 
     EXPECT_FALSE(game->find("reward"));
     EXPECT_EQ(text("title_pack_name_2"), "2025/3/10");
     EXPECT_EQ(parts_in_use(), 0);
+    EXPECT_EQ(game->find("hint_button_add").opacity(), 1);
     game->solve();
     EXPECT_EQ(shown(), "daily_game");
     EXPECT_EQ(row(), solution);

@@ -17,6 +17,7 @@ namespace we {
 struct recorded_messages final : messages {
     void show_message_(std::string key) override { sent.push_back("show " + key); }
     void hide_message_(std::string key) override { sent.push_back("hide " + key); }
+    void promise_reward(std::string key) override { sent.push_back("promise " + key); }
     void do_back() override { sent.push_back("back"); }
     void do_button(std::string action, node) override { sent.push_back("button " + action); }
     void change_language(std::string language) override { sent.push_back("language " + language); }

@@ -47,6 +47,10 @@ void hint_bar::tick(seconds elapsed) {
     if (change_available_) routines_.start_ambient(jolt(buttons_.hint_button_change, 1.2f, {6, 24}));
 }
 
+void hint_bar::set_add_available(bool available) const {
+    buttons_.hint_button_add.set_opacity(available ? 1 : dimmed);
+}
+
 void hint_bar::set_remove_available(bool available) const {
     buttons_.hint_button_remove.set_opacity(available ? 1 : dimmed);
 }

@@ -32,6 +32,8 @@ public:
     void set_visible(bool visible) const;
     /// Dims the change button while it has nothing to do.
     void set_change_available(bool available);
+    /// Dims the add button once the row is solved.
+    void set_add_available(bool available) const;
     /// Dims the remove button once no wrong part is left.
     void set_remove_available(bool available) const;
 

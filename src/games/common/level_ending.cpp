@@ -32,19 +32,21 @@ std::optional<int> level_ending::pack_coins_due() const {
     return services_.remote.get_amount_of_reward_coins(services_.context.levels_count);
 }
 
-void level_ending::finish(node screen, bool no_ad) const {
-    record_finish();
-    reward_finish(screen, no_ad);
-}
-
-void level_ending::reward_finish(node screen, bool no_ad) const {
+std::string_view level_ending::record_finish() const {
+    record_progress(rules_.finish);
     const bool pack_completed = complete_pack_if_due();
+    std::string_view reward;
     if (!level_reward().get()) {
         level_reward().set(true);
-        send(rules_.level_reward_message);
+        reward = rules_.level_reward_message;
     } else if (pack_completed) {
-        send(pack_reward_message());
+        reward = pack_reward_message();
     }
+    return reward;
+}
+
+void level_ending::reward_finish(node screen, booked_reward& reward, bool no_ad) const {
+    reward.show();
     leave(screen, rules_.finish, no_ad);
 }
 

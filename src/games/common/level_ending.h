@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/node.h"
+#include "games/common/booked_reward.h"
 #include "services/stored_key.h"
 
 namespace we {
@@ -48,13 +49,15 @@ public:
     /// What its pack pays if this level is finished or passed now: nothing unless that completes the pack.
     std::optional<int> pack_coins_due() const;
 
-    // Both hide the screen.
-    void finish(node screen, bool no_ad) const;
+    /// Hides the screen.
     void pass(node screen, bool no_ad) const;
 
-    // `finish` in two halves, for a screen that celebrates in between.
-    void record_finish() const { record_progress(rules_.finish); }
-    void reward_finish(node screen, bool no_ad) const;
+    // Finishing, in two halves with the celebration in between.
+    /// At the win: stores the progress, the pack's completion and the reward flag. Returns the message of the reward
+    /// popup, or nothing, for the screen to book.
+    std::string_view record_finish() const;
+    /// After the celebration: shows the reward, and leaves the screen.
+    void reward_finish(node screen, booked_reward& reward, bool no_ad) const;
 
 private:
     int level_number() const;

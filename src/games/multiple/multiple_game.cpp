@@ -23,7 +23,8 @@ multiple_game::multiple_game(game_services& services, node screen, const multipl
       play_(services, objects_.board, status_, *this),
       hints_(services, screen, objects_.hints),
       dialogs_(services, screen),
-      clue_(objects_.clue) {
+      clue_(objects_.clue),
+      reward_(services) {
     services.context.games.add(*this);
     bind_hint_buttons();
 }
@@ -47,6 +48,7 @@ void multiple_game::on_show() {
 }
 
 void multiple_game::on_hide() {
+    reward_.show();
     if (profile_.hiding_closes_enlarged_clue) clue_.enlarged().hide();
 }
 
@@ -216,16 +218,20 @@ routine multiple_game::do_level_finishing() {
     const auto blocked = services_.context.cover.raise();
     hints_.restart_clock();
     status_.show_correct(level__->correct_word_equations[equation].word);
-    // The row and its coins are stored in the commit that marks them paid, before the celebration that shows them.
+    // The row, its coins and, with the last row, the level and its reward are stored in one commit, before the
+    // celebration that shows them.
     progress_.solve(row);
     progress_.save_solved_equations(state_keys());
-    co_await play_.celebrate(claim_coins_of(equation));
+    const bool coins = claim_coins_of(equation);
+    const auto unsolved = progress_.first_unsolved();
+    if (!unsolved) reward_.book(record_level());
+    co_await play_.celebrate(coins);
 
     put_away(equation, rank, 0.5s);
-    if (const auto unsolved = progress_.first_unsolved()) {
+    if (unsolved) {
         play_equation(*unsolved);
     } else {
-        finish_level();
+        ending().reward_finish(object(), reward_, level__->no_ad);
     }
 }
 
@@ -240,13 +246,14 @@ bool multiple_game::claim_coins_of(int equation) const {
 routine multiple_game::finish_restored_level() {
     const auto blocked = services_.context.cover.raise();
     co_await next_frame();
-    finish_level();
+    reward_.book(record_level());
+    ending().reward_finish(object(), reward_, level__->no_ad);
 }
 
-void multiple_game::finish_level() {
+std::string_view multiple_game::record_level() const {
     tutorial_not_completed().set(false);
     progress_.forget(state_keys());
-    ending().finish(object(), level__->no_ad);
+    return ending().record_finish();
 }
 
 void multiple_game::go_back() {

@@ -69,7 +69,8 @@ private:
     routine do_level_finishing();
     bool claim_coins_of(int equation) const;
     routine finish_restored_level();
-    void finish_level();
+    /// At the win of the last row: returns the message of the reward that it earns.
+    std::string_view record_level() const;
     void return_to_list() const;
 
     bool is_jigsaw() const { return profile_.style == board_style::jigsaw; }
@@ -87,6 +88,7 @@ private:
     hint_bar hints_;
     hint_dialogs dialogs_;
     clue_view clue_;
+    booked_reward reward_;
 
     std::shared_ptr<level_> level__;
     level_progress progress_;

@@ -47,24 +47,24 @@ void open(const level_in_play& game) {
     count_day(game.services, game.today);
 }
 
-void record(const level_in_play& game) {
-    game.objects.status.text_for_correct.set_text(game.services.language.caption("EQUATION IS CORRECT!"));
+/// The day's puzzle counts as solved from this commit on.
+std::string_view record(const level_in_play& game) {
+    auto& services = game.services;
+    game.objects.status.text_for_correct.set_text(services.language.caption("EQUATION IS CORRECT!"));
     game.status.show_correct();
+    if (daily_reward(game).get()) return {};
+    const auto& name = game.asset_name;
+    services.analytics.custom_event(name, {{"playing_time", game.playing_time},
+                                           {"amount_of_remove_hints", services.keys.amount_of_remove_hints(name).get()},
+                                           {"amount_of_add_hints", services.keys.amount_of_add_hints(name).get()}});
+    daily_reward(game).set(true);
+    return "daily puzzle reward";
 }
 
 /// The solved row stays on the screen.
-void conclude(const level_in_play& game) {
-    auto& services = game.services;
-    const auto& name = game.asset_name;
-    if (!daily_reward(game).get()) {
-        services.analytics.custom_event(name,
-                                        {{"playing_time", game.playing_time},
-                                         {"amount_of_remove_hints", services.keys.amount_of_remove_hints(name).get()},
-                                         {"amount_of_add_hints", services.keys.amount_of_add_hints(name).get()}});
-        daily_reward(game).set(true);
-        services.context.navigation->show_message_("daily puzzle reward");
-    }
-    services.ads.level_ended(false, game.level__->no_ad);
+void conclude(const level_in_play& game, booked_reward& reward) {
+    reward.show();
+    game.services.ads.level_ended(false, game.level__->no_ad);
 }
 
 void leave(const level_in_play& game) {

@@ -24,7 +24,8 @@ equation_game::equation_game(game_services& services, node object, const equatio
       play_(services, objects_.board, status_, *this),
       hints_(services, object, objects_.hints),
       dialogs_(services, object),
-      game_{services, objects_, play_, status_} {
+      game_{services, objects_, play_, status_},
+      reward_(services) {
     services.context.games.add(*this);
     objects_.hints.hint_button_add.on_tap([this] { show_hint_add_request(); });
     objects_.hints.hint_button_remove.on_tap([this] { show_hint_remove_request(); });
@@ -195,7 +196,9 @@ void equation_game::save_disabled_parts_in_down_and_up() const {
 // Solving.
 
 void equation_game::row_changed() {
-    hints_.set_remove_available(!play_.board().wrong_parts().empty());
+    // A solved row stays in sight on the daily screen, and takes no hint.
+    hints_.set_add_available(play_.open());
+    hints_.set_remove_available(play_.open() && !play_.board().wrong_parts().empty());
     if (profile_.form != equation_form::alternatives) return;
     if (const auto correct_equation = matching_alternative(*game_.level__, play_.board().row())) {
         services_.keys.solved_pic(game_.asset_name).set(*correct_equation);
@@ -206,9 +209,9 @@ routine equation_game::do_level_finishing() {
     const auto blocked = services_.context.cover.raise();
     set_playing(false);
     profile_.state_keys(game_).level_new_start().set(true);
-    profile_.record(game_);
+    reward_.book(profile_.record(game_));
     co_await play_.celebrate(false);
-    profile_.conclude(game_);
+    profile_.conclude(game_, reward_);
 }
 
 }  // namespace we

@@ -34,6 +34,7 @@ public:
 
 private:
     void on_show() override;
+    void on_hide() override { reward_.show(); }
     void on_frame(seconds elapsed) override;
     void row_changed() override;
     void row_solved() override { start(do_level_finishing()); }
@@ -62,6 +63,7 @@ private:
     hint_bar hints_;
     hint_dialogs dialogs_;
     level_in_play game_;
+    booked_reward reward_;
 };
 
 }  // namespace we

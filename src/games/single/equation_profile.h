@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/date.h"
+#include "games/common/booked_reward.h"
 #include "games/common/hint_bar.h"
 #include "games/common/level_titles.h"
 #include "games/common/row_play.h"
@@ -72,10 +74,11 @@ struct equation_profile {
     bool (*is_guided)(const level_in_play&) = never;
     /// Asked three seconds in.
     bool (*rating_is_due)(const level_in_play&) = never;
-    /// The row is right: stores the progress and says so.
-    void (*record)(const level_in_play&) = nullptr;
-    /// After the celebration: the reward, the way out and the adverts.
-    void (*conclude)(const level_in_play&) = nullptr;
+    /// The row is right: stores the progress and the reward flags, and says so. Returns the message of the reward
+    /// popup, or nothing, for the screen to book.
+    std::string_view (*record)(const level_in_play&) = nullptr;
+    /// After the celebration: shows the reward, then the way out and the adverts.
+    void (*conclude)(const level_in_play&, booked_reward& reward) = nullptr;
     /// Leaves the level unfinished.
     void (*leave)(const level_in_play&) = return_to_list;
 

@@ -66,36 +66,42 @@ bool give_reward_for_pack(const level_in_play& game) {
            !game.services.keys.numbered_pack_reward(topics(game).selected_pack_number()).get();
 }
 
-void record_pack_level(const level_in_play& game) {
-    auto& analytics = game.services.analytics;
-    const std::string& language = game.services.language.language();
+void reward_pack(game_services& services, const pack_list& packs) {
+    remember_finished_pack(services.context, services.context.pack_name_for_reward);
+    services.keys.pack_frontier(packs.pack_number_for_start()).add(1);
+    services.keys.numbered_pack_reward(packs.selected_pack_number()).set(true);
+}
+
+/// At most one popup: the pack's reward on its first completion, else the level's on its own.
+std::string_view record_pack_level(const level_in_play& game) {
+    auto& services = game.services;
+    auto& analytics = services.analytics;
+    const std::string& language = services.language.language();
     analytics.custom_event(language + "!passed level", {{"passed level", number_over_all_packs(game)}});
-    if (give_reward_for_pack(game)) {
+    const bool pack_reward_is_due = give_reward_for_pack(game);
+    if (pack_reward_is_due) {
         const int pack = topics(game).selected_pack_number();
         analytics.level_complete(pack);
         analytics.custom_event(language + "!passed pack", {{"passed pack", pack}});
     }
     raise_frontier_and_praise(game);
-}
 
-void reward_pack(game_services& services, const pack_list& packs) {
-    remember_finished_pack(services.context, services.context.pack_name_for_reward);
-    services.context.navigation->show_message_("pack reward");
-    services.keys.pack_frontier(packs.pack_number_for_start()).add(1);
-    services.keys.numbered_pack_reward(packs.selected_pack_number()).set(true);
-}
-
-void conclude_pack_level(const level_in_play& game) {
-    auto& services = game.services;
-    const auto& context = services.context;
     const stored_flag level_reward = services.keys.level_reward(game.level_number());
-    if (give_reward_for_pack(game)) {
+    std::string_view reward;
+    if (pack_reward_is_due) {
         reward_pack(services, topics(game));
+        reward = "pack reward";
     } else if (!level_reward.get()) {
-        context.navigation->show_message_("level reward");
+        reward = "level reward";
     }
     level_reward.set(true);
+    return reward;
+}
 
+void conclude_pack_level(const level_in_play& game, booked_reward& reward) {
+    auto& services = game.services;
+    const auto& context = services.context;
+    reward.show();
     (pack_is_finished(game) ? context.level.pack_screen() : context.level.list_screen()).show();
     game.objects.screen.hide();
     count_for_adverts(services, topics(game).pack_number_for_start(), false);
@@ -112,16 +118,21 @@ bool master_rating_is_due(const level_in_play& game) {
     return game.level_number() == master_level_to_rate && rating_is_due_by_time(game.services);
 }
 
-void conclude_master_level(const level_in_play& game) {
+std::string_view record_master_level(const level_in_play& game) {
     auto& services = game.services;
-    if (const stored_flag level_reward = services.keys.level_reward(game.level_number()); !level_reward.get()) {
-        level_reward.set(true);
-        services.context.navigation->show_message_("master level reward");
-        log_info("{}", game.asset_name);
-        services.analytics.custom_event(game.asset_name);
-    }
+    raise_frontier_and_praise(game);
+    const stored_flag level_reward = services.keys.level_reward(game.level_number());
+    if (level_reward.get()) return {};
+    level_reward.set(true);
+    log_info("{}", game.asset_name);
+    services.analytics.custom_event(game.asset_name);
+    return "master level reward";
+}
+
+void conclude_master_level(const level_in_play& game, booked_reward& reward) {
+    reward.show();
     equation_profile::return_to_list(game);
-    count_for_adverts(services, 1, game.level__->no_ad);
+    count_for_adverts(game.services, 1, game.level__->no_ad);
 }
 
 }  // namespace
@@ -146,7 +157,7 @@ const equation_profile game_controller_word_equation_master{
     .open = open_master_level,
     .is_guided = is_very_first_level,
     .rating_is_due = master_rating_is_due,
-    .record = raise_frontier_and_praise,
+    .record = record_master_level,
     .conclude = conclude_master_level,
 };
 

@@ -54,20 +54,21 @@ void open_bonus_level(const level_in_play& game) {
     word_status_texts(game, "MAKE A EQUATION!");
 }
 
-void record_bonus_level(const level_in_play& game) {
-    game.services.keys.showed_tutorial(game.asset_name).set(true);
+std::string_view record_bonus_level(const level_in_play& game) {
+    auto& services = game.services;
+    services.keys.showed_tutorial(game.asset_name).set(true);
     game.status.show_correct(solved_equation(game));
+    const stored_flag reward = services.keys.bonus_reward(game.level_number());
+    if (reward.get()) return {};
+    reward.set(true);
+    put_row_in_reward_popup(game);
+    return "bonus level reward";
 }
 
-void conclude_bonus_level(const level_in_play& game) {
-    auto& services = game.services;
-    if (const stored_flag reward = services.keys.bonus_reward(game.level_number()); !reward.get()) {
-        reward.set(true);
-        put_row_in_reward_popup(game);
-        services.context.navigation->show_message_("bonus level reward");
-    }
+void conclude_bonus_level(const level_in_play& game, booked_reward& reward) {
+    reward.show();
     equation_profile::return_to_list(game);
-    services.ads.level_ended(false, game.level__->no_ad);
+    game.services.ads.level_ended(false, game.level__->no_ad);
 }
 
 bool is_from_mode_list(const level_in_play& game) {
@@ -96,15 +97,15 @@ bool pro_rating_is_due(const level_in_play& game) {
     return game.level_number() % levels_between_ratings == 0 && rating_is_due_by_time(game.services);
 }
 
-void record_pro_level(const level_in_play& game) {
+std::string_view record_pro_level(const level_in_play& game) {
     tutorial_not_completed(game).set(false);
-    pro_ending(game).record_finish();
     game.status.show_correct(solved_equation(game));
+    put_row_in_reward_popup(game);
+    return pro_ending(game).record_finish();
 }
 
-void conclude_pro_level(const level_in_play& game) {
-    put_row_in_reward_popup(game);
-    pro_ending(game).reward_finish(game.objects.screen, game.level__->no_ad);
+void conclude_pro_level(const level_in_play& game, booked_reward& reward) {
+    pro_ending(game).reward_finish(game.objects.screen, reward, game.level__->no_ad);
 }
 
 }  // namespace

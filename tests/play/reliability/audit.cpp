@@ -31,6 +31,7 @@ void audit::follow(driver& game) {
     }
     showing_.clear();
     unpaid_.clear();
+    won_unexplained_ = 0;
     for (const auto kind : currencies) {
         const auto [before, is_new] = wealth_.try_emplace(kind, wealth(kind));
         if (before->second != wealth(kind)) fail("a restart has changed a balance");
@@ -53,6 +54,9 @@ void audit::check_frame() {
         if (now < 0 || balance_key(kind).get() < 0) fail("the player is in debt");
         if (now > before) explain_gain(now - before, kind);
     }
+    if (won_unexplained_ > 0 && !game_->services().context.cover.raised()) {
+        fail(fmt::format("{} coins won without a reward popup", won_unexplained_));
+    }
 }
 
 void audit::note_opening(const std::string& name) {
@@ -73,6 +77,11 @@ void audit::note_opening(const std::string& name) {
     } else if (name == "gift_panel") {
         unpaid_[name] = "the gift of " + today();
     }
+    const auto feat = unpaid_.find(name);
+    if (won_unexplained_ == 0 || feat == unpaid_.end()) return;
+    if (!rewarded_.insert(feat->second).second) fail("a second reward for " + feat->second);
+    unpaid_.erase(feat);
+    won_unexplained_ = 0;
 }
 
 void audit::explain_gain(int amount, currency kind) {
@@ -93,9 +102,12 @@ void audit::explain_gain(int amount, currency kind) {
     const bool daily = services.context.screens.daily_game.shown();
     const auto level = daily ? services.daily.get_a_level_for_daily_puzzle(services.device.local_time())
                              : services.context.level.asset_name;
-    if ((coins_from_squares_[daily ? level + today() : level] += amount) > squares_of(*services.levels.find(level))) {
-        fail("more coins than squares from " + level);
-    }
+    // What the squares cannot have paid was won with the level, and is shown by its reward popup.
+    int& from_squares = coins_from_squares_[daily ? level + today() : level];
+    const int squares_left = squares_of(*services.levels.find(level)) - from_squares;
+    from_squares += std::min(amount, squares_left);
+    if (amount > squares_left && !services.context.cover.raised()) fail("more coins than squares from " + level);
+    won_unexplained_ += std::max(amount - squares_left, 0);
 }
 
 int audit::wealth(currency kind) const {

@@ -12,6 +12,8 @@ namespace we {
 
 /// Follows one player's money from frame to frame and across restarts. It goes by what is on screen and not by the
 /// game's own "reward is given" keys, and throws play_error for a gain without a cause, a reward paid twice or a debt.
+/// A level's reward is gained as it is won, behind the cover of its celebration, and is explained by the reward popup
+/// that opens as the celebration ends.
 class audit {
 public:
     void follow(driver& game);
@@ -35,6 +37,7 @@ private:
     std::map<std::string, std::string> unpaid_;  ///< what each new reward popup is for
     std::set<std::string> rewarded_;
     std::map<std::string, int> coins_from_squares_;  ///< by level
+    int won_unexplained_ = 0;                        ///< gained at a win, for the next reward popup to explain
 };
 
 }  // namespace we

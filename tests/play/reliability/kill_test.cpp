@@ -1,3 +1,4 @@
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -5,6 +6,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <map>
+#include <optional>
 #include <ranges>
 #include <span>
 #include <thread>
@@ -21,6 +24,8 @@ using wall_clock = std::chrono::steady_clock;
 constexpr int parts = 2;
 constexpr int kills_in_full = 200;
 constexpr int row_kills_in_full = 90;
+constexpr int level_rounds_in_full = 72;
+constexpr int kills_in_a_level_round = 3;
 /// Each square of a solved row pops for this long before the next one starts.
 constexpr double star_step_seconds = 0.3;
 
@@ -74,6 +79,12 @@ public:
     playtest_process& operator=(const playtest_process&) = delete;
 
     void kill() const { ::kill(id_, SIGKILL); }
+
+    /// False when no more will come.
+    bool await_answer_quietly() {
+        char line[1000];
+        return std::fgets(line, sizeof line, answers_) != nullptr;
+    }
 
     /// False when no more will come.
     bool await_answer() {
@@ -239,6 +250,213 @@ TEST_P(row_kills, keep_the_row_and_all_its_coins_when_killed_while_the_row_celeb
 }
 
 INSTANTIATE_TEST_SUITE_P(soak, row_kills, testing::Range(0, parts));
+
+/// Every screen that pays or advances when a level is won, each on a level whose win stores the most: the last of its
+/// pack where it has one. Unless `win` names the tap that wins, the level is played to its end.
+struct winning_case {
+    const char* name;
+    std::vector<std::string> route;
+    std::string win;
+    const char* settings = "{}";
+};
+
+const winning_case winning_cases[] = {
+    {"topic", {"open multiple_equation_game english = animals 5"}},
+    {"mixed word sums", {"open multiple_equation_game_unclassified english = diverse 4"}},
+    {"mixed jigsaw", {"open game_tile_puzz english = puzz 4"}},
+    {"tiles", {"open multiple_equation_game_tile_puzz english = tiles1 4"}},
+    {"mixed one clue", {"open multiple_equation_game_a_clue english = photo 4"}},
+    {"mixed one icon", {"open multiple_equation_game_a_clue_1 english = icon 4"}},
+    {"listed one clue", {"open multiple_equation_game_a_clue_normal english = normal 1"}},
+    {"mixed who is it", {"open multiple_equation_game_a_clue2 english = picture 4"}},
+    {"mixed word families", {"open multiple_equation_game_topiced english = clue 4"}},
+    {"single", {"open game english = single 3"}},
+    {"master", {"open master_game english = single 1"}},
+    {"picture bonus", {"open bonus_game english = bonus__ 1"}},
+    {"word bonus", {"open bonus_game english = bonus__ 2"}},
+    {"pro", {"tap modes_button", "settle", "tap pro_levels_button", "settle", "tap item 1", "settle"}},
+    {"mixed picture sums", {"open pro_game english = icon_eq 4"}},
+    {"mixed letter tricks", {"open pro_game english = word 4"}},
+    {"one picture", {"open game english one 1"}},
+    {"six pictures", {"open game english six 1"}},
+    {"one clue word", {"open game english clue 1"}},
+    {"daily",
+     {R"(set {"english!=!diverse!current_level_number": 5, "english!=!photo!current_level_number": 5})",
+      R"(set {"english!=!puzz!current_level_number": 4})", "tap daily_puzzle_button", "settle"}},
+    {"pro in farsi",
+     {"tap modes_button", "settle", "tap pro_levels_button", "settle", "tap item 1", "settle"},
+     "",
+     R"({"language": "farsi"})"},
+    {"word sums in farsi",
+     {"open multiple_equation_game_unclassified farsi = diverse 1"},
+     "",
+     R"({"language": "farsi"})"},
+    {"pass pack",
+     {"tap modes_button", "settle", "tap word_equation_button", "settle", "tap topic_shop_button", "settle",
+      "tap item 1", "settle", "tap pass_pack/pass_pack_with_coin_button", "settle"},
+     "tap request_for_pass_pack_with_coins/pass_pack_with_coin_button",
+     R"({"all_packs_unlocked": false})"},
+    {"pass pack by video",
+     {"tap modes_button", "settle", "tap word_equation_button", "settle", "tap topic_shop_button", "settle",
+      "tap item 1", "settle", "tap pass_pack/pass_pack_with_ad_button", "settle"},
+     "tap request_for_pass_pack_with_ad/pass_pack_with_ad_button",
+     R"({"all_packs_unlocked": false, "remote": {"pass_pack_video_ad_amount": 1}})"},
+};
+
+using store_rows = std::map<std::string, std::string>;
+
+struct level_kills : soak_test {
+    void run(std::string line) {
+        ASSERT_EQ(run_command(*game, line), "{\"ok\":true}") << line;
+        script.push_back(std::move(line));
+    }
+
+    /// Puts back the data folder as it was before the level.
+    void restore() {
+        game.reset();
+        std::filesystem::remove_all(options.data_dir);
+        std::filesystem::copy(before_the_level, options.data_dir, std::filesystem::copy_options::recursive);
+    }
+
+    void start_afresh() {
+        restore();
+        game.emplace(options);
+        script.clear();
+    }
+
+    /// Plays up to the winning tap, which it returns.
+    std::string play_to_the_win(const winning_case& level) {
+        run("settle");
+        for (const auto& line : level.route) run(line);
+        run("settle");
+        if (!level.win.empty()) return level.win;
+        for (int taps = 0; taps < 200; ++taps) {
+            const game_screen* playing = services().context.games.showing();
+            const node next = playing ? playing->next_correct_tap() : node{};
+            if (!next) break;
+            const std::string tap = "tap " + next.path();
+            run(tap);
+            run("settle");
+            // The daily puzzle's solved row stays on its screen, with nothing more to tap.
+            playing = services().context.games.showing();
+            if (!playing || !playing->next_correct_tap()) return tap;
+        }
+        ADD_FAILURE() << "the level is not won";
+        return {};
+    }
+
+    bool popup_is_open() {
+        return std::ranges::any_of(services().context.screens.popup_layer.children(), &node::shown);
+    }
+
+    /// From the winning tap to the end of the last popup, advert and flight of coins, in steps at which the game may be
+    /// killed.
+    /// Returns how many commands had been answered when the win was judged and its celebration began.
+    int celebrate_and_claim() {
+        std::optional<int> judged;
+        // The last part lands, or the pressed button pulses, before the win is judged.
+        constexpr int least_steps = 20;
+        const auto& keys = services().keys;
+        for (int step = 0; step < 1000; ++step) {
+            const auto& screens = services().context.screens;
+            const bool blocked = step < least_steps || services().context.cover.raised() || screens.coins.shown() ||
+                                 screens.gems.shown() ||
+                                 std::ranges::any_of(screens.overlay_layer.children(), &node::shown);
+            const bool in_flight = keys.coins_in_flight().get() != 0 || keys.gems_in_flight().get() != 0;
+            const bool popup = popup_is_open();
+            if (!judged && services().context.cover.raised()) judged = static_cast<int>(script.size());
+            if (!blocked && !popup && !in_flight) return judged.value_or(0);
+            run(!blocked && popup ? "back" : "wait 0.05");
+        }
+        ADD_FAILURE() << "the rewards never end: " << join(game->shown(), " ");
+        return 0;
+    }
+
+    /// Every stored key, after a restart has settled what was in flight.
+    store_rows restarted_store() {
+        game.emplace(options);
+        game->settle();
+        game.reset();
+        store_rows rows;
+        const SQLite::Database database((options.data_dir / "preferences.sqlite").string(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(database, "SELECT key, value FROM preferences");
+        while (query.executeStep()) rows[query.getColumn(0).getString()] = query.getColumn(1).getString();
+        // The start has paid everything in flight, whether the key is there or not.
+        for (const char* key : {"coins_in_flight", "gems_in_flight"}) {
+            EXPECT_THAT(rows[key], testing::AnyOf("", "0")) << key;
+            rows.erase(key);
+        }
+        return rows;
+    }
+
+    std::filesystem::path before_the_level = folder.path() / "before the level";
+    std::vector<std::string> script;
+};
+
+/// What a pack list writes as it shows, from the progress that it finds: the free packs open, and the topics done.
+bool is_written_by_a_list(std::string_view key) {
+    return key.ends_with("!unlocked") || key.ends_with("!completed_topics");
+}
+
+/// The keys in which two stores differ, with both values.
+std::vector<std::string> differences(const store_rows& expected, const store_rows& found) {
+    std::vector<std::string> lines;
+    std::map<std::string, std::pair<std::string, std::string>> both;
+    for (const auto& [key, value] : expected) both[key].first = value;
+    for (const auto& [key, value] : found) both[key].second = value;
+    for (const auto& [key, values] : both) {
+        if (values.first != values.second && !is_written_by_a_list(key))
+            lines.push_back(fmt::format("{}: {} / {}", key, values.first, values.second));
+    }
+    return lines;
+}
+
+TEST_P(level_kills, keep_the_win_and_pay_it_once_when_killed_between_the_winning_tap_and_the_last_popup) {
+    std::size_t rounds = 0;
+    play_rounds(level_rounds_in_full / parts, [&] {
+        const auto& level = winning_cases[(GetParam() + parts * rounds++) % std::size(winning_cases)];
+        SCOPED_TRACE(level.name);
+        start(level.settings);
+        game.reset();
+        std::filesystem::remove_all(before_the_level);
+        std::filesystem::copy(options.data_dir, before_the_level, std::filesystem::copy_options::recursive);
+
+        start_afresh();
+        const std::string win = play_to_the_win(level);
+        const std::vector<std::string> prefix(script.begin(), script.end() - (level.win.empty() ? 2 : 0));
+
+        start_afresh();
+        for (const auto& line : prefix) run(line);
+        const store_rows before_the_win = restarted_store();
+
+        start_afresh();
+        for (const auto& line : prefix) run(line);
+        run(win);
+        const int judged = celebrate_and_claim();
+        ASSERT_GT(judged, 0) << "the win is not celebrated";
+        const std::vector<std::string> whole = script;
+        const store_rows never_killed = restarted_store();
+        EXPECT_NE(differences(before_the_win, never_killed), std::vector<std::string>{}) << "the win stores nothing";
+        const auto commands = folder.write("commands.txt", join(whole, "\n") + "\n");
+
+        for (int kill = 0; kill < kills_in_a_level_round; ++kill) {
+            restore();
+            const int answers = random.range(judged, static_cast<int>(whole.size()) + 1);
+            {
+                playtest_process program(options, commands, false);
+                for (int answered = 0; answered < answers; ++answered) ASSERT_TRUE(program.await_answer_quietly());
+            }
+            SCOPED_TRACE(fmt::format("killed after {} of {} commands", answers, whole.size()));
+            const auto found = restarted_store();
+            // A purchase is made as its button's pulse or its video ends, so that a kill before then buys nothing.
+            if (!level.win.empty() && differences(before_the_win, found).empty()) continue;
+            EXPECT_THAT(differences(never_killed, found), testing::IsEmpty());
+        }
+        EXPECT_THAT(log.problems, testing::IsEmpty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(soak, level_kills, testing::Range(0, parts));
 
 }  // namespace
 }  // namespace we

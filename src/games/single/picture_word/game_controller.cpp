@@ -17,7 +17,10 @@ constexpr seconds tutorial_patience = 7s;
 }  // namespace
 
 game_controller::game_controller(game_services& services, node object, picture_word_objects objects)
-    : component(object), services_(services), view_(object, std::move(objects), puzzle_, services.language) {
+    : component(object),
+      services_(services),
+      view_(object, std::move(objects), puzzle_, services.language),
+      reward_(services) {
     services.context.games.add(*this);
     services.context.games.picture_word = this;
     view_.objects().hint_button.on_tap([this] { show_hint_request(); });
@@ -50,7 +53,10 @@ void game_controller::on_show() {
         view_.parts_button()[part].on_tap([this, part] { part_button_click(part); });
     }
     start_ambient(define_video_hint_statue());
-    if (puzzle_.finished()) return start(level_finished({}));
+    if (puzzle_.finished()) {
+        record_win();
+        return start(level_finished({}));
+    }
     start_ambient(show_rate_message());
     if (level_number() == 1) start_ambient(define_tutorial_word_part());
 }
@@ -138,6 +144,7 @@ void game_controller::new_word_is_correct(int word) {
 
     view_.refresh();
     view_.show_solved_word(word);
+    if (puzzle_.finished()) record_win();
     start(puzzle_.finished() ? level_finished(parts) : view_.do_word_parts_animator(parts));
 }
 
@@ -145,23 +152,25 @@ void game_controller::play_times(const char* sound, std::size_t times) const {
     for (; times > 0; --times) services_.sound.play_a_sound(sound);
 }
 
+void game_controller::record_win() {
+    state_keys().level_new_start().set(true);
+    services_.keys.raise_level_frontier(level_number(), services_.context.level.level_number_for_start);
+    const stored_flag level_reward = services_.keys.level_reward(level_number());
+    if (level_reward.get()) return;
+    level_reward.set(true);
+    reward_.book("level reward");
+}
+
 routine game_controller::level_finished(std::vector<int> last_parts) {
-    auto& context = services_.context;
-    const auto blocked = context.cover.raise();
+    const auto blocked = services_.context.cover.raise();
     co_await view_.do_word_parts_animator(last_parts);
-    if (context.game_type == "six") {
+    if (services_.context.game_type == "six") {
         do {
             co_await delay(0.2s);
         } while (!view_.pictures_at_rest());
     }
     co_await next_frame();
-
-    state_keys().level_new_start().set(true);
-    services_.keys.raise_level_frontier(level_number(), context.level.level_number_for_start);
-    if (const stored_flag level_reward = services_.keys.level_reward(level_number()); !level_reward.get()) {
-        level_reward.set(true);
-        context.navigation->show_message_("level reward");
-    }
+    reward_.show();
     go_back();
 }
 

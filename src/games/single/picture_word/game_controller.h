@@ -2,6 +2,7 @@
 
 #include "context/game_screen.h"
 #include "engine/component.h"
+#include "games/common/booked_reward.h"
 #include "games/single/picture_word/picture_word_view.h"
 #include "services/keys.h"
 
@@ -33,6 +34,7 @@ public:
 
 private:
     void on_show() override;
+    void on_hide() override { reward_.show(); }
     void on_frame(seconds elapsed) override;
 
     int level_number() const;
@@ -46,6 +48,8 @@ private:
     void convert_answer_part_to_answer_text();
     void new_word_is_correct(int word);
     void play_times(const char* sound, std::size_t times) const;
+    /// At the win: stores it with its reward flag, and books the reward.
+    void record_win();
     routine level_finished(std::vector<int> last_parts);
 
     void show_hint_request();
@@ -59,6 +63,7 @@ private:
     game_services& services_;
     word_puzzle puzzle_;
     picture_word_view view_;
+    booked_reward reward_;
     std::optional<int> hinted_part_;  ///< after a hint, the only part that takes a tap
     bool there_is_hint_in_progress_ = false;
     seconds tutorial_time_for_pause_ = 0s;  ///< since a part was last selected or hinted
