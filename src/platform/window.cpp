@@ -175,9 +175,10 @@ private:
     }
 
     const picture_table& pictures_;
-    rasteriser sprites_;
     sdl_subsystem video_ = start_video();
     window_handle window_ = open_window(video_);
+    /// After the window, so that its worker is stopped and joined before the window and the video go.
+    rasteriser sprites_;
     std::unique_ptr<presenter> presenter_;
     ivec2 mouse_{0};
     bool exposed_ = true;

@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "base/log.h"
+#include "platform/sdl/picture_painter.h"
+
 namespace we {
 
-paint_worker::paint_worker(const picture_table& pictures)
-    : painter_(pictures), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+paint_worker::paint_worker(paint_function paint)
+    : paint_(std::move(paint)), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+
+paint_worker::~paint_worker() {
+    thread_.request_stop();
+    thread_.join();
+}
 
 void paint_worker::want(std::vector<sprite_key> keys) {
     std::ranges::reverse(keys);
@@ -26,14 +34,24 @@ std::vector<std::pair<sprite_key, sprite>> paint_worker::take_finished() {
 
 void paint_worker::run(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return !wanted_.empty(); })) {
+    // The wait answers whether work is waiting even once a stop is requested, and then the queue is left as it is.
+    while (wake_.wait(lock, stop, [this] { return !wanted_.empty(); }) && !stop.stop_requested()) {
         const sprite_key& key = painting_.emplace(std::move(wanted_.back()));
         wanted_.pop_back();
         lock.unlock();
-        sprite painted = painter_.paint(key);
+        sprite painted = paint_safely(key);
         lock.lock();
         finished_.emplace_back(key, std::move(painted));
         painting_.reset();
+    }
+}
+
+sprite paint_worker::paint_safely(const sprite_key& key) const {
+    try {
+        return paint_(key);
+    } catch (const std::exception& failure) {
+        log_error("a sprite cannot be painted: {}", failure.what());
+        return paint_placeholder(pixel_size(key), key.density);
     }
 }
 

@@ -58,8 +58,18 @@ ivec2 frame_size_for(int height) {
     return glm::max(glm::round(canvas_size * static_cast<float>(height) / canvas_size.y), 1.0f);
 }
 
-rasteriser::rasteriser(const picture_table& pictures, scaling mode, painting where) : mode_(mode), painter_(pictures) {
-    if (where == painting::in_background) worker_ = std::make_unique<paint_worker>(pictures);
+rasteriser::rasteriser(const picture_table& pictures, scaling mode, painting where)
+    : mode_(mode), painter_(pictures, reported_) {
+    if (where == painting::in_background) {
+        // Made here, with its own fonts, before its thread starts.
+        worker_ = std::make_unique<paint_worker>([painter = std::make_shared<sprite_painter>(pictures, reported_)](
+                                                     const sprite_key& key) { return painter->paint(key); });
+    }
+}
+
+std::size_t rasteriser::cache_bound(ivec2 frame_size) {
+    return cached_frames * static_cast<std::size_t>(frame_size.x) * static_cast<std::size_t>(frame_size.y) *
+           sizeof(pixel);
 }
 
 std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size) {
@@ -74,24 +84,19 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
     std::set<float> scales;
     std::vector<sprite_key> wanted;
     std::vector<shown_sprite> shown;
+    shown_keys_.clear();
     provisional_ = false;
     for (const auto& item : items) {
-        if (!(item.size.x > 0 && item.size.y > 0)) continue;
+        if (!(item.size.x > 0 && item.size.y > 0)) {
+            shown_keys_.emplace_back();
+            continue;
+        }
         auto key = key_for(item, pixels_per_unit, scales);
         const color tint = std::visit([](auto& paint) { return take_tint(paint); }, key.paint);
-        auto source = cache_.find(key);
-        float density = key.density;
-        if (!source && paints_later(key)) {
-            provisional_ = true;
-            std::tie(source, density) = stand_in(key, item);
-            if (std::ranges::count(wanted, key) == 0) wanted.push_back(std::move(key));
-            if (!source) continue;
-        } else if (!source) {
-            source = cache_.add(key, painter_.paint(key));
-        }
-        if (!std::holds_alternative<box>(item.paint)) {
-            shown.push_back({item.to_world, item.size, item.paint.index(), source, density});
-        }
+        auto [source, painted_for] = sprite_for(std::move(key), item, wanted);
+        if (!std::holds_alternative<box>(item.paint)) shown.push_back({item.to_world, item.size, painted_for, source});
+        const float density = painted_for.density;
+        shown_keys_.emplace_back(std::move(painted_for));
         if (source->image.pixels.empty()) continue;
 
         const transform from_pixels{{1 / density, 0}, {0, -1 / density}};
@@ -103,7 +108,7 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
     last_scales_ = std::move(scales);
     last_shown_ = std::move(shown);
     if (worker_) worker_->want(std::move(wanted));
-    cache_.trim(cached_frames * frame_size.x * frame_size.y * sizeof(pixel));
+    cache_.trim(cache_bound(frame_size));
     return quads;
 }
 
@@ -120,20 +125,37 @@ sprite_key rasteriser::key_for(const draw_item& item, float pixels_per_unit, std
     return {item.paint, item.size, density};
 }
 
-bool rasteriser::paints_later(const sprite_key& key) const {
-    // The first frame has nothing to show in the meantime, and a box is quick.
-    const auto* shown = std::get_if<image>(&key.paint);
-    return worker_ && !cache_.empty() && !std::holds_alternative<box>(key.paint) && (!shown || shown->source);
+rasteriser::chosen_sprite rasteriser::sprite_for(sprite_key key, const draw_item& item,
+                                                 std::vector<sprite_key>& wanted) {
+    if (auto found = cache_.find(key)) return {std::move(found), std::move(key)};
+    if (auto shown = stand_in(key, item)) {
+        provisional_ = true;
+        if (std::ranges::count(wanted, key) == 0) wanted.push_back(std::move(key));
+        return std::move(*shown);
+    }
+    auto painted = cache_.add(key, painter_.paint(key));
+    return {std::move(painted), std::move(key)};
 }
 
-std::pair<std::shared_ptr<const sprite>, float> rasteriser::stand_in(const sprite_key& key,
-                                                                     const draw_item& item) const {
-    if (auto same = cache_.find_at_any_density(key); same.first) return same;
-    const auto here = std::ranges::find_if(last_shown_, [&](const shown_sprite& shown) {
-        return shown.to_world == item.to_world && shown.size == item.size && shown.paint_index == item.paint.index();
+std::optional<rasteriser::chosen_sprite> rasteriser::stand_in(const sprite_key& key, const draw_item& item) {
+    // A box is quick to paint.
+    if (!worker_ || std::holds_alternative<box>(key.paint)) return std::nullopt;
+    if (auto [same, density] = cache_.find_at_any_density(key); same) {
+        sprite_key held = key;
+        held.density = density;
+        return chosen_sprite{std::move(same), std::move(held)};
+    }
+    // A background is the costliest picture, and the old one is true until the new one is ready.
+    const auto* shown = std::get_if<image>(&key.paint);
+    const rect covered = item.to_world(rect{-item.size / 2.0f, item.size / 2.0f});
+    const bool background = shown && shown->source && intersection(covered, canvas_rect()) == canvas_rect();
+    if (!background) return std::nullopt;
+    const auto before = std::ranges::find_if(last_shown_, [&](const shown_sprite& last) {
+        return last.to_world == item.to_world && last.size == item.size &&
+               std::holds_alternative<image>(last.key.paint);
     });
-    if (here == last_shown_.end()) return {nullptr, 0};
-    return {here->source, here->density};
+    if (before == last_shown_.end()) return std::nullopt;
+    return chosen_sprite{before->source, before->key};
 }
 
 }  // namespace we

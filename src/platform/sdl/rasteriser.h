@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <set>
 
+#include "base/log.h"
 #include "engine/draw_list.h"
 #include "platform/raster/sprite_cache.h"
 #include "platform/sdl/paint_worker.h"
@@ -12,45 +14,56 @@ namespace we {
 /// The size in pixels of the whole canvas at that height.
 ivec2 frame_size_for(int height);
 
-/// Turns draw lists into sprites placed in a frame.
+/// Turns draw lists into sprites placed in a frame. Every frame is whole: each item shows its own picture or text.
 class rasteriser {
 public:
     /// `quick` stretches the unscaled sprite of an object whose scale has changed since the last frame, so that an
     /// animation does not paint it anew at every step.
     enum class scaling { exact, quick };
-    /// `in_background` paints pictures and labels after the first frame on a worker. Until one is ready, its object
-    /// shows it at another scale, or else what it showed in the last frame, or else nothing.
+    /// `in_background` leaves to a worker only what can show something true meanwhile: a sprite held at another
+    /// density shows stretched, and a new background picture waits behind the old one. Anything else is painted at
+    /// once, which makes the first frame whole too.
     enum class painting { at_once, in_background };
 
     /// Throws input_error when a font is missing.
     rasteriser(const picture_table& pictures, scaling mode, painting where = painting::at_once);
 
     std::vector<quad> quads_for(const draw_list& items, ivec2 frame_size);
-    /// Whether the last frame had stretched sprites or lacked some still being painted, and so will be better if it is
-    /// drawn again.
+    /// Whether the last frame had stretched sprites or an old background, and so will be better if it is drawn again.
     bool provisional() const { return provisional_; }
+    /// For each item of the last frame, in order, what its sprite was painted for; none for an item left out because
+    /// it has no area.
+    const std::vector<std::optional<sprite_key>>& shown_keys() const { return shown_keys_; }
+    std::size_t cached_bytes() const { return cache_.bytes(); }
+    /// What the cache may hold for frames of that size, beyond the sprites that the last two frames show.
+    static std::size_t cache_bound(ivec2 frame_size);
 
 private:
     /// A picture or label as it was drawn in the last frame.
     struct shown_sprite {
         transform to_world;
         vec2 size;
-        std::size_t paint_index;  ///< picture or label
+        sprite_key key;
         std::shared_ptr<const sprite> source;
-        float density;
+    };
+    struct chosen_sprite {
+        std::shared_ptr<const sprite> source;
+        sprite_key key;
     };
 
     sprite_key key_for(const draw_item& item, float pixels_per_unit, std::set<float>& scales);
-    bool paints_later(const sprite_key& key) const;
-    /// What to show in place of a sprite that is not ready, and its density.
-    std::pair<std::shared_ptr<const sprite>, float> stand_in(const sprite_key& key, const draw_item& item) const;
+    chosen_sprite sprite_for(sprite_key key, const draw_item& item, std::vector<sprite_key>& wanted);
+    /// What may show while the worker paints the key's sprite; none when it is to be painted at once.
+    std::optional<chosen_sprite> stand_in(const sprite_key& key, const draw_item& item);
 
     scaling mode_;
+    once_only reported_;
     sprite_painter painter_;
     sprite_cache cache_;
     std::set<float> last_scales_;
     std::unique_ptr<paint_worker> worker_;
     std::vector<shown_sprite> last_shown_;
+    std::vector<std::optional<sprite_key>> shown_keys_;
     bool provisional_ = false;
 };
 
