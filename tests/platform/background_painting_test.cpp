@@ -72,7 +72,9 @@ TEST_F(background_painting_test, the_first_frame_is_whole) {
                            item(label{"="}, {100, 100}, {.origin = {0, -300}})};
     frame(splash);
     EXPECT_THAT(true_to_items(splash), testing::Each(true));
-    for (const auto& shown : sprites.shown_keys()) EXPECT_FLOAT_EQ(shown->density, size.y / canvas_size.y);
+    for (const auto& shown : sprites.shown_keys()) {
+        EXPECT_FLOAT_EQ(shown.value_or(sprite_key{}).density, size.y / canvas_size.y);  // none stretched
+    }
     EXPECT_FALSE(sprites.provisional());
 }
 
