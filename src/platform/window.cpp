@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "base/input_error.h"
@@ -27,6 +28,8 @@ constexpr float share_of_desktop = 0.9f;
 constexpr int smallest_height = 390;
 constexpr int usual_height = 975;
 constexpr float wheel_step = 160;  ///< canvas units for one notch
+/// Some three frames: a theme's picture takes about two to paint.
+constexpr std::chrono::milliseconds longest_hold{50};
 
 /// The tallest frame that fits.
 ivec2 frame_inside(vec2 room) {
@@ -114,11 +117,22 @@ public:
     bool present(stage& scene) {
         if (!scene.needs_drawing() && !exposed_ && !sprites_.provisional()) return false;
         const pixel_rect area = viewport();
-        presenter_->show(sprites_.quads_for(scene.draw(), area.size()), area, std::exchange(exposed_, false));
+        auto quads = sprites_.quads_for(scene.draw(), area.size());
+        const auto now = std::chrono::steady_clock::now();
+        if (sprites_.stand_ins() == 0 || exposed_) {
+            held_since_.reset();
+        } else if (!held_since_ || now - *held_since_ < longest_hold) {
+            held_since_ = held_since_.value_or(now);
+            return true;  // the screen keeps the last whole frame
+        }
+        presenter_->show(std::move(quads), area, std::exchange(exposed_, false));
+        stand_ins_shown_ = sprites_.stand_ins();
         // Not before the first frame, which the player is waiting for.
         if (!std::exchange(icon_shown_, true)) show_icon(window_.get(), pictures_);
         return true;
     }
+
+    int stand_ins_shown() const { return stand_ins_shown_; }
 
 private:
     /// SDL reports the first finger as the left mouse button.
@@ -183,6 +197,8 @@ private:
     ivec2 mouse_{0};
     bool exposed_ = true;
     bool icon_shown_ = false;
+    std::optional<std::chrono::steady_clock::time_point> held_since_;
+    int stand_ins_shown_ = 0;
 };
 
 window::window(const picture_table& pictures) : state_(std::make_unique<state>(pictures)) {}
@@ -195,6 +211,10 @@ bool window::handle_events(stage& scene, seconds longest_wait) {
 
 bool window::present(stage& scene) {
     return state_->present(scene);
+}
+
+int window::stand_ins_shown() const {
+    return state_->stand_ins_shown();
 }
 
 }  // namespace we

@@ -110,6 +110,7 @@ TEST_F(background_painting_test, each_item_shows_its_own_text_and_picture_in_eve
         const bool is_background = after.front().paint == meadow;
         // The old background may stay until the new one is ready, and nothing else from the frame before.
         EXPECT_THAT(true_to_items(after), testing::Each(!is_background));
+        EXPECT_EQ(sprites.stand_ins(), is_background ? 1 : 0);
         if (is_background) {
             EXPECT_EQ(sprites.shown_keys().front()->paint, sky);
         }

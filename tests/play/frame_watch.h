@@ -10,8 +10,8 @@
 namespace we {
 
 /// Looks at every frame of a game as the window paints it, with a worker, and notes what a player should never see:
-/// an item showing another text or picture or nothing (a new background may wait behind the old one), and a dim that
-/// leaves part of the screen undimmed or vanishes without having faded.
+/// an item showing another text or picture or nothing, and a dim that leaves part of the screen undimmed or vanishes
+/// without having faded. Like the window, it passes over a frame held back while its new background is painted.
 class frame_watch {
 public:
     /// Watches from the next frame on. `game` must outlive it.

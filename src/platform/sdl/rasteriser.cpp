@@ -86,6 +86,7 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
     std::vector<shown_sprite> shown;
     shown_keys_.clear();
     provisional_ = false;
+    stand_ins_ = 0;
     for (const auto& item : items) {
         if (!(item.size.x > 0 && item.size.y > 0)) {
             shown_keys_.emplace_back();
@@ -155,6 +156,7 @@ std::optional<rasteriser::chosen_sprite> rasteriser::stand_in(const sprite_key& 
                std::holds_alternative<image>(last.key.paint);
     });
     if (before == last_shown_.end()) return std::nullopt;
+    ++stand_ins_;
     return chosen_sprite{before->source, before->key};
 }
 

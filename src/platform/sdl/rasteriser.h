@@ -31,6 +31,8 @@ public:
     std::vector<quad> quads_for(const draw_list& items, ivec2 frame_size);
     /// Whether the last frame had stretched sprites or an old background, and so will be better if it is drawn again.
     bool provisional() const { return provisional_; }
+    /// How many items of the last frame showed an old background in place of their new one, which is not ready.
+    int stand_ins() const { return stand_ins_; }
     /// For each item of the last frame, in order, what its sprite was painted for; none for an item left out because
     /// it has no area.
     const std::vector<std::optional<sprite_key>>& shown_keys() const { return shown_keys_; }
@@ -65,6 +67,7 @@ private:
     std::vector<shown_sprite> last_shown_;
     std::vector<std::optional<sprite_key>> shown_keys_;
     bool provisional_ = false;
+    int stand_ins_ = 0;
 };
 
 }  // namespace we
