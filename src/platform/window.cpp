@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <optional>
 #include <utility>
 
 #include "base/input_error.h"
@@ -28,8 +27,6 @@ constexpr float share_of_desktop = 0.9f;
 constexpr int smallest_height = 390;
 constexpr int usual_height = 975;
 constexpr float wheel_step = 160;  ///< canvas units for one notch
-/// Some three frames: a theme's picture takes about two to paint.
-constexpr std::chrono::milliseconds longest_hold{50};
 
 /// The tallest frame that fits.
 ivec2 frame_inside(vec2 room) {
@@ -118,13 +115,7 @@ public:
         if (!scene.needs_drawing() && !exposed_ && !sprites_.provisional()) return false;
         const pixel_rect area = viewport();
         auto quads = sprites_.quads_for(scene.draw(), area.size());
-        const auto now = std::chrono::steady_clock::now();
-        if (sprites_.stand_ins() == 0 || exposed_) {
-            held_since_.reset();
-        } else if (!held_since_ || now - *held_since_ < longest_hold) {
-            held_since_ = held_since_.value_or(now);
-            return true;  // the screen keeps the last whole frame
-        }
+        if (sprites_.stand_ins() > 0 && !exposed_) return true;  // the screen keeps the last whole frame
         presenter_->show(std::move(quads), area, std::exchange(exposed_, false));
         stand_ins_shown_ = sprites_.stand_ins();
         // Not before the first frame, which the player is waiting for.
@@ -197,7 +188,6 @@ private:
     ivec2 mouse_{0};
     bool exposed_ = true;
     bool icon_shown_ = false;
-    std::optional<std::chrono::steady_clock::time_point> held_since_;
     int stand_ins_shown_ = 0;
 };
 

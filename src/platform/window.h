@@ -21,12 +21,12 @@ public:
     /// the first event. False once the player has closed the window.
     bool handle_events(stage& scene, seconds longest_wait);
     /// Draws only if the stage has changed, the window was uncovered or resized, or the last frame was drawn in haste
-    /// and can be sharpened or completed. A frame whose new background is still being painted is held back for a
-    /// few frames, so that the last one stays rather than show the old background with the rest new. Tells whether
-    /// it drew or holds a frame back.
+    /// and can be sharpened or completed. A frame whose new background is still being painted is held back, for a few
+    /// frames at most, so that the last one stays rather than show the old background with the rest new. Tells
+    /// whether it drew or holds a frame back.
     bool present(stage& scene);
-    /// How many items of the frame on the screen show an old background in place of theirs: none unless a new one
-    /// took longer to paint than a frame is held back.
+    /// How many items of the frame on the screen show an old background in place of theirs: none unless the window
+    /// was uncovered while a frame was held back.
     int stand_ins_shown() const;
 
 private:

@@ -24,8 +24,10 @@ picture_table write_pictures(const test::temporary_folder& assets) {
                  R"(<svg width="10" height="20"><rect width="10" height="20" fill="#BFE6FF"/></svg>)");
     assets.write("pictures/meadow.svg",
                  R"(<svg width="10" height="20"><rect width="10" height="20" fill="green"/></svg>)");
+    assets.write("pictures/dusk.svg",
+                 R"(<svg width="10" height="20"><rect width="10" height="20" fill="navy"/></svg>)");
     assets.write("pictures/table.json", R"({"flag": {"file": "flag.svg"}, "sky": {"file": "sky.svg"},
-        "meadow": {"file": "meadow.svg"}, "owl": {"emoji": "1F989"}, "ui coin": {"emoji": "1FA99"}})");
+        "meadow": {"file": "meadow.svg"}, "dusk": {"file": "dusk.svg"}, "owl": {"emoji": "1F989"}, "ui coin": {"emoji": "1FA99"}})");
     return picture_table(assets.path());
 }
 
@@ -61,6 +63,7 @@ struct background_painting_test : testing::Test {
 
 const paint_kind sky = image{picture("sky"), {}, true};
 const paint_kind meadow = image{picture("meadow"), {}, true};
+const paint_kind dusk = image{picture("dusk"), {}, true};
 
 TEST_F(background_painting_test, the_first_frame_is_whole) {
     const draw_list splash{item(sky, canvas_size),
@@ -102,21 +105,25 @@ TEST_F(background_painting_test, each_item_shows_its_own_text_and_picture_in_eve
          {item(image{picture("owl")}, {200, 200}, at({}, 1.5f))},
          true},
         {"a new background", {item(sky, canvas_size)}, {item(meadow, canvas_size)}, true},
+        {"a first background", {item(label{"SKY"}, {300, 80})}, {item(dusk, canvas_size)}, true},
     };
     for (const auto& [what, before, after, waits] : changes) {
         SCOPED_TRACE(what);
         until_ready(before);
         frame(after);
-        const bool is_background = after.front().paint == meadow;
-        // The old background may stay until the new one is ready, and nothing else from the frame before.
-        EXPECT_THAT(true_to_items(after), testing::Each(!is_background));
-        EXPECT_EQ(sprites.stand_ins(), is_background ? 1 : 0);
-        if (is_background) {
-            EXPECT_EQ(sprites.shown_keys().front()->paint, sky);
+        // A frame with a new background is held back until it is ready: it shows the old one, or none.
+        const bool held = after.front().paint == meadow || after.front().paint == dusk;
+        EXPECT_EQ(sprites.stand_ins(), held ? 1 : 0);
+        EXPECT_THAT(true_to_items(after), testing::Each(!held));
+        if (held) {
+            const auto& shown = sprites.shown_keys().front();
+            EXPECT_EQ(shown.has_value(), before.front().paint == sky);
+            EXPECT_EQ(shown.value_or(sprite_key{}).paint, shown ? sky : paint_kind{});
         }
         EXPECT_EQ(sprites.provisional(), waits);
         until_ready(after);
         EXPECT_THAT(true_to_items(after), testing::Each(true));
+        EXPECT_EQ(sprites.stand_ins(), 0);
     }
 }
 

@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t cached_frames = 3;  ///< the cache holds as many bytes as so many whole frames
 constexpr float longest_painted_side = 4096;
 constexpr float scale_steps = 4096;  ///< scales closer than one step are the same but for rounding errors
+/// Some three frames: a theme's picture takes about two to paint.
+constexpr std::chrono::milliseconds longest_wait{50};
 
 /// The colour that is applied when a sprite is drawn, so that fading it paints nothing new.
 color take_tint(box&) {
@@ -95,6 +97,10 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
         auto key = key_for(item, pixels_per_unit, scales);
         const color tint = std::visit([](auto& paint) { return take_tint(paint); }, key.paint);
         auto [source, painted_for] = sprite_for(std::move(key), item, wanted);
+        if (!source) {
+            shown_keys_.emplace_back();
+            continue;
+        }
         if (!std::holds_alternative<box>(item.paint)) shown.push_back({item.to_world, item.size, painted_for, source});
         const float density = painted_for.density;
         shown_keys_.emplace_back(std::move(painted_for));
@@ -106,6 +112,8 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
         placed.bounds = intersection(bounds_of(placed, to_frame(item.clip)), {ivec2{0}, frame_size});
         if (!placed.bounds.empty()) quads.push_back(std::move(placed));
     }
+    if (stand_ins_ == 0) waiting_since_.reset();
+    first_frame_ = false;
     last_scales_ = std::move(scales);
     last_shown_ = std::move(shown);
     if (worker_) worker_->want(std::move(wanted));
@@ -139,24 +147,28 @@ rasteriser::chosen_sprite rasteriser::sprite_for(sprite_key key, const draw_item
 }
 
 std::optional<rasteriser::chosen_sprite> rasteriser::stand_in(const sprite_key& key, const draw_item& item) {
-    // A box is quick to paint.
-    if (!worker_ || std::holds_alternative<box>(key.paint)) return std::nullopt;
+    // The first frame has nothing to stand in and may not be held back, and a box is quick to paint.
+    if (!worker_ || first_frame_ || std::holds_alternative<box>(key.paint)) return std::nullopt;
     if (auto [same, density] = cache_.find_at_any_density(key); same) {
         sprite_key held = key;
         held.density = density;
         return chosen_sprite{std::move(same), std::move(held)};
     }
-    // A background is the costliest picture, and the old one is true until the new one is ready.
+    // A background is the costliest picture. The frame shows the old one, or none, and is held back until the new one
+    // is ready, for a few frames at most.
     const auto* shown = std::get_if<image>(&key.paint);
     const rect covered = item.to_world(rect{-item.size / 2.0f, item.size / 2.0f});
     const bool background = shown && shown->source && intersection(covered, canvas_rect()) == canvas_rect();
     if (!background) return std::nullopt;
+    const auto now = std::chrono::steady_clock::now();
+    waiting_since_ = waiting_since_.value_or(now);
+    if (now - *waiting_since_ > longest_wait) return std::nullopt;
+    ++stand_ins_;
     const auto before = std::ranges::find_if(last_shown_, [&](const shown_sprite& last) {
         return last.to_world == item.to_world && last.size == item.size &&
                std::holds_alternative<image>(last.key.paint);
     });
-    if (before == last_shown_.end()) return std::nullopt;
-    ++stand_ins_;
+    if (before == last_shown_.end()) return chosen_sprite{nullptr, key};
     return chosen_sprite{before->source, before->key};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <set>
 
@@ -20,9 +21,9 @@ public:
     /// `quick` stretches the unscaled sprite of an object whose scale has changed since the last frame, so that an
     /// animation does not paint it anew at every step.
     enum class scaling { exact, quick };
-    /// `in_background` leaves to a worker only what can show something true meanwhile: a sprite held at another
-    /// density shows stretched, and a new background picture waits behind the old one. Anything else is painted at
-    /// once, which makes the first frame whole too.
+    /// `in_background` leaves to a worker a sprite held at another density, which shows stretched meanwhile, and a new
+    /// background picture, for which the frame is held back. Anything else is painted at once, which makes the first
+    /// frame whole too.
     enum class painting { at_once, in_background };
 
     /// Throws input_error when a font is missing.
@@ -31,7 +32,8 @@ public:
     std::vector<quad> quads_for(const draw_list& items, ivec2 frame_size);
     /// Whether the last frame had stretched sprites or an old background, and so will be better if it is drawn again.
     bool provisional() const { return provisional_; }
-    /// How many items of the last frame showed an old background in place of their new one, which is not ready.
+    /// How many items of the last frame showed an old background, or none, in place of a new one that is not ready.
+    /// Such a frame is best not shown; the new background is painted at once if it is not ready within a few frames.
     int stand_ins() const { return stand_ins_; }
     /// For each item of the last frame, in order, what its sprite was painted for; none for an item left out because
     /// it has no area.
@@ -55,7 +57,8 @@ private:
 
     sprite_key key_for(const draw_item& item, float pixels_per_unit, std::set<float>& scales);
     chosen_sprite sprite_for(sprite_key key, const draw_item& item, std::vector<sprite_key>& wanted);
-    /// What may show while the worker paints the key's sprite; none when it is to be painted at once.
+    /// What may show while the worker paints the key's sprite, with a null sprite for a background that has nothing to
+    /// stand in for it; none when it is to be painted at once.
     std::optional<chosen_sprite> stand_in(const sprite_key& key, const draw_item& item);
 
     scaling mode_;
@@ -68,6 +71,8 @@ private:
     std::vector<std::optional<sprite_key>> shown_keys_;
     bool provisional_ = false;
     int stand_ins_ = 0;
+    bool first_frame_ = true;
+    std::optional<std::chrono::steady_clock::time_point> waiting_since_;
 };
 
 }  // namespace we
