@@ -1,6 +1,7 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <thread>
 
 #include "app/running_game.h"
 #include "base/input_error.h"
@@ -37,11 +38,14 @@ void run_frames(running_game& game, window& screen, const desktop_device& machin
         // Keeps to the frame rate however often the mouse reports, and to the beat unless a whole frame was missed.
         if (now - frame_due > frame_time) frame_due = now;
         frame_due += duration_cast<frame_clock::duration>(frame_time);
-        std::this_thread::sleep_until(frame_due);
+        screen.rest_until(frame_due);
     }
 }
 
 void play(const launch_options& options) {
+    // Sprites of a frame's size come and go at every resize. Given back to the system when freed, they do not leave
+    // the heap ever larger, as they would once the allocator raised its threshold for them.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     const checked_assets assets(options);
     window screen(assets.pictures);
     const auto store = open_sqlite_store(options.data_dir);

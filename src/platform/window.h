@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "content/picture_table.h"
@@ -28,6 +29,8 @@ public:
     /// How many items of the frame on the screen show an old background in place of theirs: none unless the window
     /// was uncovered while a frame was held back.
     int stand_ins_shown() const;
+    /// Waits until then, or less while a frame is held back, until the worker has painted something for it.
+    void rest_until(std::chrono::steady_clock::time_point end);
 
 private:
     class state;

@@ -7,8 +7,10 @@
 
 namespace we {
 
-paint_worker::paint_worker(paint_function paint)
-    : paint_(std::move(paint)), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+paint_worker::paint_worker(paint_function paint, std::function<void()> finished)
+    : paint_(std::move(paint)),
+      finished_call_(std::move(finished)),
+      thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
 paint_worker::~paint_worker() {
     thread_.request_stop();
@@ -43,6 +45,9 @@ void paint_worker::run(const std::stop_token& stop) {
         lock.lock();
         finished_.emplace_back(key, std::move(painted));
         painting_.reset();
+        lock.unlock();
+        finished_call_();
+        lock.lock();
     }
 }
 

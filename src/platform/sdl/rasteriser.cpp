@@ -9,11 +9,13 @@
 namespace we {
 namespace {
 
-constexpr std::size_t cached_frames = 3;  ///< the cache holds as many bytes as so many whole frames
+constexpr std::size_t cached_frames = 2;  ///< the cache holds as many bytes as so many whole frames
 constexpr float longest_painted_side = 4096;
 constexpr float scale_steps = 4096;  ///< scales closer than one step are the same but for rounding errors
 /// Some three frames: a theme's picture takes about two to paint.
 constexpr std::chrono::milliseconds longest_wait{50};
+/// While the frame's size changes, sprites are stretched; they are painted anew once it has kept still for so long.
+constexpr std::chrono::milliseconds resize_pause{150};
 
 /// The colour that is applied when a sprite is drawn, so that fading it paints nothing new.
 color take_tint(box&) {
@@ -60,12 +62,13 @@ ivec2 frame_size_for(int height) {
     return glm::max(glm::round(canvas_size * static_cast<float>(height) / canvas_size.y), 1.0f);
 }
 
-rasteriser::rasteriser(const picture_table& pictures, scaling mode, painting where)
+rasteriser::rasteriser(const picture_table& pictures, scaling mode, painting where, std::function<void()> painted)
     : mode_(mode), painter_(pictures, reported_) {
     if (where == painting::in_background) {
         // Made here, with its own fonts, before its thread starts.
         worker_ = std::make_unique<paint_worker>([painter = std::make_shared<sprite_painter>(pictures, reported_)](
-                                                     const sprite_key& key) { return painter->paint(key); });
+                                                     const sprite_key& key) { return painter->paint(key); },
+                                                 std::move(painted));
     }
 }
 
@@ -116,7 +119,10 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
     first_frame_ = false;
     last_scales_ = std::move(scales);
     last_shown_ = std::move(shown);
-    if (worker_) worker_->want(std::move(wanted));
+    const auto now = std::chrono::steady_clock::now();
+    if (frame_size != last_frame_size_) resized_at_ = now;
+    last_frame_size_ = frame_size;
+    if (worker_) worker_->want(now - resized_at_ < resize_pause ? std::vector<sprite_key>{} : std::move(wanted));
     cache_.trim(cache_bound(frame_size));
     return quads;
 }

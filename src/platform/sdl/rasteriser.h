@@ -26,8 +26,11 @@ public:
     /// frame whole too.
     enum class painting { at_once, in_background };
 
-    /// Throws input_error when a font is missing.
-    rasteriser(const picture_table& pictures, scaling mode, painting where = painting::at_once);
+    /// Throws input_error when a font is missing. `painted` is called on the worker's thread after each sprite it has
+    /// painted.
+    rasteriser(
+        const picture_table& pictures, scaling mode, painting where = painting::at_once,
+        std::function<void()> painted = [] {});
 
     std::vector<quad> quads_for(const draw_list& items, ivec2 frame_size);
     /// Whether the last frame had stretched sprites or an old background, and so will be better if it is drawn again.
@@ -72,6 +75,8 @@ private:
     bool provisional_ = false;
     int stand_ins_ = 0;
     bool first_frame_ = true;
+    ivec2 last_frame_size_{0};
+    std::chrono::steady_clock::time_point resized_at_;
     std::optional<std::chrono::steady_clock::time_point> waiting_since_;
 };
 
