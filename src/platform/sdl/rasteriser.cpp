@@ -56,6 +56,13 @@ pixel_rect bounds_of(const quad& placed, const rect& clip) {
     return visible.empty() ? pixel_rect{} : pixel_rect{glm::round(visible.min), glm::round(visible.max)};
 }
 
+/// Within a unit, for rounding errors.
+bool covers_canvas(const rect& covered) {
+    const rect canvas = canvas_rect();
+    return covered.min.x <= canvas.min.x + 1 && covered.min.y <= canvas.min.y + 1 &&
+           covered.max.x >= canvas.max.x - 1 && covered.max.y >= canvas.max.y - 1;
+}
+
 }  // namespace
 
 ivec2 frame_size_for(int height) {
@@ -164,7 +171,7 @@ std::optional<rasteriser::chosen_sprite> rasteriser::stand_in(const sprite_key& 
     // is ready, for a few frames at most.
     const auto* shown = std::get_if<image>(&key.paint);
     const rect covered = item.to_world(rect{-item.size / 2.0f, item.size / 2.0f});
-    const bool background = shown && shown->source && intersection(covered, canvas_rect()) == canvas_rect();
+    const bool background = shown && shown->source && covers_canvas(covered);
     if (!background) return std::nullopt;
     const auto now = std::chrono::steady_clock::now();
     waiting_since_ = waiting_since_.value_or(now);
