@@ -192,6 +192,23 @@ TEST(paint_worker, a_failure_is_logged_and_comes_back_as_a_placeholder) {
     EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr("no memory for it")));
 }
 
+TEST(paint_worker, paints_a_batch_together_with_the_caller_and_keeps_its_order) {
+    const auto width_of = [](const sprite_key& key) {
+        return sprite{bitmap({std::stoi(std::get<label>(key.paint).text), 1})};
+    };
+    paint_worker worker(width_of);
+    std::vector<sprite_key> batch;
+    for (int width = 1; width <= 40; ++width) batch.push_back({label{std::to_string(width)}});
+    for (int round = 0; round < 3; ++round) {
+        const auto painted = worker.paint_together(batch, width_of);
+        ASSERT_EQ(painted.size(), batch.size());
+        for (int at = 0; at < 40; ++at) EXPECT_EQ(painted[at].size().x, at + 1);
+    }
+    EXPECT_THROW(worker.paint_together(batch, [](const sprite_key&) -> sprite { throw std::runtime_error("no"); }),
+                 std::runtime_error);
+    EXPECT_EQ(worker.paint_together(batch, width_of).at(39).size().x, 40);  // and it works on
+}
+
 TEST_F(background_painting_test, a_bad_picture_is_logged_once_by_both_threads_and_no_font_opens_while_they_run) {
     const log_capture log;
     const draw_list unknown{item(image{picture("unknown")}, {200, 200})};

@@ -34,10 +34,46 @@ std::vector<std::pair<sprite_key, sprite>> paint_worker::take_finished() {
     return std::exchange(finished_, {});
 }
 
+std::vector<sprite> paint_worker::paint_together(const std::vector<sprite_key>& keys, const paint_function& paint) {
+    std::vector<sprite> results(keys.size());
+    std::unique_lock lock(mutex_);
+    batch_ = {&keys, &results};
+    wake_.notify_one();
+    std::exception_ptr failure;
+    while (batch_.open()) {
+        const std::size_t at = batch_.next++;
+        lock.unlock();
+        try {
+            results[at] = paint(keys[at]);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+    }
+    // The worker may still be painting one of them into `results`.
+    batch_done_.wait(lock, [this] { return batch_.worker_busy == 0; });
+    batch_ = {};
+    if (failure) std::rethrow_exception(failure);
+    return results;
+}
+
 void paint_worker::run(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     // The wait answers whether work is waiting even once a stop is requested, and then the queue is left as it is.
-    while (wake_.wait(lock, stop, [this] { return !wanted_.empty(); }) && !stop.stop_requested()) {
+    const auto has_work = [this] { return batch_.open() || !wanted_.empty(); };
+    while (wake_.wait(lock, stop, has_work) && !stop.stop_requested()) {
+        if (batch_.open()) {
+            const sprite_key& key = (*batch_.keys)[batch_.next];
+            sprite& result = (*batch_.results)[batch_.next++];
+            ++batch_.worker_busy;
+            lock.unlock();
+            sprite painted = paint_safely(key);
+            lock.lock();
+            result = std::move(painted);
+            --batch_.worker_busy;
+            batch_done_.notify_one();
+            continue;
+        }
         const sprite_key& key = painting_.emplace(std::move(wanted_.back()));
         wanted_.pop_back();
         lock.unlock();

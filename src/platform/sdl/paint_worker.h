@@ -36,10 +36,22 @@ public:
     /// What was finished since the last call. A sprite whose painting failed comes as a placeholder, and the failure
     /// is logged.
     std::vector<std::pair<sprite_key, sprite>> take_finished();
+    /// Paints these at once, in the caller's thread with `paint` and in the worker's, before anything it was asked
+    /// for, and returns them in order once all are done.
+    std::vector<sprite> paint_together(const std::vector<sprite_key>& keys, const paint_function& paint);
     /// Whether it has been told to stop; it finishes the sprite in hand first.
     bool stop_requested() const { return thread_.get_stop_token().stop_requested(); }
 
 private:
+    /// What `paint_together` shares with the worker.
+    struct shared_batch {
+        const std::vector<sprite_key>* keys = nullptr;
+        std::vector<sprite>* results = nullptr;
+        std::size_t next = 0;
+        int worker_busy = 0;
+        bool open() const { return keys && next < keys->size(); }
+    };
+
     void run(const std::stop_token& stop);
     sprite paint_safely(const sprite_key& key) const;
 
@@ -50,6 +62,8 @@ private:
     std::vector<sprite_key> wanted_;  ///< the next last
     std::optional<sprite_key> painting_;
     std::vector<std::pair<sprite_key, sprite>> finished_;
+    shared_batch batch_;
+    std::condition_variable batch_done_;
     /// Counts the thread as running from before it starts until after it is joined.
     font_set::worker_running running_;
     /// Last, so that it starts when the rest is ready.

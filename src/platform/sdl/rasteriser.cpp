@@ -56,10 +56,12 @@ pixel_rect bounds_of(const quad& placed, const rect& clip) {
     return visible.empty() ? pixel_rect{} : pixel_rect{glm::round(visible.min), glm::round(visible.max)};
 }
 
-/// Within a unit, for rounding errors.
-bool covers_canvas(const rect& covered) {
+/// A picture that covers the canvas, within a unit for rounding errors.
+bool is_background(const draw_item& item) {
+    const auto* shown = std::get_if<image>(&item.paint);
+    const rect covered = item.to_world(rect{-item.size / 2.0f, item.size / 2.0f});
     const rect canvas = canvas_rect();
-    return covered.min.x <= canvas.min.x + 1 && covered.min.y <= canvas.min.y + 1 &&
+    return shown && shown->source && covered.min.x <= canvas.min.x + 1 && covered.min.y <= canvas.min.y + 1 &&
            covered.max.x >= canvas.max.x - 1 && covered.max.y >= canvas.max.y - 1;
 }
 
@@ -92,8 +94,9 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
             if (!cache_.find(key)) cache_.add(key, std::move(painted));
         }
     }
-    std::vector<quad> quads;
     std::set<float> scales;
+    if (worker_) paint_together(items, pixels_per_unit, scales);
+    std::vector<quad> quads;
     std::vector<sprite_key> wanted;
     std::vector<shown_sprite> shown;
     shown_keys_.clear();
@@ -134,6 +137,20 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
     return quads;
 }
 
+void rasteriser::paint_together(const draw_list& items, float pixels_per_unit, std::set<float>& scales) {
+    std::vector<sprite_key> now;
+    for (const auto& item : items) {
+        if (!(item.size.x > 0 && item.size.y > 0) || std::holds_alternative<box>(item.paint)) continue;
+        auto key = key_for(item, pixels_per_unit, scales);
+        std::visit([](auto& paint) { take_tint(paint); }, key.paint);
+        const bool waits = !first_frame_ && (cache_.find_at_any_density(key).first || is_background(item));
+        if (!waits && !cache_.find(key) && std::ranges::count(now, key) == 0) now.push_back(std::move(key));
+    }
+    if (now.size() < 2) return;
+    auto painted = worker_->paint_together(now, [this](const sprite_key& key) { return painter_.paint(key); });
+    for (std::size_t at = 0; at < now.size(); ++at) cache_.add(now[at], std::move(painted[at]));
+}
+
 sprite_key rasteriser::key_for(const draw_item& item, float pixels_per_unit, std::set<float>& scales) {
     const float longer_axis = std::max(glm::length(item.to_world.x_axis), glm::length(item.to_world.y_axis));
     float scale = std::max(std::round(longer_axis * scale_steps), 1.0f) / scale_steps;
@@ -169,10 +186,7 @@ std::optional<rasteriser::chosen_sprite> rasteriser::stand_in(const sprite_key& 
     }
     // A background is the costliest picture. The frame shows the old one, or none, and is held back until the new one
     // is ready, for a few frames at most.
-    const auto* shown = std::get_if<image>(&key.paint);
-    const rect covered = item.to_world(rect{-item.size / 2.0f, item.size / 2.0f});
-    const bool background = shown && shown->source && covers_canvas(covered);
-    if (!background) return std::nullopt;
+    if (!is_background(item)) return std::nullopt;
     const auto now = std::chrono::steady_clock::now();
     waiting_since_ = waiting_since_.value_or(now);
     if (now - *waiting_since_ > longest_wait) return std::nullopt;

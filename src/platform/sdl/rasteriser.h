@@ -58,6 +58,8 @@ private:
         sprite_key key;
     };
 
+    /// Paints with the worker's help, before the frame is put together, what it has to paint at once.
+    void paint_together(const draw_list& items, float pixels_per_unit, std::set<float>& scales);
     sprite_key key_for(const draw_item& item, float pixels_per_unit, std::set<float>& scales);
     chosen_sprite sprite_for(sprite_key key, const draw_item& item, std::vector<sprite_key>& wanted);
     /// What may show while the worker paints the key's sprite, with a null sprite for a background that has nothing to
