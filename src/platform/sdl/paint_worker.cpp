@@ -3,13 +3,25 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "platform/sdl/handles.h"
 #include "platform/sdl/picture_painter.h"
 
 namespace we {
 
+struct paint_worker::pixel_formats {
+    pixel_formats() {
+        for (const auto format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB24,
+                                  SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888}) {
+            kept.emplace_back(SDL_AllocFormat(format));
+        }
+    }
+    std::vector<handle<SDL_PixelFormat, SDL_FreeFormat>> kept;
+};
+
 paint_worker::paint_worker(paint_function paint, std::function<void()> finished)
     : paint_(std::move(paint)),
       finished_call_(std::move(finished)),
+      formats_(std::make_unique<pixel_formats>()),
       thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
 paint_worker::~paint_worker() {

@@ -66,6 +66,10 @@ private:
     std::condition_variable batch_done_;
     /// Counts the thread as running from before it starts until after it is joined.
     font_set::worker_running running_;
+    /// SDL keeps one record of each pixel format for all surfaces, made by whichever thread first needs it. Those of
+    /// the fonts and pictures are made before the thread starts.
+    struct pixel_formats;
+    std::unique_ptr<pixel_formats> formats_;
     /// Last, so that it starts when the rest is ready.
     std::jthread thread_;
 };
