@@ -9,7 +9,7 @@ namespace we {
 namespace {
 
 /// The game in its real window, painting with its worker, on the driver's clock.
-struct window_session : play_test {
+struct real_window : play_test {
     void open_window() {
         screen.emplace(pictures);
         game->after_each_frame([this] {
@@ -30,7 +30,7 @@ struct window_session : play_test {
     std::optional<window> screen;
 };
 
-TEST_F(window_session, plays_through_menus_lists_themes_languages_and_a_resize_and_quits_while_painting) {
+TEST_F(real_window, plays_through_menus_lists_themes_languages_and_a_resize_and_quits_while_painting) {
     start();
     open_window();
     press({"modes_button", "close", "play_button", "item 1"});
