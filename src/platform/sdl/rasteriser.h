@@ -22,8 +22,8 @@ public:
     /// animation does not paint it anew at every step.
     enum class scaling { exact, quick };
     /// `in_background` leaves to a worker a sprite held at another density, which shows stretched meanwhile, and a new
-    /// background picture, for which the frame is held back. Anything else is painted at once, which makes the first
-    /// frame whole too.
+    /// background picture, for which the frame is held back. Anything else is painted at once, with the worker's help,
+    /// which makes the first frame whole too.
     enum class painting { at_once, in_background };
 
     /// Throws input_error when a font is missing. `painted` is called on the worker's thread after each sprite it has
