@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # still builds where a newer compiler warns.
 PRESET ?= release
 
-.PHONY: run build test soak bench screenshots levels packages format check-format tidy clean
+.PHONY: run build test tsan soak bench screenshots levels packages format check-format tidy clean
 
 run: packages
 	cmake --preset release
@@ -22,8 +22,14 @@ test: build
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
+# The paint worker, the log from two threads and the real window under ThreadSanitizer.
+tsan: packages
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(JOBS)
+
 # The random tests at their full size. SOAK_SEED=N tries other seeds.
-soak: packages
+soak: tsan
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	SOAK_PERCENT=100 ctest --preset sanitize -j $(JOBS) --timeout 7200 --tests-regex soak

@@ -85,4 +85,11 @@ void desktop::set_button(bool down) {
     XFlush(x_->display.get());
 }
 
+void desktop::resize_by(glm::ivec2 growth) {
+    const auto& frame = x_->frame;
+    XResizeWindow(x_->display.get(), x_->window, static_cast<unsigned>(frame.width + growth.x),
+                  static_cast<unsigned>(frame.height + growth.y));
+    XFlush(x_->display.get());
+}
+
 }  // namespace we::bench

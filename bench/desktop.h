@@ -24,6 +24,8 @@ public:
     /// Moves the mouse to a place on the canvas.
     void point_at(vec2 place);
     void set_button(bool down);
+    /// Makes the window larger than it opened by so many pixels, or smaller for negative ones.
+    void resize_by(glm::ivec2 growth);
 
 private:
     struct connection;

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "measurements.h"
 #include "process.h"
@@ -67,6 +68,11 @@ void play_single_equations(windowed_game& game) {
     game->return_to_menu();
 }
 
+void choose_farsi(windowed_game& game) {
+    game.press({"language_button", "farsi", "select_language", "play_button", "item 1"});
+    game->return_to_menu();
+}
+
 struct activity {
     const char* name;
     void (*play)(windowed_game&);
@@ -81,10 +87,12 @@ constexpr activity activities[] = {
     {"pro and six-picture levels", play_single_equations},
     {"choosing five themes", choose_theme},
     {"photo levels on a theme", play_photos},
+    {"choosing Farsi", choose_farsi},
 };
 
 /// Times each drawn frame from the end of the frame before: taps, update, saving, painting and the copy to the display.
-/// The processor time is the main thread's: a picture painted on a worker does not hold up the frame.
+/// The processor time is the main thread's: a picture painted on a worker does not hold up the frame, but is counted
+/// beside it.
 struct frame_timer {
     void operator()(windowed_game& game) {
         const bool drawn = game.draw();
@@ -93,15 +101,32 @@ struct frame_timer {
         if (drawn) {
             waits.push_back(milliseconds(now - frame_start).count());
             work.push_back((used - used_before).count());
+            stand_in_frames += game.stand_ins_shown() > 0 ? 1 : 0;
         }
         frame_start = now;
         used_before = used;
     }
 
+    void restart() {
+        waits.clear();
+        work.clear();
+        stand_in_frames = 0;
+        main_before = thread_processor_time();
+        all_before = processor_time(getpid());
+    }
+    /// Of the main thread since the restart, and of the others: the paint worker, and the display's and sound's own.
+    std::pair<milliseconds, milliseconds> processor_times() const {
+        const auto main = thread_processor_time() - main_before;
+        return {main, processor_time(getpid()) - all_before - main};
+    }
+
     std::vector<double> waits;
     std::vector<double> work;
+    int stand_in_frames = 0;
     wall_clock::time_point frame_start;
     milliseconds used_before{};
+    milliseconds main_before{};
+    milliseconds all_before{};
 };
 
 }  // namespace
@@ -115,13 +140,16 @@ void measure_frames() {
     print_heading("Frames that draw: 99th percentile, and the slowest in the main thread's processor time");
     double slowest = 0;
     for (const auto& [name, play] : activities) {
-        timer.waits.clear();
-        timer.work.clear();
+        timer.restart();
         play(game);
+        const auto [main, others] = timer.processor_times();
         print_figure(
             fmt::format("{} ({} frames, median {:.1f} ms)", name, timer.waits.size(), percentile(timer.waits, 50)),
             percentile(timer.waits, 99), "ms", frame_goal_ms);
         print_figure("  the slowest", percentile(timer.work, 100), "ms", one_frame_ms);
+        print_figure("  frames that showed an old background or lacked a sprite", timer.stand_in_frames, "", 0);
+        print_figure(fmt::format("  processor time of the other threads, beside the main's {:.0f} ms", main.count()),
+                     others.count(), "ms");
         slowest = std::max(slowest, percentile(timer.work, 100));
     }
     print_figure("the costliest frame of all", slowest, "ms", one_frame_ms);

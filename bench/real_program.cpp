@@ -18,10 +18,20 @@ constexpr auto idle_time = 5s;
 /// A screen that has not changed for so long has come to rest.
 constexpr auto quiet_time = 600ms;
 
-/// To a level and back, and through the fullest popups.
-constexpr const char* tour[] = {"play_button",  "item 1",      "play",          "play",   "back_button",
-                                "back_button",  "back_button", "theme_button",  "meadow", "ok_btn",
-                                "modes_button", "close",       "shop_button_1", "close"};
+/// To a photo level and its enlarged photo and back, through the themes and the fullest popups, and into Farsi.
+constexpr const char* tour[] = {
+    "play_button", "item 2",          "play",        "play",           "one_picture", "one_picture_enlarged",
+    "back_button", "back_button",     "back_button", "theme_button",   "meadow",      "lagoon",
+    "winter",      "meadow",          "ok_btn",      "modes_button",   "close",       "shop_button_1",
+    "close",       "language_button", "farsi",       "select_language"};
+
+/// With every pack open, so that the tour reaches the photos.
+struct player_on_tour : new_player {
+    player_on_tour() {
+        options.settings =
+            folder.write("tour.json", R"({"all_packs_unlocked": true, "remote": {"daily_gift": false}})");
+    }
+};
 
 child_process launch(const new_player& player) {
     return child_process({test::build_folder() / "word-equations", "--data-dir", player.options.data_dir, "--settings",
@@ -30,7 +40,7 @@ child_process launch(const new_player& player) {
 
 /// Where the buttons of the tour are, found by taking it without a window.
 std::vector<vec2> places_on_tour() {
-    const new_player player;
+    const player_on_tour player;
     driver game(player.options);
     std::vector<vec2> places;
     for (const char* target : tour) {
@@ -86,8 +96,28 @@ void report_taps(desktop& screen) {
         if (at_rest) delays.insert(delays.end(), {press, release});
     }
     comes_to_rest(screen);
-    print_figure("from a press or release to the screen, median", percentile(delays, 50), "ms", one_frame_ms);
-    print_figure("the slowest of " + std::to_string(delays.size()), percentile(delays, 100), "ms", one_frame_ms);
+    // Every frame that the window shows is whole, so the first change is the first complete frame: a new theme's
+    // picture included, for which the window holds its frame back.
+    print_figure("from a press or release to the whole frame, median", percentile(delays, 50), "ms", one_frame_ms);
+    print_figure("the slowest of " + std::to_string(delays.size()), percentile(delays, 100), "ms", 2 * one_frame_ms);
+}
+
+/// A drag of the window's corner, taller and back, over a theme's picture.
+void report_resizing(const child_process& game, desktop& screen) {
+    constexpr auto drag_time = 4s;
+    constexpr int step = 2;
+    const auto start = wall_clock::now();
+    const auto used_before = processor_time(game.id());
+    int growth = 0;
+    for (int frame = 0; wall_clock::now() < start + drag_time; ++frame) {
+        growth += frame % 240 < 120 ? step : -step;
+        screen.resize_by({growth / 2, growth});
+        std::this_thread::sleep_for(std::chrono::microseconds(16'667));
+    }
+    screen.resize_by({0, 0});
+    comes_to_rest(screen);
+    print_figure("resizing for 4 s: share of a core", (processor_time(game.id()) - used_before) / drag_time * 100, "%");
+    print_figure("peak memory after resizing", peak_resident_mib(game.id()), "MiB", memory_goal_mib);
 }
 
 }  // namespace
@@ -104,6 +134,7 @@ void measure_start() {
         work.push_back(processor_time(game.id()).count());
     }
     print_heading("Start of the real program, " + std::to_string(launches) + " launches");
+    // The first frame is whole: every sprite of it is painted at once, at its own size.
     print_figure("to the first frame, median", percentile(waits, 50), "ms", first_frame_goal_ms);
     print_figure("to the first frame, quickest", std::ranges::min(waits), "ms");
     print_figure("to the first frame, slowest", percentile(waits, 100), "ms");
@@ -112,7 +143,7 @@ void measure_start() {
 
 void measure_real_play() {
     desktop screen;
-    const new_player player;
+    const player_on_tour player;
     const auto game = launch(player);
     screen.await_first_picture();
     std::this_thread::sleep_for(splash_time);
@@ -127,7 +158,8 @@ void measure_real_play() {
     report_idling("menu under a moving mouse", game, screen, stir_mouse, std::nullopt);
     report_taps(screen);
     report_idling("idle menu after the taps, sound on", game, screen, leave_alone, idle_goal_percent);
-    print_figure("peak memory", peak_resident_mib(game.id()), "MiB", memory_goal_mib);
+    print_figure("peak memory after the tour", peak_resident_mib(game.id()), "MiB", memory_goal_mib);
+    report_resizing(game, screen);
 }
 
 }  // namespace we::bench

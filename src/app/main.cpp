@@ -1,6 +1,7 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <thread>
 
 #include "app/running_game.h"
 #include "base/input_error.h"
@@ -40,7 +41,7 @@ void run_frames(running_game& game, window& screen, const desktop_device& machin
         // Keeps to the frame rate however often the mouse reports, and to the beat unless a whole frame was missed.
         if (now - frame_due > frame_time) frame_due = now;
         frame_due += duration_cast<frame_clock::duration>(frame_time);
-        std::this_thread::sleep_until(frame_due);
+        screen.rest_until(frame_due);
     }
 }
 
@@ -70,6 +71,9 @@ int hand_over(const launch_options& options, const checked_assets& assets, const
 }
 
 int play(const launch_options& options) {
+    // Sprites of a frame's size come and go at every resize. Given back to the system when freed, they do not leave
+    // the heap ever larger, as they would once the allocator raised its threshold for them.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     const checked_assets assets(options);
     std::unique_ptr<preference_store> store;
     try {

@@ -2,10 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
-// The development log. It goes to standard error and is never shown to the player.
+// The development log. It goes to standard error and is never shown to the player. Any thread may write to it.
 namespace we {
 
 enum class log_level { info, warning, error };
@@ -40,7 +42,18 @@ void log_fault(fmt::format_string<Values...> format, Values&&... values) {
     report_fault(fmt::format(format, std::forward<Values>(values)...));
 }
 
-/// Keeps the lines logged while it lives, at every level, in place of printing them.
+/// Tells whether a name comes up for the first time, to whichever thread asks, so that a problem is logged once.
+class once_only {
+public:
+    bool first(const std::string& name);
+
+private:
+    std::mutex mutex_;
+    std::set<std::string> seen_;
+};
+
+/// Keeps the lines logged while it lives, at every level and from every thread, in place of printing them. Its lists
+/// are read while no other thread logs.
 class log_capture {
 public:
     log_capture();
@@ -53,7 +66,7 @@ public:
     std::vector<std::string> problems;
 
 private:
-    log_capture* outer_;
+    log_capture* outer_ = nullptr;
 };
 
 }  // namespace we

@@ -77,8 +77,8 @@ node add_icon_button(node parent, std::string_view name, vec2 at, icon shape) {
 }
 
 node add_popup_panel(node popup, vec2 size) {
-    // Far larger than the canvas, so that it still covers it while the popup scales in.
-    add_box(popup, "dimmer", {.size = canvas_size * 16.f}, {.fill = style::dimmer});
+    // Far larger than the canvas, so that it still covers it while the popup scales in and out, and fades as a whole.
+    add_box(popup, "dimmer", {.size = canvas_size * 1000.f}, {.fill = style::dimmer});
     popup.set_modal(true);
     auto look = style::card;
     look.radius = 64;

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <thread>
-
 #include "base/files.h"
 #include "base/input_error.h"
 #include "base/log.h"
@@ -167,53 +165,20 @@ TEST_F(drawing_test, a_changing_scale_reuses_one_sprite_and_a_resting_one_is_pai
     EXPECT_FALSE(quick.provisional());
 }
 
-TEST_F(drawing_test, a_sprite_painted_in_the_background_has_a_stand_in_until_it_is_ready) {
-    rasteriser later(pictures, rasteriser::scaling::exact, rasteriser::painting::in_background);
-    const auto frame = [&](std::string_view name, float size, transform placement = {}) {
-        const auto paint = name.starts_with("text:") ? decltype(draw_item::paint){label{std::string(name.substr(5))}}
-                                                     : image{picture(name)};
-        return later.quads_for({item(paint, vec2{size}, placement)}, canvas_size);
-    };
-    const auto when_ready = [&](std::string_view name, float size, transform placement = {}) {
-        auto quads = frame(name, size, placement);
-        for (int tries = 0; tries < 1000 && later.provisional(); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            quads = frame(name, size, placement);
-        }
-        EXPECT_FALSE(later.provisional());
-        return quads.at(0).source;
-    };
-    const auto flag = frame("flag", 100).at(0).source;  // nothing to show before the first frame, so painted at once
-    EXPECT_FALSE(later.provisional());
-
-    EXPECT_EQ(frame("owl", 100).at(0).source, flag);  // what showed in that place
-    EXPECT_TRUE(later.provisional());
-    const auto owl = when_ready("owl", 100);
-    EXPECT_NE(owl, flag);
-
-    const auto doubled = transform::of({}, 0, {2, 2});
-    EXPECT_EQ(frame("owl", 100, doubled).at(0).source, owl);  // the same picture, stretched
-    EXPECT_EQ(when_ready("owl", 100, doubled)->size().x, 200);
-
-    const transform elsewhere{.origin = {300, 300}};
-    EXPECT_TRUE(frame("flag", 50, elsewhere).empty());  // nothing to stand in
-    EXPECT_EQ(when_ready("flag", 50, elsewhere)->size().x, 50);
-
-    const auto before = when_ready("text:800", 100, elsewhere);
-    EXPECT_EQ(frame("text:810", 100, elsewhere).at(0).source, before);  // the old text until the new is ready
-    EXPECT_NE(when_ready("text:810", 100, elsewhere), before);
-}
-
-TEST(sprite_cache, forgets_the_oldest_but_none_in_use) {
+TEST(sprite_cache, forgets_the_oldest_and_passes_over_those_in_use) {
     sprite_cache cache;
     const auto key = [](const char* text) { return sprite_key{label{text}}; };
-    for (const char* text : {"used again", "oldest", "newer"}) cache.add(key(text), {bitmap({100, 100})});
-    const auto in_use = cache.find(key("used again"));
-    cache.trim(100'000);
-    EXPECT_FALSE(cache.find(key("oldest")));
+    const auto held = cache.add(key("held oldest"), {bitmap({100, 100})});
+    for (const char* text : {"used again", "oldest free", "newer"}) cache.add(key(text), {bitmap({100, 100})});
+    EXPECT_TRUE(cache.find_at_any_density({label{"used again"}, {}, 2}).first);  // a stand-in is a use too
+    cache.trim(125'000);
+    EXPECT_FALSE(cache.find(key("oldest free")));
     EXPECT_TRUE(cache.find(key("newer")));
-    cache.trim(0);
     EXPECT_TRUE(cache.find(key("used again")));
+    cache.trim(0);
+    EXPECT_TRUE(cache.find(key("held oldest")));
+    EXPECT_FALSE(cache.find(key("newer")));
+    EXPECT_LT(cache.bytes(), 50'000u);
 }
 
 TEST_F(drawing_test, saves_a_png_and_says_what_is_missing) {

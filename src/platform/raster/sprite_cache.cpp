@@ -49,18 +49,21 @@ std::shared_ptr<const sprite> sprite_cache::add(const sprite_key& key, sprite pa
     return newest_first_.front().painted;
 }
 
-std::pair<std::shared_ptr<const sprite>, float> sprite_cache::find_at_any_density(const sprite_key& key) const {
+std::pair<std::shared_ptr<const sprite>, float> sprite_cache::find_at_any_density(const sprite_key& key) {
     const auto found = std::ranges::find_if(
         newest_first_, [&](const entry& held) { return held.key.paint == key.paint && held.key.size == key.size; });
     if (found == newest_first_.end()) return {nullptr, 0};
+    newest_first_.splice(newest_first_.begin(), newest_first_, found);
     return {found->painted, found->key.density};
 }
 
 void sprite_cache::trim(std::size_t most_bytes) {
-    while (bytes_ > most_bytes && newest_first_.back().painted.use_count() == 1) {
-        bytes_ -= bytes_of(*newest_first_.back().painted);
-        index_.erase(newest_first_.back().key);
-        newest_first_.pop_back();
+    for (auto oldest = newest_first_.end(); bytes_ > most_bytes && oldest != newest_first_.begin();) {
+        --oldest;
+        if (oldest->painted.use_count() > 1) continue;  // still on show
+        bytes_ -= bytes_of(*oldest->painted);
+        index_.erase(oldest->key);
+        oldest = newest_first_.erase(oldest);
     }
 }
 

@@ -26,10 +26,11 @@ public:
     /// Null when it is not held.
     std::shared_ptr<const sprite> find(const sprite_key& key);
     std::shared_ptr<const sprite> add(const sprite_key& key, sprite painted);
-    /// The newest that differs from the key in density alone, and its density; null when there is none.
-    std::pair<std::shared_ptr<const sprite>, float> find_at_any_density(const sprite_key& key) const;
-    bool empty() const { return newest_first_.empty(); }
-    /// Forgets the sprites unused for longest until the rest fit, but none that a frame still holds.
+    /// The newest that differs from the key in density alone, and its density; null when there is none. Like `find`,
+    /// it counts as a use.
+    std::pair<std::shared_ptr<const sprite>, float> find_at_any_density(const sprite_key& key);
+    std::size_t bytes() const { return bytes_; }
+    /// Forgets the sprites unused for longest until the rest fit, passing over those that a frame still holds.
     void trim(std::size_t most_bytes);
 
 private:

@@ -3,6 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cassert>
+#include <stdexcept>
 #include <vector>
 
 #include "base/input_error.h"
@@ -43,6 +46,8 @@ font_handle open_font(const std::filesystem::path& folder, const font_file& file
     return opened;
 }
 
+std::atomic<int> workers_running{0};
+
 struct font_library {
     font_library() {
         if (TTF_Init() != 0) throw sdl_error("cannot start the font library");
@@ -66,7 +71,17 @@ struct font_set::open_fonts {
     font_handle emoji;
 };
 
-font_set::font_set(const std::filesystem::path& folder) : fonts_(std::make_unique<open_fonts>()) {
+font_set::worker_running::worker_running() {
+    ++workers_running;
+}
+
+font_set::worker_running::~worker_running() {
+    --workers_running;
+}
+
+font_set::font_set(const std::filesystem::path& folder) {
+    if (workers_running > 0) throw std::logic_error("fonts cannot be opened while a paint worker runs");
+    fonts_ = std::make_unique<open_fonts>();
     for (const auto& file : text_fonts) {
         fonts_->text.push_back({open_font(folder, file, measuring_size), open_font(folder, file, measuring_size)});
         TTF_SetFontHinting(fonts_->text.back().measuring.get(), TTF_HINTING_NONE);
@@ -75,7 +90,9 @@ font_set::font_set(const std::filesystem::path& folder) : fonts_(std::make_uniqu
     fonts_->emoji = open_font(folder, emoji_font, emoji_size);
 }
 
-font_set::~font_set() = default;
+font_set::~font_set() {
+    assert(workers_running == 0 && "fonts cannot be closed while a paint worker runs");
+}
 
 font font_set::font_for(char32_t letter, font wanted) const {
     for (const font face : {wanted, font::plain, font::icons}) {

@@ -14,12 +14,26 @@ struct lettering {
     int baseline = 0;  ///< from the top
 };
 
-/// The installed fonts.
+/// The installed fonts. A thread may draw with its own set while another thread draws with another, but SDL_ttf's
+/// FreeType library serves them all, and opening or closing a font changes it: so sets are made and destroyed only
+/// while no paint worker runs.
 class font_set {
 public:
-    /// Throws input_error, naming the package to install, when a font is missing.
+    /// Throws input_error, naming the package to install, when a font is missing, and std::logic_error while a paint
+    /// worker runs.
     explicit font_set(const std::filesystem::path& folder = "/usr/share/fonts/truetype");
     ~font_set();
+    font_set(const font_set&) = delete;
+    font_set& operator=(const font_set&) = delete;
+
+    /// Held by a paint worker from before its thread starts until after it has been joined.
+    class worker_running {
+    public:
+        worker_running();
+        ~worker_running();
+        worker_running(const worker_running&) = delete;
+        worker_running& operator=(const worker_running&) = delete;
+    };
 
     /// `wanted` if it has the letter, otherwise a font that does.
     font font_for(char32_t letter, font wanted) const;

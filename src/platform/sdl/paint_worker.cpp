@@ -2,10 +2,32 @@
 
 #include <algorithm>
 
+#include "base/log.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/picture_painter.h"
+
 namespace we {
 
-paint_worker::paint_worker(const picture_table& pictures)
-    : painter_(pictures), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+struct paint_worker::pixel_formats {
+    pixel_formats() {
+        for (const auto format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGB24,
+                                  SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888}) {
+            kept.emplace_back(SDL_AllocFormat(format));
+        }
+    }
+    std::vector<handle<SDL_PixelFormat, SDL_FreeFormat>> kept;
+};
+
+paint_worker::paint_worker(paint_function paint, std::function<void()> finished)
+    : paint_(std::move(paint)),
+      finished_call_(std::move(finished)),
+      formats_(std::make_unique<pixel_formats>()),
+      thread_([this](const std::stop_token& stop) { run(stop); }) {}
+
+paint_worker::~paint_worker() {
+    thread_.request_stop();
+    thread_.join();
+}
 
 void paint_worker::want(std::vector<sprite_key> keys) {
     std::ranges::reverse(keys);
@@ -24,16 +46,65 @@ std::vector<std::pair<sprite_key, sprite>> paint_worker::take_finished() {
     return std::exchange(finished_, {});
 }
 
+std::vector<sprite> paint_worker::paint_together(const std::vector<sprite_key>& keys, const paint_function& paint) {
+    std::vector<sprite> results(keys.size());
+    std::unique_lock lock(mutex_);
+    batch_ = {&keys, &results};
+    wake_.notify_one();
+    std::exception_ptr failure;
+    while (batch_.open()) {
+        const std::size_t at = batch_.next++;
+        lock.unlock();
+        try {
+            results[at] = paint(keys[at]);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+    }
+    // The worker may still be painting one of them into `results`.
+    batch_done_.wait(lock, [this] { return batch_.worker_busy == 0; });
+    batch_ = {};
+    if (failure) std::rethrow_exception(failure);
+    return results;
+}
+
 void paint_worker::run(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return !wanted_.empty(); })) {
+    // The wait answers whether work is waiting even once a stop is requested, and then the queue is left as it is.
+    const auto has_work = [this] { return batch_.open() || !wanted_.empty(); };
+    while (wake_.wait(lock, stop, has_work) && !stop.stop_requested()) {
+        if (batch_.open()) {
+            const sprite_key& key = (*batch_.keys)[batch_.next];
+            sprite& result = (*batch_.results)[batch_.next++];
+            ++batch_.worker_busy;
+            lock.unlock();
+            sprite painted = paint_safely(key);
+            lock.lock();
+            result = std::move(painted);
+            --batch_.worker_busy;
+            batch_done_.notify_one();
+            continue;
+        }
         const sprite_key& key = painting_.emplace(std::move(wanted_.back()));
         wanted_.pop_back();
         lock.unlock();
-        sprite painted = painter_.paint(key);
+        sprite painted = paint_safely(key);
         lock.lock();
         finished_.emplace_back(key, std::move(painted));
         painting_.reset();
+        lock.unlock();
+        finished_call_();
+        lock.lock();
+    }
+}
+
+sprite paint_worker::paint_safely(const sprite_key& key) const {
+    try {
+        return paint_(key);
+    } catch (const std::exception& failure) {
+        log_error("a sprite cannot be painted: {}", failure.what());
+        return paint_placeholder(pixel_size(key), key.density);
     }
 }
 

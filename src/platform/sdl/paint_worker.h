@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -8,32 +9,68 @@
 #include <vector>
 
 #include "platform/raster/sprite_cache.h"
-#include "platform/sdl/sprite_painter.h"
+#include "platform/sdl/font_set.h"
 
 namespace we {
 
 /// Paints pictures and labels on a thread of its own, so that a large picture, or many sprites at once, do not hold up
-/// a frame. It has its own fonts, and shares nothing with the main thread but the picture table, which both only read.
+/// a frame. Its painting function is made on the main thread with fonts of its own, and is destroyed there once the
+/// thread has ended. The thread shares with the main thread the picture table, which both only read, the log, the
+/// record of pictures reported as bad, and SDL_ttf's FreeType library, which is why no font may be opened or closed
+/// while a worker runs (`font_set` refuses to).
 class paint_worker {
 public:
-    explicit paint_worker(const picture_table& pictures);
+    using paint_function = std::function<sprite(const sprite_key&)>;
+
+    /// `finished` is called on the worker's thread after each sprite that it has painted.
+    explicit paint_worker(
+        paint_function paint, std::function<void()> finished = [] {});
+    /// Stops at once: what is queued is dropped, and only the sprite being painted is finished.
+    ~paint_worker();
+    paint_worker(const paint_worker&) = delete;
+    paint_worker& operator=(const paint_worker&) = delete;
 
     /// Paints these, in this order, in place of those asked for before and not yet begun. It skips any that it is
     /// painting or has finished.
     void want(std::vector<sprite_key> keys);
-    /// What was finished since the last call.
+    /// What was finished since the last call. A sprite whose painting failed comes as a placeholder, and the failure
+    /// is logged.
     std::vector<std::pair<sprite_key, sprite>> take_finished();
+    /// Paints these at once, in the caller's thread with `paint` and in the worker's, before anything it was asked
+    /// for, and returns them in order once all are done.
+    std::vector<sprite> paint_together(const std::vector<sprite_key>& keys, const paint_function& paint);
+    /// Whether it has been told to stop; it finishes the sprite in hand first.
+    bool stop_requested() const { return thread_.get_stop_token().stop_requested(); }
 
 private:
-    void run(const std::stop_token& stop);
+    /// What `paint_together` shares with the worker.
+    struct shared_batch {
+        const std::vector<sprite_key>* keys = nullptr;
+        std::vector<sprite>* results = nullptr;
+        std::size_t next = 0;
+        int worker_busy = 0;
+        bool open() const { return keys && next < keys->size(); }
+    };
 
-    sprite_painter painter_;
+    void run(const std::stop_token& stop);
+    sprite paint_safely(const sprite_key& key) const;
+
+    paint_function paint_;
+    std::function<void()> finished_call_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::vector<sprite_key> wanted_;  ///< the next last
     std::optional<sprite_key> painting_;
     std::vector<std::pair<sprite_key, sprite>> finished_;
-    /// Last, so that it starts when the rest is ready, and is stopped and joined before the rest goes.
+    shared_batch batch_;
+    std::condition_variable batch_done_;
+    /// Counts the thread as running from before it starts until after it is joined.
+    font_set::worker_running running_;
+    /// SDL keeps one record of each pixel format for all surfaces, made by whichever thread first needs it. Those of
+    /// the fonts and pictures are made before the thread starts.
+    struct pixel_formats;
+    std::unique_ptr<pixel_formats> formats_;
+    /// Last, so that it starts when the rest is ready.
     std::jthread thread_;
 };
 

@@ -44,14 +44,18 @@ bitmap cropped(const bitmap& source, const rect& window, ivec2 size) {
 
 }  // namespace
 
+sprite paint_placeholder(ivec2 size, float density) {
+    return paint_box(placeholder, size, density);
+}
+
 sprite picture_painter::paint(const image& shown, ivec2 size, float density) {
     const drawing* drawn = pictures_.find(shown.source);
     const auto source = drawn ? load(*drawn, std::max(size.x, size.y) * (drawn->quarter ? 2 : 1)) : bitmap{};
     if (!drawn || source.pixels.empty()) {
-        if (reported_.insert(shown.source).second) {
+        if (reported_.first(shown.source.name())) {
             log_warning("the picture \"{}\" {}", shown.source.name(), drawn ? "cannot be read" : "is not known");
         }
-        return paint_box(placeholder, size, density);
+        return paint_placeholder(size, density);
     }
 
     sprite result{(shown.fill ? cropped : fitted)(source, window_of(drawn->quarter, source.size), size)};

@@ -9,9 +9,13 @@
 namespace we {
 namespace {
 
-constexpr std::size_t cached_frames = 3;  ///< the cache holds as many bytes as so many whole frames
+constexpr std::size_t cached_frames = 2;  ///< the cache holds as many bytes as so many whole frames
 constexpr float longest_painted_side = 4096;
 constexpr float scale_steps = 4096;  ///< scales closer than one step are the same but for rounding errors
+/// Some three frames: a theme's picture takes about two to paint.
+constexpr std::chrono::milliseconds longest_wait{50};
+/// While the frame's size changes, sprites are stretched; they are painted anew once it has kept still for so long.
+constexpr std::chrono::milliseconds resize_pause{150};
 
 /// The colour that is applied when a sprite is drawn, so that fading it paints nothing new.
 color take_tint(box&) {
@@ -52,14 +56,34 @@ pixel_rect bounds_of(const quad& placed, const rect& clip) {
     return visible.empty() ? pixel_rect{} : pixel_rect{glm::round(visible.min), glm::round(visible.max)};
 }
 
+/// A picture that covers the canvas, within a unit for rounding errors.
+bool is_background(const draw_item& item) {
+    const auto* shown = std::get_if<image>(&item.paint);
+    const rect covered = item.to_world(rect{-item.size / 2.0f, item.size / 2.0f});
+    const rect canvas = canvas_rect();
+    return shown && shown->source && covered.min.x <= canvas.min.x + 1 && covered.min.y <= canvas.min.y + 1 &&
+           covered.max.x >= canvas.max.x - 1 && covered.max.y >= canvas.max.y - 1;
+}
+
 }  // namespace
 
 ivec2 frame_size_for(int height) {
     return glm::max(glm::round(canvas_size * static_cast<float>(height) / canvas_size.y), 1.0f);
 }
 
-rasteriser::rasteriser(const picture_table& pictures, scaling mode, painting where) : mode_(mode), painter_(pictures) {
-    if (where == painting::in_background) worker_ = std::make_unique<paint_worker>(pictures);
+rasteriser::rasteriser(const picture_table& pictures, scaling mode, painting where, std::function<void()> painted)
+    : mode_(mode), painter_(pictures, reported_) {
+    if (where == painting::in_background) {
+        // Made here, with its own fonts, before its thread starts.
+        worker_ = std::make_unique<paint_worker>([painter = std::make_shared<sprite_painter>(pictures, reported_)](
+                                                     const sprite_key& key) { return painter->paint(key); },
+                                                 std::move(painted));
+    }
+}
+
+std::size_t rasteriser::cache_bound(ivec2 frame_size) {
+    return cached_frames * static_cast<std::size_t>(frame_size.x) * static_cast<std::size_t>(frame_size.y) *
+           sizeof(pixel);
 }
 
 std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size) {
@@ -70,28 +94,29 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
             if (!cache_.find(key)) cache_.add(key, std::move(painted));
         }
     }
-    std::vector<quad> quads;
     std::set<float> scales;
+    if (worker_) paint_together(items, pixels_per_unit, scales);
+    std::vector<quad> quads;
     std::vector<sprite_key> wanted;
     std::vector<shown_sprite> shown;
+    shown_keys_.clear();
     provisional_ = false;
+    stand_ins_ = 0;
     for (const auto& item : items) {
-        if (!(item.size.x > 0 && item.size.y > 0)) continue;
+        if (!(item.size.x > 0 && item.size.y > 0)) {
+            shown_keys_.emplace_back();
+            continue;
+        }
         auto key = key_for(item, pixels_per_unit, scales);
         const color tint = std::visit([](auto& paint) { return take_tint(paint); }, key.paint);
-        auto source = cache_.find(key);
-        float density = key.density;
-        if (!source && paints_later(key)) {
-            provisional_ = true;
-            std::tie(source, density) = stand_in(key, item);
-            if (std::ranges::count(wanted, key) == 0) wanted.push_back(std::move(key));
-            if (!source) continue;
-        } else if (!source) {
-            source = cache_.add(key, painter_.paint(key));
+        auto [source, painted_for] = sprite_for(std::move(key), item, wanted);
+        if (!source) {
+            shown_keys_.emplace_back();
+            continue;
         }
-        if (!std::holds_alternative<box>(item.paint)) {
-            shown.push_back({item.to_world, item.size, item.paint.index(), source, density});
-        }
+        if (!std::holds_alternative<box>(item.paint)) shown.push_back({item.to_world, item.size, painted_for, source});
+        const float density = painted_for.density;
+        shown_keys_.emplace_back(std::move(painted_for));
         if (source->image.pixels.empty()) continue;
 
         const transform from_pixels{{1 / density, 0}, {0, -1 / density}};
@@ -100,11 +125,30 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
         placed.bounds = intersection(bounds_of(placed, to_frame(item.clip)), {ivec2{0}, frame_size});
         if (!placed.bounds.empty()) quads.push_back(std::move(placed));
     }
+    if (stand_ins_ == 0) waiting_since_.reset();
+    first_frame_ = false;
     last_scales_ = std::move(scales);
     last_shown_ = std::move(shown);
-    if (worker_) worker_->want(std::move(wanted));
-    cache_.trim(cached_frames * frame_size.x * frame_size.y * sizeof(pixel));
+    const auto now = std::chrono::steady_clock::now();
+    if (frame_size != last_frame_size_) resized_at_ = now;
+    last_frame_size_ = frame_size;
+    if (worker_) worker_->want(now - resized_at_ < resize_pause ? std::vector<sprite_key>{} : std::move(wanted));
+    cache_.trim(cache_bound(frame_size));
     return quads;
+}
+
+void rasteriser::paint_together(const draw_list& items, float pixels_per_unit, std::set<float>& scales) {
+    std::vector<sprite_key> now;
+    for (const auto& item : items) {
+        if (!(item.size.x > 0 && item.size.y > 0) || std::holds_alternative<box>(item.paint)) continue;
+        auto key = key_for(item, pixels_per_unit, scales);
+        std::visit([](auto& paint) { take_tint(paint); }, key.paint);
+        const bool waits = !first_frame_ && (cache_.find_at_any_density(key).first || is_background(item));
+        if (!waits && !cache_.find(key) && std::ranges::count(now, key) == 0) now.push_back(std::move(key));
+    }
+    if (now.size() < 2) return;
+    auto painted = worker_->paint_together(now, [this](const sprite_key& key) { return painter_.paint(key); });
+    for (std::size_t at = 0; at < now.size(); ++at) cache_.add(now[at], std::move(painted[at]));
 }
 
 sprite_key rasteriser::key_for(const draw_item& item, float pixels_per_unit, std::set<float>& scales) {
@@ -120,20 +164,39 @@ sprite_key rasteriser::key_for(const draw_item& item, float pixels_per_unit, std
     return {item.paint, item.size, density};
 }
 
-bool rasteriser::paints_later(const sprite_key& key) const {
-    // The first frame has nothing to show in the meantime, and a box is quick.
-    const auto* shown = std::get_if<image>(&key.paint);
-    return worker_ && !cache_.empty() && !std::holds_alternative<box>(key.paint) && (!shown || shown->source);
+rasteriser::chosen_sprite rasteriser::sprite_for(sprite_key key, const draw_item& item,
+                                                 std::vector<sprite_key>& wanted) {
+    if (auto found = cache_.find(key)) return {std::move(found), std::move(key)};
+    if (auto shown = stand_in(key, item)) {
+        provisional_ = true;
+        if (std::ranges::count(wanted, key) == 0) wanted.push_back(std::move(key));
+        return std::move(*shown);
+    }
+    auto painted = cache_.add(key, painter_.paint(key));
+    return {std::move(painted), std::move(key)};
 }
 
-std::pair<std::shared_ptr<const sprite>, float> rasteriser::stand_in(const sprite_key& key,
-                                                                     const draw_item& item) const {
-    if (auto same = cache_.find_at_any_density(key); same.first) return same;
-    const auto here = std::ranges::find_if(last_shown_, [&](const shown_sprite& shown) {
-        return shown.to_world == item.to_world && shown.size == item.size && shown.paint_index == item.paint.index();
+std::optional<rasteriser::chosen_sprite> rasteriser::stand_in(const sprite_key& key, const draw_item& item) {
+    // The first frame has nothing to stand in and may not be held back, and a box is quick to paint.
+    if (!worker_ || first_frame_ || std::holds_alternative<box>(key.paint)) return std::nullopt;
+    if (auto [same, density] = cache_.find_at_any_density(key); same) {
+        sprite_key held = key;
+        held.density = density;
+        return chosen_sprite{std::move(same), std::move(held)};
+    }
+    // A background is the costliest picture. The frame shows the old one, or none, and is held back until the new one
+    // is ready, for a few frames at most.
+    if (!is_background(item)) return std::nullopt;
+    const auto now = std::chrono::steady_clock::now();
+    waiting_since_ = waiting_since_.value_or(now);
+    if (now - *waiting_since_ > longest_wait) return std::nullopt;
+    ++stand_ins_;
+    const auto before = std::ranges::find_if(last_shown_, [&](const shown_sprite& last) {
+        return last.to_world == item.to_world && last.size == item.size &&
+               std::holds_alternative<image>(last.key.paint);
     });
-    if (here == last_shown_.end()) return {nullptr, 0};
-    return {here->source, here->density};
+    if (before == last_shown_.end()) return chosen_sprite{nullptr, key};
+    return chosen_sprite{before->source, before->key};
 }
 
 }  // namespace we

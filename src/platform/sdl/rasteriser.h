@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <set>
 
+#include "base/log.h"
 #include "engine/draw_list.h"
 #include "platform/raster/sprite_cache.h"
 #include "platform/sdl/paint_worker.h"
@@ -12,46 +15,71 @@ namespace we {
 /// The size in pixels of the whole canvas at that height.
 ivec2 frame_size_for(int height);
 
-/// Turns draw lists into sprites placed in a frame.
+/// Turns draw lists into sprites placed in a frame. Every frame is whole: each item shows its own picture or text.
 class rasteriser {
 public:
     /// `quick` stretches the unscaled sprite of an object whose scale has changed since the last frame, so that an
     /// animation does not paint it anew at every step.
     enum class scaling { exact, quick };
-    /// `in_background` paints pictures and labels after the first frame on a worker. Until one is ready, its object
-    /// shows it at another scale, or else what it showed in the last frame, or else nothing.
+    /// `in_background` leaves to a worker a sprite held at another density, which shows stretched meanwhile, and a new
+    /// background picture, for which the frame is held back. Anything else is painted at once, with the worker's help,
+    /// which makes the first frame whole too.
     enum class painting { at_once, in_background };
 
-    /// Throws input_error when a font is missing.
-    rasteriser(const picture_table& pictures, scaling mode, painting where = painting::at_once);
+    /// Throws input_error when a font is missing. `painted` is called on the worker's thread after each sprite it has
+    /// painted.
+    rasteriser(
+        const picture_table& pictures, scaling mode, painting where = painting::at_once,
+        std::function<void()> painted = [] {});
 
     std::vector<quad> quads_for(const draw_list& items, ivec2 frame_size);
-    /// Whether the last frame had stretched sprites or lacked some still being painted, and so will be better if it is
-    /// drawn again.
+    /// Whether the last frame had stretched sprites or an old background, and so will be better if it is drawn again.
     bool provisional() const { return provisional_; }
+    /// How many items of the last frame showed an old background, or none, in place of a new one that is not ready.
+    /// Such a frame is best not shown; the new background is painted at once if it is not ready within a few frames.
+    int stand_ins() const { return stand_ins_; }
+    /// For each item of the last frame, in order, what its sprite was painted for; none for an item left out because
+    /// it has no area.
+    const std::vector<std::optional<sprite_key>>& shown_keys() const { return shown_keys_; }
+    std::size_t cached_bytes() const { return cache_.bytes(); }
+    /// What the cache may hold for frames of that size, beyond the sprites that the last two frames show.
+    static std::size_t cache_bound(ivec2 frame_size);
 
 private:
     /// A picture or label as it was drawn in the last frame.
     struct shown_sprite {
         transform to_world;
         vec2 size;
-        std::size_t paint_index;  ///< picture or label
+        sprite_key key;
         std::shared_ptr<const sprite> source;
-        float density;
+    };
+    struct chosen_sprite {
+        std::shared_ptr<const sprite> source;
+        sprite_key key;
     };
 
+    /// Paints with the worker's help, before the frame is put together, what it has to paint at once.
+    void paint_together(const draw_list& items, float pixels_per_unit, std::set<float>& scales);
     sprite_key key_for(const draw_item& item, float pixels_per_unit, std::set<float>& scales);
-    bool paints_later(const sprite_key& key) const;
-    /// What to show in place of a sprite that is not ready, and its density.
-    std::pair<std::shared_ptr<const sprite>, float> stand_in(const sprite_key& key, const draw_item& item) const;
+    chosen_sprite sprite_for(sprite_key key, const draw_item& item, std::vector<sprite_key>& wanted);
+    /// What may show while the worker paints the key's sprite, with a null sprite for a background that has nothing to
+    /// stand in for it; none when it is to be painted at once.
+    std::optional<chosen_sprite> stand_in(const sprite_key& key, const draw_item& item);
 
     scaling mode_;
+    once_only reported_;
     sprite_painter painter_;
     sprite_cache cache_;
     std::set<float> last_scales_;
     std::unique_ptr<paint_worker> worker_;
     std::vector<shown_sprite> last_shown_;
+    std::vector<std::optional<sprite_key>> shown_keys_;
     bool provisional_ = false;
+    int stand_ins_ = 0;
+    bool first_frame_ = true;
+    ivec2 last_frame_size_{0};
+    std::chrono::steady_clock::time_point resized_at_;
+    std::optional<std::chrono::steady_clock::time_point> waiting_since_;
 };
 
 }  // namespace we

@@ -9,7 +9,8 @@ namespace we {
 class sprite_painter {
 public:
     /// Throws input_error when a font is missing.
-    explicit sprite_painter(const picture_table& pictures) : pictures_(pictures, fonts_) {}
+    /// `reported` is shared with the painters of other threads.
+    sprite_painter(const picture_table& pictures, once_only& reported) : pictures_(pictures, fonts_, reported) {}
 
     sprite paint(const sprite_key& key);
 
