@@ -4,6 +4,7 @@ from pathlib import Path
 from . import drafts
 from .fairness_test import draft_of
 from .non_joiners import spelling_faults
+from .records import unbuilt_record
 from .sources import SourceError
 from .vocabulary import Dictionary, WordCheck, read_list, read_word_list
 
@@ -97,3 +98,8 @@ class NonJoinerTest(unittest.TestCase):
         for answer, found in cases:
             with self.subTest(answer):
                 self.assertEqual(list(spelling_faults(draft_of(drafts.bonus, answer), WORDS["farsi"])), found)
+
+    def test_a_solved_text_answer_shows_as_written(self):
+        record = unbuilt_record(draft_of(drafts.bonus, "واژه‌+نامه | حرف"), rtl=True)
+        equation = record["pro_level_base_info_"]["pro_Level_equations_"][0]
+        self.assertEqual((equation["main_image_name"], equation["correct_word_equation"]), ("واژه‌نامه", ["واژه", "نامه"]))
