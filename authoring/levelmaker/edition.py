@@ -5,6 +5,8 @@ from functools import partial
 
 from . import drafts
 from .fairness import faults_of_level, repeated_answers
+from .names import NameCheck, read_picture_names
+from .non_joiners import spelling_faults
 from .sources import SourceError, read_sections, read_term
 from .vocabulary import Dictionary, WordCheck, read_traps, read_word_list
 
@@ -35,11 +37,11 @@ class Edition:
         self._titles = {}
         self._mixed_bonus = {}
         self._faults = []
+        self._dictionary = Dictionary.of(self.language)
         self._words = WordCheck(
-            Dictionary.of(self.language),
-            read_word_list(folder / "forbidden_tiles.txt"),
-            read_traps(folder / "traps.txt"),
+            self._dictionary, read_word_list(folder / "forbidden_tiles.txt"), read_traps(folder / "traps.txt")
         )
+        self._names = NameCheck(read_picture_names(folder / "picture_names.txt"))
 
         self._read_packs("topics", drafts.equations)
         self._read_packs("tiles", drafts.tiles)
@@ -55,6 +57,8 @@ class Edition:
         self._list_modes()
         unused = self._words.unused_levels()
         self._faults += [f"{folder / 'traps.txt'}: {level} is no longer a level" for level in unused]
+        unshown = self._names.unused_pictures(picture.drawing for picture in self.pack_pictures)
+        self._faults += [f"{folder / 'picture_names.txt'}: no level shows {picture}" for picture in unshown]
         self._refuse_faults()
 
     def levels_of(self, pack):
@@ -74,7 +78,12 @@ class Edition:
             except SourceError as fault:
                 raise SourceError(f"{line.place}: {fault}") from None
             draft.subject = draft.subject or subject
-            faults = [*faults_of_level(draft), *self._words.faults(code, draft)]
+            faults = [
+                *faults_of_level(draft),
+                *self._names.faults(draft),
+                *self._words.faults(code, draft, self._names.on_screen(draft)),
+                *spelling_faults(draft, self._dictionary),
+            ]
             self._faults += [f"{line.place}: {fault}" for fault in faults]
             self.packs[pack].append(draft)
 

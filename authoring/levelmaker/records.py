@@ -30,19 +30,23 @@ def read_as(part):
     return part.word if part.drawing else part.letters
 
 
-def answer_word(row):
-    return row[-1].word if row[-1].drawing else "".join(part.letters for part in row if not part.drawing)
+def answer_word(row, answer):
+    """What the game shows once the row is solved: a text-only answer as it is written, non-joiners and all."""
+    if row[-1].drawing:
+        return row[-1].word
+    return answer.word if answer else "".join(part.letters for part in row if not part.drawing)
 
 
 def alternatives(draft):
     """The amounts are those of the first alternative, so that the builder draws no decoys of its own."""
+    answers = draft.answers if draft.shape is Shape.BONUS else [None] * len(draft.rows)
     equations = [
         {
             "equation_text": "".join(read_as(part) + sign for part, sign in zip(row, [*draft.signs, ""])),
-            "main_image_name": answer_word(row),
+            "main_image_name": answer_word(row, answer),
             "correct_word_equation": [*map(part_record, row)],
         }
-        for row in draft.rows
+        for row, answer in zip(draft.rows, answers)
     ]
     pictures = sum(bool(part.drawing) for part in draft.rows[0])
     amounts = {"images_amount": pictures, "word_parts_amount": len(draft.rows[0]) - pictures}

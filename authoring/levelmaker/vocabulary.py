@@ -6,21 +6,43 @@ from pathlib import Path
 
 from .sources import NON_JOINER, SourceError
 
-# Debian's word lists (packages wamerican, wbritish and myspell-fa).
-DICTIONARIES = {
-    "english": ("/usr/share/dict/american-english", "/usr/share/dict/british-english"),
-    "farsi": ("/usr/share/hunspell/fa_IR.dic",),
+# Debian's word lists. The common lists are read whole. Of the largest lists only compounds of two common words are
+# read, which the common lists leave out (classwork, busway), since their other words are mostly ones that no player
+# knows.
+WORD_LISTS = {
+    "english": {
+        "wamerican": "/usr/share/dict/american-english",
+        "wbritish": "/usr/share/dict/british-english",
+    },
+    "farsi": {"myspell-fa": "/usr/share/hunspell/fa_IR.dic"},
 }
+COMPOUND_LISTS = {
+    "english": {
+        "wamerican-insane": "/usr/share/dict/american-english-insane",
+        "wbritish-insane": "/usr/share/dict/british-english-insane",
+    },
+    "farsi": {},
+}
+# The most tiles whose join is read at a glance, as one tile is.
+GLANCE = 3
 # Shorter joins are mostly chance meetings of letters that no player takes for an answer.
 SHORTEST_WORD = 4
+# The shortest part of a compound that counts: bus+way, not a+way.
+SHORTEST_PART = 3
 # The Farsi list spells out every personal, plural and comparative form, which a level never asks for.
 FARSI_ENDINGS = ("م", "ت", "ش", "ی", "ه", "ها", "تر", "ام", "ات", "اش", "مان", "تان", "شان")
 # The lists write some Farsi letters in their Arabic forms.
-SAME_LETTERS = str.maketrans({"\u064a": "\u06cc", "\u0649": "\u06cc", "\u0643": "\u06a9", NON_JOINER: None})
+SAME_LETTERS = str.maketrans({"\u064a": "\u06cc", "\u0649": "\u06cc", "\u0643": "\u06a9"})
+
+
+def written(text):
+    """A text as the lists spell it, non-joiners kept."""
+    return text.lower().translate(SAME_LETTERS)
 
 
 def comparable(text):
-    return text.lower().translate(SAME_LETTERS)
+    """A text by its letters alone, as tiles spell it."""
+    return written(text).replace(NON_JOINER, "")
 
 
 def read_word_list(file: Path):
@@ -29,26 +51,45 @@ def read_word_list(file: Path):
     return [comparable(line) for line in lines if line]
 
 
+def read_list(package, file):
+    """The words of a list in lower case, as written. Names and abbreviations, which the lists capitalise, are left out."""
+    try:
+        lines = Path(file).read_text(encoding="utf-8").splitlines()
+    except OSError:
+        raise SourceError(f"{file} is missing: `make packages` installs it with the package {package}") from None
+    return [written(line) for line in lines if comparable(line).isalpha() and line == line.lower()]
+
+
+def compounds(words, common):
+    """The words that join two common words."""
+    def joins_two(word):
+        return any(word[:at] in common and word[at:] in common for at in range(SHORTEST_PART, len(word) - 2))
+
+    return [word for word in words if word not in common and joins_two(word)]
+
+
 class Dictionary:
-    """The words of a language in lower case. Names and abbreviations, which the lists capitalise, are left out."""
+    """The words of a language: by their letters, for joins of tiles, and as written, non-joiners and all."""
 
     def __init__(self, words):
-        self._words = sorted(set(words))
-        self._known = set(self._words)
+        self._written = set(words)
+        self._known = set(map(comparable, words))
+        self._words = sorted(self._known)
 
     @classmethod
     def of(cls, language):
-        words = []
-        for name in DICTIONARIES[language]:
-            try:
-                lines = Path(name).read_text(encoding="utf-8").splitlines()
-            except OSError:
-                raise SourceError(f"{name} is missing: `make packages` installs the word lists") from None
-            words += [comparable(line) for line in lines if line.isalpha() and line == line.lower()]
+        words = [word for package, file in WORD_LISTS[language].items() for word in read_list(package, file)]
+        common = set(words)
+        for package, file in COMPOUND_LISTS[language].items():
+            words += compounds(read_list(package, file), common)
         return cls(words)
 
     def __contains__(self, word):
         return word in self._known
+
+    def spells(self, word):
+        """Whether a list writes the word so, non-joiners included."""
+        return written(word) in self._written
 
     def begins(self, prefix):
         """Whether some word begins so."""
@@ -57,13 +98,13 @@ class Dictionary:
 
 
 def joined_words(tiles, longest, dictionary):
-    """Each real word that two to `longest` of the tiles spell, each tile used once, with the spelling."""
+    """Each real word that two to `longest` of the tiles spell, each tile used once, with every spelling of it."""
     found = {}
 
     def extend(spelt, used):
         word = comparable("".join(spelt))
         if len(spelt) > 1 and word in dictionary:
-            found.setdefault(word, "+".join(spelt))
+            found.setdefault(word, []).append("+".join(spelt))
         if len(spelt) < longest and dictionary.begins(word):
             for at, tile in enumerate(tiles):
                 if at not in used:
@@ -71,6 +112,10 @@ def joined_words(tiles, longest, dictionary):
 
     extend([], frozenset())
     return found
+
+
+def tiles_of(draft):
+    return sorted({part.letters for part in draft.offered() if not part.drawing})
 
 
 def is_inflected(spelling, dictionary):
@@ -82,13 +127,13 @@ def other_real_words(draft, dictionary):
     """The joins of a level's offered text parts into real words that it does not take, as their tiles spell them.
     Pictured words that it does not take are the fairness check's."""
     parts = draft.offered()
-    tiles = sorted({part.letters for part in parts if not part.drawing})
+    tiles = tiles_of(draft)
     longest = max(len(answer.fragments) for answer in draft.answers) if draft.answers else 0
     taken = {comparable(term.letters) for term in draft.answers + [part for part in parts if part.drawing]}
     return sorted(
-        spelling
-        for word, spelling in joined_words(tiles, longest, dictionary).items()
-        if word not in taken and len(word) >= SHORTEST_WORD and not is_inflected(spelling, dictionary)
+        spellings[0]
+        for word, spellings in joined_words(tiles, longest, dictionary).items()
+        if word not in taken and len(word) >= SHORTEST_WORD and not is_inflected(spellings[0], dictionary)
     )
 
 
@@ -106,19 +151,23 @@ def read_traps(file: Path):
 
 
 class WordCheck:
-    """Tiles that must not be shown, and joins of tiles into real words that a level refuses. A picture level may keep
-    the joins that its authors chose as traps."""
+    """Tiles that must not be shown, alone or joined, and joins of tiles into real words that a level refuses. A picture
+    level may keep the joins that its authors chose as traps, unless they name a picture on screen."""
 
     def __init__(self, dictionary, forbidden, traps):
         self._dictionary = dictionary
-        self._forbidden = set(forbidden)
+        self._forbidden = Dictionary(forbidden)
         self._traps = traps
         self._levels = set()
 
-    def faults(self, code, draft):
-        tiles = {part.letters for part in draft.offered() if not part.drawing}
-        yield from (f'"{tile}" must never be a tile' for tile in sorted(tiles) if comparable(tile) in self._forbidden)
-        found = set(other_real_words(draft, self._dictionary))
+    def faults(self, code, draft, names=frozenset()):
+        """`names` are what players call the pictures on screen: the name check's."""
+        tiles = tiles_of(draft)
+        yield from (f'"{tile}" must never be a tile' for tile in tiles if comparable(tile) in self._forbidden)
+        for word, spellings in sorted(joined_words(tiles, GLANCE, self._forbidden).items()):
+            yield from (f'{spelling} spells "{word}", which must never be shown' for spelling in spellings)
+        real = set(other_real_words(draft, self._dictionary))
+        found = {spelling for spelling in real if spelt(spelling) not in names}
         if is_text_only(draft):
             yield from (f"{spelling} is a real word too" for spelling in sorted(found))
             return
@@ -127,8 +176,12 @@ class WordCheck:
         traps = self._traps.get(level, set())
         for spelling in sorted(found - traps):
             yield f"{spelling} is a real word too: list it in traps.txt under {level} if no picture on screen shows it"
-        for spelling in sorted(traps - found):
+        for spelling in sorted(traps - real):
             yield f"{spelling} under {level} in traps.txt is no longer on offer"
 
     def unused_levels(self):
         return sorted(self._traps.keys() - self._levels)
+
+
+def spelt(spelling):
+    return comparable(spelling.replace("+", ""))

@@ -1,31 +1,63 @@
 import unittest
+from pathlib import Path
 
 from . import drafts
 from .fairness_test import draft_of
-from .vocabulary import Dictionary, WordCheck
+from .non_joiners import spelling_faults
+from .records import unbuilt_record
+from .sources import SourceError
+from .vocabulary import Dictionary, WordCheck, read_list, read_word_list
 
-WORDS = Dictionary(
-    ["classwork", "homework", "ladybird", "ladybug", "lion", "eel", "donkey", "نامه", "نامهت", "خرید"]
-)
+SOURCES = Path(__file__).resolve().parent.parent
+WORDS = {}
 
 
-def faults(make_draft, text, traps=None, code="a"):
-    check = WordCheck(WORDS, ["cum", "رید"], traps or {})
-    return list(check.faults(code, draft_of(make_draft, text)))
+def setUpModule():
+    for language in ("english", "farsi"):
+        WORDS[language] = Dictionary.of(language)
+
+
+def faults(make_draft, text, traps=None, language="english"):
+    check = WordCheck(WORDS[language], read_word_list(SOURCES / language / "forbidden_tiles.txt"), traps or {})
+    return list(check.faults("a", draft_of(make_draft, text)))
 
 
 class WordCheckTest(unittest.TestCase):
     def test_a_forbidden_word_is_never_a_tile(self):
         self.assertEqual(faults(drafts.equations, "🥒cu+cum+ber"), ['"cum" must never be a tile'])
-        self.assertEqual(faults(drafts.clue, "💵پول خ+رید"), ['"رید" must never be a tile'])
         self.assertEqual(faults(drafts.equations, "🥒cucum+ber | CUM"), ['"CUM" must never be a tile'])
+        self.assertEqual(faults(drafts.clue, "💵پول خ+رید", language="farsi"), ['"رید" must never be a tile'])
         self.assertEqual(faults(drafts.equations, "🥒cucum+ber"), [])
 
-    def test_other_real_words_are_refused_in_text_only_levels(self):
-        self.assertEqual(faults(drafts.bonus, "home+work | class desk"), ["class+work is a real word too"])
-        self.assertEqual(faults(drafts.bonus, "home+work class+work | desk"), [])
-        self.assertEqual(faults(drafts.bonus, "home+work | class", {"a/homework": {"class+work"}}),
-                         ["class+work is a real word too"])
+    def test_nor_is_it_spelt_by_two_or_three_tiles_of_a_screen(self):
+        cases = [
+            ("english", "🥭man+go 🥝ki+wi | 🍐pear pa", ['pa+ki spells "paki", which must never be shown']),
+            ("english", "🦆du+ck 🐱c+at | o", ['c+o+ck spells "cock", which must never be shown']),
+            ("farsi", "🫖قو+ری 🪑صن+د+لی", ['ری+د spells "رید", which must never be shown']),
+            ("farsi", "🌾گن+دم 💧آب+یا+ری", ['ری+دم spells "ریدم", which must never be shown']),
+        ]
+        for language, text, found in cases:
+            with self.subTest(text):
+                self.assertEqual([fault for fault in faults(drafts.equations, text, language=language)
+                                  if "never" in fault], found)
+
+    def test_compounds_are_real_words(self):
+        """None of these is in the common lists: a dictionary without compounds passes them all."""
+        planted = [
+            ("home+work", "class", "class+work"),
+            ("goal+keeper", "score", "score+keeper"),
+            ("high+way", "tram", "tram+way"),
+            ("high+way", "bus", "bus+way"),
+            ("night+fall", "rock", "rock+fall"),
+            ("corn+field", "hay", "hay+field"),
+        ]
+        for answer, decoy, join in planted:
+            with self.subTest(join):
+                self.assertEqual(faults(drafts.bonus, f"{answer} | {decoy}"), [f"{join} is a real word too"])
+                self.assertEqual(faults(drafts.bonus, f"{answer} {join} | desk"), [])
+
+    def test_farsi_words_are_read_with_their_non_joiners(self):
+        self.assertIn("واژه+نامه is a real word too", faults(drafts.bonus, "کتاب+خانه | واژه نامه", language="farsi"))
 
     def test_picture_levels_keep_the_listed_traps(self):
         planted = "🐞lady+bug | bird"
@@ -37,12 +69,37 @@ class WordCheckTest(unittest.TestCase):
 
     def test_what_is_not_counted(self):
         cases = [
-            (drafts.equations, "🐒mon+key | 🫏donkey don"),  # a pictured word is the fairness check's
-            (drafts.equations, "🦛hip+po | e el"),  # too short to be taken for an answer
-            (drafts.equations, "🦀crab | li on"),  # more tiles than the answer has
-            (drafts.clue, "📬صندوق ک+تاب | نامه ت"),  # a personal form of another word
+            ("english", drafts.equations, "🐒mon+key | 🫏donkey don"),  # a pictured word is the fairness check's
+            ("english", drafts.equations, "🦛hip+po | e el"),  # too short to be taken for an answer
+            ("english", drafts.equations, "🦀crab | li on"),  # more tiles than the answer has
+            ("farsi", drafts.clue, "📬صندوق ک+تاب | نامه ت"),  # a personal form of another word
         ]
-        for make_draft, text in cases:
+        for language, make_draft, text in cases:
             with self.subTest(text):
-                self.assertEqual(faults(make_draft, text), [])
-        self.assertEqual(len(faults(drafts.clue, "📬صندوق ک+تاب | خر ید")), 1, "it reads this level")
+                self.assertEqual(faults(make_draft, text, language=language), [])
+        self.assertTrue(faults(drafts.clue, "📬صندوق ک+تاب | خر ید", language="farsi"), "it reads this level")
+
+    def test_a_missing_list_names_its_package(self):
+        with self.assertRaisesRegex(SourceError, "/nowhere/words is missing: .* package wamerican-insane"):
+            read_list("wamerican-insane", "/nowhere/words")
+
+
+class NonJoinerTest(unittest.TestCase):
+    def test_a_part_that_ends_in_he_keeps_its_non_joiner(self):
+        cases = [
+            ("واژه+نامه", ['"واژهنامه" needs a zero-width non-joiner after "واژه", as the standard spelling has']),
+            ("شاه+توت", ['"شاهتوت" needs a zero-width non-joiner after "شاه", as the standard spelling has']),
+            ("واژه‌+نامه", []),
+            ("شاه‌+توت", []),  # unknown to the dictionary, but spelt by the rule
+            ("مه+تاب", []),  # the dictionary writes it joined
+            ("ستا+ره_+دری+ایی", []),  # a blank keeps the words apart
+            ("ه+ویج", []),  # a consonant that begins the word
+        ]
+        for answer, found in cases:
+            with self.subTest(answer):
+                self.assertEqual(list(spelling_faults(draft_of(drafts.bonus, answer), WORDS["farsi"])), found)
+
+    def test_a_solved_text_answer_shows_as_written(self):
+        record = unbuilt_record(draft_of(drafts.bonus, "واژه‌+نامه | حرف"), rtl=True)
+        equation = record["pro_level_base_info_"]["pro_Level_equations_"][0]
+        self.assertEqual((equation["main_image_name"], equation["correct_word_equation"]), ("واژه‌نامه", ["واژه", "نامه"]))

@@ -78,6 +78,15 @@ TEST_F(single_games, parts_go_in_by_kind_come_back_by_taps_and_are_judged_when_t
     EXPECT_EQ(shown(), "levels level_s_reward");
 }
 
+TEST_F(single_games, the_bonus_and_pro_screens_ask_for_an_equation_alike) {
+    for (const char* screen : {"bonus_game", "pro_game"}) {
+        SCOPED_TRACE(screen);
+        open_sample(screen);
+        EXPECT_EQ(text("text_for_doing"), "MAKE AN EQUATION!");
+        game->return_to_menu();
+    }
+}
+
 TEST_F(single_games, hints_are_charged_and_only_they_survive_a_restart) {
     const std::pair<const char*, int> screens[] = {{"game", 4}, {"master_game", 6}, {"bonus_game", 3}, {"pro_game", 3}};
     for (const auto& [screen, removed] : screens) {

@@ -19,12 +19,12 @@ level_state_keys state_keys(const level_in_play& game) {
     return game.services.keys.state_of_asset(game.asset_name);
 }
 
-void word_status_texts(const level_in_play& game, const char* instruction_for_pictures) {
+void word_status_texts(const level_in_play& game) {
     auto& language = game.services.language;
     const auto& texts = game.objects.status;
     const bool pictures = is_picture_level(*game.level__);
     for (const node& instruction : {texts.text_for_doing, texts.text_for_doing_level_1}) {
-        language.bind(instruction, pictures ? instruction_for_pictures : "MAKE A WORD!");
+        language.bind(instruction, pictures ? "MAKE AN EQUATION!" : "MAKE A WORD!");
     }
     language.bind(texts.text_for_wrong, pictures ? "EQUATION IS WRONG!" : "WORD IS WRONG!");
 }
@@ -51,7 +51,7 @@ void open_bonus_level(const level_in_play& game) {
     const int coins = word_bonus ? remote.pro_level_reward_coin_word : remote.pro_level_reward_coin_icon_eq;
     game.objects.title_pack_name_2.set_text(game.services.language.fill_in("+{0}<sprite index=0> +{1}<sprite index=3>",
                                                                            {coins, remote.bonus_level_reward_gem}));
-    word_status_texts(game, "MAKE A EQUATION!");
+    word_status_texts(game);
 }
 
 std::string_view record_bonus_level(const level_in_play& game) {
@@ -90,7 +90,7 @@ bool pro_is_guided(const level_in_play& game) {
 void open_pro_level(const level_in_play& game) {
     const auto& name = is_from_mode_list(game) ? game.level__->subject : game.services.context.pack_name;
     game.objects.titles.show(game.services.language, game.level__->rtl, game.level_number(), name);
-    word_status_texts(game, "MAKE AN EQUATION!");
+    word_status_texts(game);
 }
 
 bool pro_rating_is_due(const level_in_play& game) {
