@@ -1,6 +1,7 @@
 #include "base/text.h"
 
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
@@ -53,10 +54,21 @@ int code_point_count(std::string_view text) {
     return static_cast<int>(to_code_points(text).size());
 }
 
+bool is_combining_mark(char32_t code_point) {
+    const auto type = u_charType(static_cast<UChar32>(code_point));
+    return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
+}
+
 std::string reversed(std::string_view text) {
-    auto code_points = to_code_points(text);
-    std::reverse(code_points.begin(), code_points.end());
-    return to_utf8(code_points);
+    const auto code_points = to_code_points(text);
+    std::u32string result;
+    for (auto end = code_points.end(); end != code_points.begin();) {
+        auto start = std::prev(end);
+        while (start != code_points.begin() && is_combining_mark(*start)) --start;
+        result.append(start, end);
+        end = start;
+    }
+    return to_utf8(result);
 }
 
 std::string to_upper(std::string_view text) {

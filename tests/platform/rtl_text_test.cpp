@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
+
 namespace we {
 
 TEST(rtl_text, converts_reading_order_to_display_order) {
@@ -26,6 +28,29 @@ TEST(rtl_text, joins_reversed_letters_and_leaves_joined_ones) {
     EXPECT_EQ(with_joined_letters("لگ"), "\uFEDE\uFB94");
     const auto shown = to_display_order("سلام، بازی\u200Cهای پیچیده ژاله کلاه بالا");
     EXPECT_EQ(with_joined_letters(shown), shown);
+}
+
+TEST(rtl_text, marks_stay_on_their_letters) {
+    // kasra, fatha, damma, tashdid and the hamza of an ezafe
+    const std::string phrase = "حالتِ «بَچّهٔ» خُوب لاً";
+    const auto shown = to_code_points(to_display_order(phrase));
+    std::u32string marks;
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        EXPECT_FALSE(shown[index] >= U'\uFE70' && shown[index] <= U'\uFE7F') << "a mark as a letter of its own";
+        if (!is_combining_mark(shown[index])) continue;
+        marks += shown[index];
+        EXPECT_TRUE(index > 0 && (is_right_to_left(shown[index - 1]) || is_combining_mark(shown[index - 1])));
+    }
+    EXPECT_EQ(marks, U"\u064B\u064F\u0654\u0651\u064E\u0650");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"بِ", "\uFE8F\u0650"},
+        {"تِب", "\uFE90\uFE97\u0650"},
+        {"لاً", "\uFEFB\u064B"},
+        {"هٔ ب", "\uFE8F \uFEE9\u0654"},
+    };
+    for (const auto& [read, expected] : cases) EXPECT_EQ(to_display_order(read), expected) << read;
+    EXPECT_EQ(reversed("بَچّه"), "هچّبَ");
 }
 
 }  // namespace we

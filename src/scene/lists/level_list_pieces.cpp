@@ -78,7 +78,7 @@ node add_level_item_template(node screen, game_language& language) {
     add_icon_groups(item, middle.at);
     add_label(item, "clue", {middle.at, {270, 190}}, style::body, style::violet);
     add_label(item, "Text clue", {{0, 6}, {270, 250}}, style::body);
-    add_label(item, "sign", middle, 150, style::orange).set_text("?");
+    language.bind(add_label(item, "sign", middle, 150, style::orange), "?");
     for (const auto* name : {"Text", "Text =", "Text one picture"}) add_label(item, name, caption, style::detail);
 
     add_icon(item, "Lock", middle.at, 130, icon::lock, style::faint_ink);
