@@ -60,15 +60,9 @@ bool is_combining_mark(char32_t code_point) {
 }
 
 std::string reversed(std::string_view text) {
-    const auto code_points = to_code_points(text);
-    std::u32string result;
-    for (auto end = code_points.end(); end != code_points.begin();) {
-        auto start = std::prev(end);
-        while (start != code_points.begin() && is_combining_mark(*start)) --start;
-        result.append(start, end);
-        end = start;
-    }
-    return to_utf8(result);
+    auto code_points = to_code_points(text);
+    std::reverse(code_points.begin(), code_points.end());
+    return to_utf8(code_points);
 }
 
 std::string to_upper(std::string_view text) {

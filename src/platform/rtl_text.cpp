@@ -6,7 +6,6 @@
 #include <unicode/ushape.h>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -90,7 +89,10 @@ std::vector<piece> reordered(const std::vector<piece>& pieces) {
         auto& text = shown.emplace_back(pieces[index]).text;
         const bool runs_leftwards = ubidi_getLevelAt(bidi.getAlias(), index) % 2 == 1;
         const bool one_letter = text.size() == 1 || is_combining_mark(text[1]);
-        if (runs_leftwards && one_letter) text[0] = u_charMirror(static_cast<UChar32>(text[0]));
+        if (!runs_leftwards || !one_letter) continue;
+        text[0] = u_charMirror(static_cast<UChar32>(text[0]));
+        // Drawn left to right, a right-to-left letter's marks come first: the font hangs them over what follows.
+        std::ranges::rotate(text, text.begin() + 1);
     }
     return shown;
 }
@@ -120,37 +122,36 @@ bool is_right_to_left(char32_t letter) {
 
 std::string with_joined_letters(std::string_view text) {
     if (!has_right_to_left(text)) return std::string(text);
-    // Shaping would turn each mark into a spacing form of its own, so the marks are set aside and put back after the
-    // letters they were on. They take no part in joining.
+    // Shaping would turn each mark into a spacing form of its own, so the marks are set aside and put back before the
+    // letters that they stood before. They take no part in joining.
     std::u16string letters;
-    std::vector<std::u16string> marks_after;
-    std::u16string leading_marks;
+    std::vector<std::u16string> marks_before(1);
     for (const char32_t letter : to_code_points(text)) {
-        auto& into = !is_combining_mark(letter) ? letters : marks_after.empty() ? leading_marks : marks_after.back();
-        icu::UnicodeString unit(static_cast<UChar32>(letter));
-        into.append(unit.getBuffer(), unit.length());
-        if (&into == &letters) marks_after.resize(letters.size());
+        const icu::UnicodeString unit(static_cast<UChar32>(letter));
+        const std::u16string_view units(unit.getBuffer(), static_cast<std::size_t>(unit.length()));
+        if (is_combining_mark(letter)) {
+            marks_before.back() += units;
+        } else {
+            letters += units;
+            marks_before.resize(letters.size() + 1);
+        }
     }
 
     std::u16string joined(letters.size(), u'\0');
     UErrorCode status = U_ZERO_ERROR;
-    // A lam-alef becomes one letter and leaves a blank before it, so every letter keeps its place.
+    // A lam-alef becomes one letter with a blank before it, so every other letter keeps its place.
     u_shapeArabic(letters.data(), static_cast<int>(letters.size()), joined.data(), static_cast<int>(joined.size()),
                   U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_VISUAL_LTR | U_SHAPE_LENGTH_FIXED_SPACES_NEAR,
                   &status);
     if (U_FAILURE(status)) return std::string(text);
 
-    std::u16string result = leading_marks;
-    std::u16string waiting_marks;
+    std::u16string result;
     for (std::size_t index = 0; index < joined.size(); ++index) {
-        if (joined[index] == u' ' && letters[index] != u' ') {
-            waiting_marks += marks_after[index];
-            continue;
-        }
-        result += joined[index];
-        result += std::exchange(waiting_marks, {}) + marks_after[index];
+        result += marks_before[index];
+        // The blank that a lam-alef leaves goes, and its marks go on to the ligature.
+        if (joined[index] != u' ' || letters[index] == u' ') result += joined[index];
     }
-    result += waiting_marks;
+    result += marks_before.back();
     std::string shown;
     return icu::UnicodeString(result.data(), static_cast<int>(result.size())).toUTF8String(shown);
 }

@@ -39,18 +39,20 @@ TEST(rtl_text, marks_stay_on_their_letters) {
         EXPECT_FALSE(shown[index] >= U'\uFE70' && shown[index] <= U'\uFE7F') << "a mark as a letter of its own";
         if (!is_combining_mark(shown[index])) continue;
         marks += shown[index];
-        EXPECT_TRUE(index > 0 && (is_right_to_left(shown[index - 1]) || is_combining_mark(shown[index - 1])));
+        // drawn left to right, before the letter that it hangs over
+        EXPECT_TRUE(index + 1 < shown.size() && is_right_to_left(shown[index + 1]));
     }
     EXPECT_EQ(marks, U"\u064B\u064F\u0654\u0651\u064E\u0650");
 
     const std::pair<std::string, std::string> cases[] = {
-        {"بِ", "\uFE8F\u0650"},
-        {"تِب", "\uFE90\uFE97\u0650"},
-        {"لاً", "\uFEFB\u064B"},
-        {"هٔ ب", "\uFE8F \uFEE9\u0654"},
+        {"بِ", "\u0650\uFE8F"},
+        {"تِب", "\uFE90\u0650\uFE97"},
+        {"لاً", "\u064B\uFEFB"},
+        {"هٔ ب", "\uFE8F \u0654\uFEE9"},
     };
     for (const auto& [read, expected] : cases) EXPECT_EQ(to_display_order(read), expected) << read;
-    EXPECT_EQ(reversed("بَچّه"), "هچّبَ");
+    // as the words of a right-to-left level are reversed
+    EXPECT_EQ(with_joined_letters(reversed("بَچّه")), "\uFEEA\u0651\uFB7D\u064E\uFE91");
 }
 
 }  // namespace we

@@ -35,8 +35,9 @@ std::string fault_of_text(const std::string& text, bool right_to_left) {
     const auto drawn = to_code_points(with_joined_letters(text));
     for (std::size_t index = 0; index < drawn.size(); ++index) {
         const bool spacing_mark = drawn[index] >= U'\uFE70' && drawn[index] <= U'\uFE7F';
+        // Drawn left to right, a mark comes before the right-to-left letter that it hangs over.
         const bool stray_mark =
-            is_combining_mark(drawn[index]) && (index == 0 || drawn[index - 1] == U' ' || drawn[index - 1] == U'\n');
+            is_combining_mark(drawn[index]) && (index + 1 == drawn.size() || !is_right_to_left(drawn[index + 1]));
         if (spacing_mark || stray_mark) return "has a mark torn from its letter";
     }
     // A right-to-left language has a question mark of its own, and a Latin one reads backwards beside its words.

@@ -26,7 +26,7 @@ void build_solved_equation_reward(const menu_kit& kit) {
 }
 
 void build_new_series(const menu_kit& kit) {
-    const node panel = kit.dialog(kit.screens.new_pack_message, "NEW PACKS!", {});
+    const node panel = kit.dialog(kit.screens.new_pack_message, "NEW SERIES!", {});
     const node row = add_group(panel, "Button", dialog_layout::picture);
     for (const float x : {-306.f, -102.f, 102.f, 306.f})
         add_tile(row, "pack", {{x, 0}, {188, 200}}).set_fill(style::mist);
