@@ -85,12 +85,12 @@ TEST_F(languages, numbers_shown_take_the_digits_of_the_language_and_follow_its_c
     const node balance = root().add_child("balance");
     services().wallet.add_label(currency::gems, balance);
     services().wallet.change(currency::gems, 1234 - services().wallet.balance(currency::gems));
-    EXPECT_EQ(balance.text(), "1234");
+    EXPECT_EQ(balance.text(), "1,234");
     EXPECT_EQ(language.progress(0, 46), "0/46");
 
     language.set_language("farsi");
-    EXPECT_EQ(balance.text(), "۱۲۳۴");
-    EXPECT_EQ(language.number(2026), "۲۰۲۶");
+    EXPECT_EQ(balance.text(), "۱٬۲۳۴");
+    EXPECT_EQ(language.number(25800), "۲۵٬۸۰۰");
     EXPECT_EQ(language.digits("2026/12/28"), "۲۰۲۶/۱۲/۲۸");
     EXPECT_EQ(language.caption("Level {0}", {12}), fill_in(to_display_order("مرحله {0}"), {"۱۲"}));
     // A slash would read as a fraction.
