@@ -90,7 +90,7 @@ bool reads_in_a_row(node object) {
 }
 
 /// Rows that stand the same way in every language: pieces of one picture.
-constexpr std::string_view unmirrored[] = {"/equation_zoom "};
+constexpr std::string_view unmirrored[] = {"/equation_zoom ", "tile_puzz_packs 0/one_picture 0/tiles "};
 
 std::vector<scene_places> places_in_tour(const driver_options& options, const char* language) {
     std::vector<scene_places> scenes;

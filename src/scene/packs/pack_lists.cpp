@@ -119,9 +119,8 @@ void build_tiles(game_services& services, scene_parts& parts) {
     for (std::size_t piece = 0; piece < style::block_colours.size(); ++piece) {
         tiles.children()[piece].set_fill(style::block_colours[piece]);
     }
-    // Read from the right, the pieces still come first.
+    // Read from the right, the pieces still come first. They keep their order, for they make a picture.
     mirror_places(services.language, one_picture.children());
-    lay_out_in_reading_order(services.language, {tiles});
 }
 
 void add_mixed_panels(node one_picture, game_language& language) {
