@@ -7,10 +7,10 @@
 #include <set>
 
 #include "engine/stage.h"
-#include "platform/rtl_text.h"
 #include "play/play_test.h"
 #include "playtest/targets.h"
 #include "scene/style.h"
+#include "support/drawn_text.h"
 
 namespace we {
 namespace {
@@ -31,21 +31,6 @@ std::string fault_of(node button) {
     return off_canvas ? "reaches off the canvas" : "";
 }
 
-/// What is wrong with a label's text as it is drawn; nothing if it is fine.
-std::string fault_of_text(const std::string& text, bool right_to_left) {
-    const auto drawn = to_code_points(with_joined_letters(text));
-    for (std::size_t index = 0; index < drawn.size(); ++index) {
-        const bool spacing_mark = drawn[index] >= U'\uFE70' && drawn[index] <= U'\uFE7F';
-        // Drawn left to right, a mark comes before the right-to-left letter that it hangs over.
-        const bool stray_mark =
-            is_combining_mark(drawn[index]) && (index + 1 == drawn.size() || !is_right_to_left(drawn[index + 1]));
-        if (spacing_mark || stray_mark) return "has a mark torn from its letter";
-    }
-    // A right-to-left language has a question mark of its own, and a Latin one reads backwards beside its words.
-    if (right_to_left && std::ranges::find(drawn, U'?') != drawn.end()) return "has a Latin question mark";
-    return "";
-}
-
 struct tour : play_test, testing::WithParamInterface<const char*> {};
 
 TEST_P(tour, shows_every_screen_and_popup_and_each_button_is_easy_to_hit_and_each_text_whole) {
@@ -55,7 +40,7 @@ TEST_P(tour, shows_every_screen_and_popup_and_each_button_is_easy_to_hit_and_eac
         for (const node& object : shown_objects(shown_game.root())) {
             const auto fault = object.tappable() ? fault_of(object) : "";
             if (!fault.empty()) faults.insert(fmt::format("{}: {} {}", scene, object.path(), fault));
-            const auto text_fault = fault_of_text(object.text(), shown_game.services().language.rtl());
+            const auto text_fault = test::fault_of_drawn_text(object.text(), shown_game.services().language.rtl());
             if (!text_fault.empty()) faults.insert(fmt::format("{}: {} {}", scene, object.path(), text_fault));
         }
     });
