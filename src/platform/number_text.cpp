@@ -106,7 +106,8 @@ std::string number_writer::number(long long value) const {
     // Groups from the right: the last of `group_` digits, each before it of `other_groups_`.
     std::vector<std::string_view> groups;
     std::size_t end = whole.size();
-    const bool grouped = group_ > 0 && whole.size() >= static_cast<std::size_t>(group_ + least_digits_);
+    const bool grouped =
+        group_ > 0 && whole.size() >= static_cast<std::size_t>(group_) + static_cast<std::size_t>(least_digits_);
     for (std::size_t size = group_; grouped && end > size; size = other_groups_) {
         groups.insert(groups.begin(), whole.substr(end - size, size));
         end -= size;

@@ -92,7 +92,7 @@ std::vector<piece> reordered(const std::vector<piece>& pieces) {
         if (!runs_leftwards || !one_letter) continue;
         text[0] = u_charMirror(static_cast<UChar32>(text[0]));
         // Drawn left to right, a right-to-left letter's marks come first: the font hangs them over what follows.
-        std::ranges::rotate(text, text.begin() + 1);
+        std::rotate(text.begin(), text.begin() + 1, text.end());
     }
     return shown;
 }
