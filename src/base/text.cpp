@@ -1,6 +1,7 @@
 #include "base/text.h"
 
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
@@ -51,6 +52,11 @@ std::string to_utf8(std::u32string_view code_points) {
 
 int code_point_count(std::string_view text) {
     return static_cast<int>(to_code_points(text).size());
+}
+
+bool is_combining_mark(char32_t code_point) {
+    const auto type = u_charType(static_cast<UChar32>(code_point));
+    return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
 }
 
 std::string reversed(std::string_view text) {

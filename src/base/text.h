@@ -16,6 +16,10 @@ std::string to_utf8(std::u32string_view code_points);
 std::string to_utf8(char32_t code_point);
 
 int code_point_count(std::string_view text);
+/// A mark drawn on a letter, such as a kasra or a tashdid. It follows its letter in reading order.
+bool is_combining_mark(char32_t code_point);
+/// Marks then stand before their letters, which is where a line drawn left to right wants those of right-to-left
+/// letters.
 std::string reversed(std::string_view text);
 std::string to_upper(std::string_view text);
 std::string to_lower(std::string_view text);

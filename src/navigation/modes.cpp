@@ -54,17 +54,17 @@ struct mode_for_sale {
     std::string_view key;  ///< `game_mode_for_unlock`
     game_mode flag;
     int remote_values::*price;
-    std::string_view label;
+    std::string_view label;  ///< the title of the button that chose it
     std::string_view action;
 };
 
 constexpr mode_for_sale modes_for_sale[] = {
-    {"icon", game_mode::a_clue_icon, &remote_values::gem_a_clue_icon, "a clue icon mode", "a clue icon levels"},
-    {"photo", game_mode::a_clue_photo, &remote_values::gem_a_clue_photo, "a clue photo mode", "a clue photo levels"},
-    {"word", game_mode::make_a_word, &remote_values::gem_pic_eq, "(pic+?=pic) mode", "word"},
-    {"diverse", game_mode::no_topic, &remote_values::gem_no_topic, "no topic mode", "master"},
-    {"others", game_mode::others, &remote_values::gem_others, "others", "others"},
-    {"topiced", game_mode::topiced, &remote_values::gem_topiced, "topiced mode", "= only packs"},
+    {"icon", game_mode::a_clue_icon, &remote_values::gem_a_clue_icon, "ICON CLUE", "a clue icon levels"},
+    {"photo", game_mode::a_clue_photo, &remote_values::gem_a_clue_photo, "PHOTO CLUE", "a clue photo levels"},
+    {"word", game_mode::make_a_word, &remote_values::gem_pic_eq, "MAKE A WORD", "word"},
+    {"diverse", game_mode::no_topic, &remote_values::gem_no_topic, "NO TOPIC", "master"},
+    {"others", game_mode::others, &remote_values::gem_others, "MISCELLANEOUS", "others"},
+    {"topiced", game_mode::topiced, &remote_values::gem_topiced, "W+O+R+D TOTAL", "= only packs"},
 };
 
 const mode_for_sale* find_for_sale(std::string_view name) {

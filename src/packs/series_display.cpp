@@ -64,7 +64,8 @@ void series_display::fill_item(node item, int series) const {
     const auto& language = services_.language;
     const bool unlocked = is_unlocked(series);
     show_topics(item.child("4 icons"), series);
-    item.child("Text =").set_text(numbered(language.text().word_for_pack, language.number(series), names_.rtl()));
+    // A language may name a series apart from a pack, where English calls both packs.
+    item.child("Text =").set_text(language.caption("PACK {0}", {series}));
     item.child("Text")
         .set_visible(unlocked)
         .set_font(language.text().font_of_subject_in_level_button)

@@ -6,12 +6,12 @@
 
 namespace we {
 
-/// Numbers in the digits that a language writes them with, from the locale data of ICU: "۴۶" in Farsi, "46" in
-/// English. The numbers shown are counts without grouping, so the locale's digits are all that a full number format
-/// would add, at a megabyte less of locale data.
+/// Numbers as a language writes them, from the locale data of ICU: "۲۵٬۸۰۰" in Farsi, "25,800" in English. It takes
+/// the locale's digits, grouping separator and group sizes straight from that data, which is all that the whole
+/// numbers shown need of a number format, at a megabyte less of memory.
 class number_writer {
 public:
-    /// An empty or unknown locale writes 0 to 9.
+    /// An empty or unknown locale writes 0 to 9, grouped by threes with commas.
     explicit number_writer(const std::string& locale);
 
     std::string number(long long value) const;
@@ -20,6 +20,10 @@ public:
 
 private:
     std::array<std::string, 10> digits_;
+    std::string separator_ = ",";
+    int group_ = 3;         ///< the digits of the last group
+    int other_groups_ = 3;  ///< of each group before it, which differs in some languages
+    int least_digits_ = 1;  ///< that the first group must have, or nothing is grouped
 };
 
 }  // namespace we

@@ -17,7 +17,7 @@ namespace {
 constexpr char16_t neutral_object = u'\uFFFC';
 constexpr char32_t farsi_zero = U'\u06F0';
 
-/// What moves as one when a line is reordered: a letter, a placeholder or a sprite tag.
+/// What moves as one when a line is reordered: a letter with its marks, a placeholder or a sprite tag.
 struct piece {
     std::u32string text;
     char16_t behaves_as;
@@ -35,7 +35,10 @@ bool is_digit(char32_t letter) {
 piece leading_piece(std::u32string_view text) {
     const bool placeholder = text.size() >= 3 && text[0] == U'{' && is_digit(text[1]) && text[2] == U'}';
     if (placeholder) return {std::u32string(text.substr(0, 3)), u'0'};
-    return {{text[0]}, text[0] <= 0xFFFF ? static_cast<char16_t>(text[0]) : neutral_object};
+    std::size_t length = 1;
+    while (length < text.size() && is_combining_mark(text[length])) ++length;
+    return {std::u32string(text.substr(0, length)),
+            text[0] <= 0xFFFF ? static_cast<char16_t>(text[0]) : neutral_object};
 }
 
 /// `color_tags` are those open at the start of the line, and afterwards those open at its end.
@@ -85,7 +88,11 @@ std::vector<piece> reordered(const std::vector<piece>& pieces) {
     for (const auto index : order) {
         auto& text = shown.emplace_back(pieces[index]).text;
         const bool runs_leftwards = ubidi_getLevelAt(bidi.getAlias(), index) % 2 == 1;
-        if (runs_leftwards && text.size() == 1) text[0] = u_charMirror(static_cast<UChar32>(text[0]));
+        const bool one_letter = text.size() == 1 || is_combining_mark(text[1]);
+        if (!runs_leftwards || !one_letter) continue;
+        text[0] = u_charMirror(static_cast<UChar32>(text[0]));
+        // Drawn left to right, a right-to-left letter's marks come first: the font hangs them over what follows.
+        std::rotate(text.begin(), text.begin() + 1, text.end());
     }
     return shown;
 }
@@ -115,14 +122,38 @@ bool is_right_to_left(char32_t letter) {
 
 std::string with_joined_letters(std::string_view text) {
     if (!has_right_to_left(text)) return std::string(text);
-    const auto apart = icu::UnicodeString::fromUTF8(text);
-    std::u16string joined(apart.length(), u'\0');
+    // Shaping would turn each mark into a spacing form of its own, so the marks are set aside and put back before the
+    // letters that they stood before. They take no part in joining.
+    std::u16string letters;
+    std::vector<std::u16string> marks_before(1);
+    for (const char32_t letter : to_code_points(text)) {
+        const icu::UnicodeString unit(static_cast<UChar32>(letter));
+        const std::u16string_view units(unit.getBuffer(), static_cast<std::size_t>(unit.length()));
+        if (is_combining_mark(letter)) {
+            marks_before.back() += units;
+        } else {
+            letters += units;
+            marks_before.resize(letters.size() + 1);
+        }
+    }
+
+    std::u16string joined(letters.size(), u'\0');
     UErrorCode status = U_ZERO_ERROR;
-    const int length = u_shapeArabic(apart.getBuffer(), apart.length(), joined.data(), apart.length(),
-                                     U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_VISUAL_LTR, &status);
+    // A lam-alef becomes one letter with a blank before it, so every other letter keeps its place.
+    u_shapeArabic(letters.data(), static_cast<int>(letters.size()), joined.data(), static_cast<int>(joined.size()),
+                  U_SHAPE_LETTERS_SHAPE | U_SHAPE_TEXT_DIRECTION_VISUAL_LTR | U_SHAPE_LENGTH_FIXED_SPACES_NEAR,
+                  &status);
     if (U_FAILURE(status)) return std::string(text);
-    std::string result;
-    return icu::UnicodeString(joined.data(), length).toUTF8String(result);
+
+    std::u16string result;
+    for (std::size_t index = 0; index < joined.size(); ++index) {
+        result += marks_before[index];
+        // The blank that a lam-alef leaves goes, and its marks go on to the ligature.
+        if (joined[index] != u' ' || letters[index] == u' ') result += joined[index];
+    }
+    result += marks_before.back();
+    std::string shown;
+    return icu::UnicodeString(result.data(), static_cast<int>(result.size())).toUTF8String(shown);
 }
 
 std::string to_display_order(std::string_view text) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "services/game_language.h"
+
 namespace we {
 
 struct heading_look {
@@ -44,7 +46,8 @@ node add_shelf(node heading, std::string_view name) {
 
 }  // namespace
 
-board_heading::board_heading(node screen, board_style style, bool with_clue) : style_(style) {
+board_heading::board_heading(node screen, const game_language& language, board_style style, bool with_clue)
+    : language_(&language), style_(style) {
     const node heading = add_group(screen, "heading", {.at = {0, board_ceiling}});
     if (with_clue) clue_ = add_group(heading, "clue", {});
     places_ = {.equation_1 = add_shelf(heading, "equation_1"),
@@ -91,7 +94,7 @@ void board_heading::arrange_shelves(const board_layout& layout, const heading_lo
         const vec2 half_steps{2 * (shelf % per_line) - (in_line - 1), -2 * line - 1};
         places_.place_for(shelf + 1, equations)
             .show()
-            .set_text(shelf < places_.equations.child_count() ? "" : "?")
+            .set_text(shelf < places_.equations.child_count() ? "" : language_->caption("?"))
             .set_size({look.shelf_width, pitch - shelf_gap})
             .set_anchored_position(vec2{0, top} + half_steps * step / 2.f);
     }

@@ -11,7 +11,7 @@ struct heading_look;
 /// that will be put away. They share out whatever height the level's grid leaves.
 class board_heading {
 public:
-    board_heading(node screen, board_style style, bool with_clue);
+    board_heading(node screen, const game_language& language, board_style style, bool with_clue);
 
     /// The clue hangs from this object, `clue_height` high at most.
     node clue() const { return clue_; }
@@ -24,6 +24,7 @@ public:
 private:
     void arrange_shelves(const board_layout& layout, const heading_look& look, float top, float pitch) const;
 
+    const game_language* language_;
     board_style style_;
     node clue_;
     solved_row_places places_;

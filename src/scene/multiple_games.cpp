@@ -56,7 +56,7 @@ void build_screen(game_services& services, scene_parts& parts, node screen, cons
     const bool jigsaw = profile.style == board_style::jigsaw;
     const bool with_clue = profile.clue != clue_form::none;
     const instructions& told = jigsaw ? for_jigsaws : with_clue ? for_words : for_equations;
-    const board_heading heading(screen, profile.style, with_clue);
+    const board_heading heading(screen, language, profile.style, with_clue);
 
     multiple_objects objects{.titles = add_level_titles(screen), .colours = style::block_colours};
     objects.status = add_status_texts(language, screen, told.usual, told.first_level);

@@ -5,12 +5,13 @@
 namespace we {
 
 void mirror_places(game_language& language, std::vector<node> placed) {
-    std::vector<vec2> left_to_right;
-    for (const node& each : placed) left_to_right.push_back(each.anchored_position());
+    std::vector<std::pair<vec2, float>> left_to_right;
+    for (const node& each : placed) left_to_right.emplace_back(each.anchored_position(), each.rotation());
     const auto place = [&language, placed = std::move(placed), left_to_right = std::move(left_to_right)] {
         const float side = language.rtl() ? -1 : 1;
         for (std::size_t index = 0; index < placed.size(); ++index) {
-            placed[index].set_anchored_position({side * left_to_right[index].x, left_to_right[index].y});
+            const auto& [position, rotation] = left_to_right[index];
+            placed[index].set_anchored_position({side * position.x, position.y}).set_rotation(side * rotation);
         }
     };
     place();

@@ -4,6 +4,7 @@
 #include "base/input_error.h"
 #include "base/log.h"
 #include "content/json_fields.h"
+#include "platform/date_text.h"
 #include "platform/rtl_text.h"
 #include "services/keys.h"
 
@@ -20,6 +21,7 @@ void describe(is_record<language_font_and_font_size> auto& record, auto&& field)
     field("flag", record.flag);
     field("rtl", record.rtl);
     field("locale", record.locale);
+    field("calendar", record.calendar);
 #define TEXT_FIELD(type, name) field(#name, record.name);
 #include "services/text_fields.def"
 }
@@ -92,6 +94,10 @@ std::string game_language::fill_in(std::string_view format, std::initializer_lis
         if (value.number) value.text = number(*value.number);
     }
     return we::fill_in(format, written);
+}
+
+std::string game_language::date(date_time day) const {
+    return to_display_order(written_date(day, current_->locale, current_->calendar));
 }
 
 node game_language::bind(node label, std::string english) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/date.h"
 #include "base/text.h"
 #include "engine/node.h"
 #include "platform/number_text.h"
@@ -22,7 +23,8 @@ struct language_font_and_font_size {
     std::string own_name;  ///< what its speakers call it
     picture flag;
     bool rtl = false;
-    std::string locale;  ///< whose digits numbers take, such as "fa"
+    std::string locale;    ///< whose digits and grouping numbers take, such as "fa"
+    std::string calendar;  ///< that dates are shown in, as ICU names it: "persian", "gregorian"
 #define TEXT_FIELD(type, name) type name{};
 #include "services/text_fields.def"
 };
@@ -56,8 +58,10 @@ public:
     std::string progress(int done, int all) const { return caption("{0}/{1}", {done, all}); }
     /// A number as the language writes it, for counters, prices and level numbers.
     std::string number(int value) const { return numbers_.number(value); }
-    /// The digits of a text such as a date as the language writes them. What is stored keeps 0 to 9.
+    /// The digits of a text such as a time as the language writes them. What is stored keeps 0 to 9.
     std::string digits(std::string_view text) const { return numbers_.digits(text); }
+    /// A day in the language's calendar, ready for a label. Stored keys keep the Gregorian year/month/day.
+    std::string date(date_time day) const;
     /// Gives the label that caption, now and after every change of language, in place of any bound before.
     node bind(node label, std::string english);
 

@@ -44,8 +44,10 @@ vec2 mirroring(bool rtl) {
 
 std::vector<node> build_part_grid(node container, node sample_square, const std::vector<level_part>& parts,
                                   const grid_geometry& grid, const part_lettering& lettering) {
-    const auto tiles =
-        place_tiles(container, sample_square, "part", grid.places, grid.cell, lettering, lettering.for_width);
+    // The first part stands where reading starts.
+    std::vector<vec2> places = grid.places;
+    for (vec2& place : places) place *= mirroring(lettering.rtl);
+    const auto tiles = place_tiles(container, sample_square, "part", places, grid.cell, lettering, lettering.for_width);
     for (std::size_t part = 0; part < tiles.size(); ++part) show_part(tiles[part], parts.at(part), lettering.rtl);
     return tiles;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
+
 namespace we {
 
 TEST(rtl_text, converts_reading_order_to_display_order) {
@@ -26,6 +28,31 @@ TEST(rtl_text, joins_reversed_letters_and_leaves_joined_ones) {
     EXPECT_EQ(with_joined_letters("لگ"), "\uFEDE\uFB94");
     const auto shown = to_display_order("سلام، بازی\u200Cهای پیچیده ژاله کلاه بالا");
     EXPECT_EQ(with_joined_letters(shown), shown);
+}
+
+TEST(rtl_text, marks_stay_on_their_letters) {
+    // kasra, fatha, damma, tashdid and the hamza of an ezafe
+    const std::string phrase = "حالتِ «بَچّهٔ» خُوب لاً";
+    const auto shown = to_code_points(to_display_order(phrase));
+    std::u32string marks;
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        EXPECT_FALSE(shown[index] >= U'\uFE70' && shown[index] <= U'\uFE7F') << "a mark as a letter of its own";
+        if (!is_combining_mark(shown[index])) continue;
+        marks += shown[index];
+        // drawn left to right, before the letter that it hangs over
+        EXPECT_TRUE(index + 1 < shown.size() && is_right_to_left(shown[index + 1]));
+    }
+    EXPECT_EQ(marks, U"\u064B\u064F\u0654\u0651\u064E\u0650");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"بِ", "\u0650\uFE8F"},
+        {"تِب", "\uFE90\u0650\uFE97"},
+        {"لاً", "\u064B\uFEFB"},
+        {"هٔ ب", "\uFE8F \u0654\uFEE9"},
+    };
+    for (const auto& [read, expected] : cases) EXPECT_EQ(to_display_order(read), expected) << read;
+    // as the words of a right-to-left level are reversed
+    EXPECT_EQ(with_joined_letters(reversed("بَچّه")), "\uFEEA\u0651\uFB7D\u064E\uFE91");
 }
 
 }  // namespace we

@@ -346,6 +346,15 @@ TEST_F(menu, a_mode_is_sold_once_and_only_to_who_can_pay) {
     EXPECT_EQ(shown(), "packs");
 }
 
+TEST_F(menu, a_mode_for_sale_is_named_as_the_button_that_chose_it) {
+    for (const char* language : {"english", "farsi"}) {
+        start_in(language, R"({"remote": {"gem_topiced": 23}})");
+        press({"modes_button", "word_equation_button", "go_to_select"});
+        EXPECT_THAT(text("unlock_with_gem/panel/message"), testing::HasSubstr(text("topic_shop_button/title")))
+            << language;
+    }
+}
+
 TEST_F(menu, clueword_is_the_word_mode_and_an_unknown_mode_costs_nothing) {
     start(R"({"remote": {"gem_pic_eq": 7}})");
     for (const auto& [mode, screen, gems_left] : {std::tuple{"chess", "main_menu", 20}, {"clueword", "packs__", 13}}) {

@@ -23,7 +23,7 @@ using shops = play_test;
 TEST_F(shops, a_coin_purchase_closes_the_shop_and_a_gem_purchase_leaves_its_own_open) {
     start(R"({"remote": {"coin_3": 2003}})");
     press("shop_button_1");
-    EXPECT_TRUE(game->find("text:2003"));
+    EXPECT_TRUE(game->find("text:2,003"));
     press({"coins_00003", "purchase_confirm"});
     EXPECT_EQ(coins(), 2803);
     EXPECT_EQ(shown(), "main_menu");
@@ -53,7 +53,7 @@ TEST_F(shops, a_purchase_survives_closing_the_game_while_its_coins_fly) {
     game->wait(2s);
     EXPECT_LT(coins(), 1550);
     start();
-    EXPECT_EQ(text("shop_button_1/amount"), "1550");
+    EXPECT_EQ(text("shop_button_1/amount"), "1,550");
 }
 
 TEST_F(shops, watched_videos_pay_and_skipped_ones_do_not) {

@@ -1,4 +1,5 @@
 #include "games/single/equation_game.h"
+#include "platform/rtl_text.h"
 #include "play/board_test.h"
 
 namespace we {
@@ -351,11 +352,19 @@ TEST_F(single_games, the_daily_puzzle_guides_a_beginner_on_the_first_day_only) {
     EXPECT_TRUE(game->find("hint_button_add"));
 }
 
+TEST_F(single_games, the_daily_date_is_shown_in_the_calendar_of_the_language_and_kept_in_the_gregorian_one) {
+    start_in("farsi");
+    complete_mixed_levels(11);
+    press("daily_puzzle_button");
+    EXPECT_EQ(text("title_pack_name"), to_display_order("۲۰ اسفند ۱۴۰۳"));
+    EXPECT_TRUE(services().keys.daily_started({2025, 3, 10}).get());
+}
+
 TEST_F(single_games, the_daily_puzzle_pays_once_a_date_and_stays_on_its_screen) {
     complete_mixed_levels(11);
     const int before = coins();
     press("daily_puzzle_button");
-    EXPECT_EQ(text("title_pack_name"), "2025/3/10");
+    EXPECT_EQ(text("title_pack_name"), "March 10, 2025");
     EXPECT_EQ(text("reward/Text"), "+150");
     buy_remove_hint();
     EXPECT_EQ(parts_in_use(), 6);
@@ -372,7 +381,7 @@ TEST_F(single_games, the_daily_puzzle_pays_once_a_date_and_stays_on_its_screen) 
     back();
     press({"daily_puzzle_button", "play_again_button"});
     EXPECT_FALSE(game->find("reward"));
-    EXPECT_EQ(text("title_pack_name_2"), "2025/3/10");
+    EXPECT_EQ(text("title_pack_name_2"), "March 10, 2025");
     EXPECT_EQ(parts_in_use(), 0);
     EXPECT_EQ(game->find("hint_button_add").opacity(), 1);
     game->solve();

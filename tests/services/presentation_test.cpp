@@ -4,6 +4,7 @@
 #include "platform/rtl_text.h"
 #include "services/shop_controller.h"
 #include "services_fixture.h"
+#include "support/drawn_text.h"
 
 namespace we {
 namespace {
@@ -80,17 +81,41 @@ TEST_F(languages, bound_labels_follow_the_choice_and_it_is_restored) {
     EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Untranslated {0}")));
 }
 
+TEST(language_files, every_text_is_drawn_whole_in_its_language) {
+    std::vector<std::string> faults;
+    const auto check = [&](const std::filesystem::path& file, const json& value, bool right_to_left,
+                           auto& self) -> void {
+        if (value.is_string()) {
+            const auto fault = test::fault_of_drawn_text(to_display_order(value.get<std::string>()), right_to_left);
+            if (!fault.empty()) faults.push_back(file.filename().string() + ": " + value.dump() + " " + fault);
+        }
+        if (!value.is_structured()) return;
+        for (const auto& member : value) self(file, member, right_to_left, self);
+    };
+    const auto folder = test::shipped_assets() / "languages";
+    for (const auto& record_file : files_below(folder, ".json")) {
+        if (record_file.parent_path() != folder) continue;
+        const json record = json::parse(read_file(record_file));
+        const bool right_to_left = record.at("rtl").get<bool>();
+        check(record_file, record, right_to_left, check);
+        for (const auto& file : files_below(folder / record_file.stem(), ".json")) {
+            check(file, json::parse(read_file(file)), right_to_left, check);
+        }
+    }
+    EXPECT_THAT(faults, IsEmpty());
+}
+
 TEST_F(languages, numbers_shown_take_the_digits_of_the_language_and_follow_its_change) {
     auto& language = services().language;
     const node balance = root().add_child("balance");
     services().wallet.add_label(currency::gems, balance);
     services().wallet.change(currency::gems, 1234 - services().wallet.balance(currency::gems));
-    EXPECT_EQ(balance.text(), "1234");
+    EXPECT_EQ(balance.text(), "1,234");
     EXPECT_EQ(language.progress(0, 46), "0/46");
 
     language.set_language("farsi");
-    EXPECT_EQ(balance.text(), "۱۲۳۴");
-    EXPECT_EQ(language.number(2026), "۲۰۲۶");
+    EXPECT_EQ(balance.text(), "۱٬۲۳۴");
+    EXPECT_EQ(language.number(25800), "۲۵٬۸۰۰");
     EXPECT_EQ(language.digits("2026/12/28"), "۲۰۲۶/۱۲/۲۸");
     EXPECT_EQ(language.caption("Level {0}", {12}), fill_in(to_display_order("مرحله {0}"), {"۱۲"}));
     // A slash would read as a fraction.

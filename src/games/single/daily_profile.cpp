@@ -38,8 +38,7 @@ void open(const level_in_play& game) {
     const bool paid = daily_reward(game).get();
     const game_language& language = game.services.language;
     const font face = language.text().font_of_subject_of_level_and_level_number;
-    // Shown as it is kept: year/month/day of the Gregorian calendar, in the language's digits.
-    const std::string day = language.digits(date_key(game.today));
+    const std::string day = language.date(game.today);
     objects.titles.title_pack_name.set_font(face).set_text(day).set_visible(!paid);
     objects.title_pack_name_2.set_font(face).set_text(day).set_visible(paid);
     objects.reward.set_visible(!paid).child("Text").set_text(

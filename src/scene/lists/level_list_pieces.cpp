@@ -2,6 +2,7 @@
 
 #include "levels/level_item.h"
 #include "scene/list_furniture.h"
+#include "scene/reading_direction.h"
 #include "services/game_language.h"
 
 namespace we {
@@ -30,7 +31,7 @@ node add_word_marks(node holder, vec2 at) {
 }
 
 /// One to five pictures in the room of one.
-void add_icon_groups(node item, vec2 at) {
+void add_icon_groups(node item, vec2 at, game_language& language) {
     struct arrangement {
         float side;
         int columns;
@@ -42,6 +43,7 @@ void add_icon_groups(node item, vec2 at) {
         for (int icon = 0; icon < count; ++icon) add_picture(group, "icon", {});
         const grid_layout rule{.cell = vec2{side}, .spacing = {8, 4}, .columns = columns, .center_last_row = true};
         group.set_layout(rule).lay_out_now().enable_layout(false);
+        mirror_places(language, group.children());
     }
 }
 
@@ -75,10 +77,10 @@ node add_level_item_template(node screen, game_language& language) {
     const frame caption{{0, -104}, {280, 56}};
 
     for (const auto* name : {"Image", "picture", "one picture"}) add_picture(item, name, middle);
-    add_icon_groups(item, middle.at);
+    add_icon_groups(item, middle.at, language);
     add_label(item, "clue", {middle.at, {270, 190}}, style::body, style::violet);
     add_label(item, "Text clue", {{0, 6}, {270, 250}}, style::body);
-    add_label(item, "sign", middle, 150, style::orange).set_text("?");
+    language.bind(add_label(item, "sign", middle, 150, style::orange), "?");
     for (const auto* name : {"Text", "Text =", "Text one picture"}) add_label(item, name, caption, style::detail);
 
     add_icon(item, "Lock", middle.at, 130, icon::lock, style::faint_ink);
@@ -100,10 +102,14 @@ pass_pack_view add_pass_pack_panel(node screen, game_language& language) {
     const auto add_offer = [&](const char* name, float x, color fill, const char* symbol, const char* amount_name) {
         const node button = add_button(panel, name, {{x, 14}, {310, 140}}, fill);
         add_picture(button, "Image", {{-84, 7}, vec2{80}}, symbol);
-        return button.child("Text").set_name(amount_name).set_size({160, 100}).set_anchored_position({48, 7});
+        const node amount =
+            button.child("Text").set_name(amount_name).set_size({160, 100}).set_anchored_position({48, 7});
+        mirror_places(language, button.children());
+        return amount;
     };
     const node price = add_offer("pass_pack_with_coin_button", 0, style::teal, "ui coin", "amount");
     const node videos = add_offer("pass_pack_with_ad_button", 335, style::violet, "ui video", "pass_pack_ads_count");
+    mirror_places(language, panel.children());
     return {panel.hide(), price.parent(), videos.parent(), videos};
 }
 

@@ -4,6 +4,7 @@
 #include "levels/mode_buttons.h"
 #include "scene/list_furniture.h"
 #include "scene/lists/level_list_pieces.h"
+#include "scene/reading_direction.h"
 #include "scene/scene_parts.h"
 #include "services/game_services.h"
 
@@ -54,12 +55,14 @@ mode_buttons_view add_mode_buttons(node screen, game_language& language, float c
         language.bind(button.child("Text"), caption);
         return button;
     };
-    return {
+    const mode_buttons_view view{
         .screen = screen,
         .leaderboard_button = add_icon_button(screen, "leaderboard_button", {440, counter_y}, icon::bar_chart),
         .classified_button = beside_play("classified_button", -400, style::teal, icon::grid, "TOPICS"),
         .daily_puzzle_button_2 = beside_play("daily_puzzle_button_2", 400, style::violet, icon::calendar, "DAILY"),
     };
+    mirror_places(language, {view.leaderboard_button, view.classified_button, view.daily_puzzle_button_2});
+    return view;
 }
 
 void build_mode_levels(game_services& services, scene_parts& parts, node screen, const level_list_profile& profile) {

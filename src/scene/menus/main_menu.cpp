@@ -57,10 +57,12 @@ void add_bottom_row(const menu_kit& kit) {
     kit.controller.set_bottom_panels({.down_bg = {tint}, .orange = style::orange, .blue = style::teal});
 
     float x = -step * (std::size(buttons) - 1) / 2;
+    std::vector<node> row;
     for (const auto& [name, shape] : buttons) {
-        kit.controller.bind(add_icon_button(menu, name, {x, row_y}, shape));
+        row.push_back(kit.controller.bind(add_icon_button(menu, name, {x, row_y}, shape)));
         x += step;
     }
+    mirror_places(kit.services.language, std::move(row));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "scene/menus/menu_kit.h"
 
+#include "scene/reading_direction.h"
+
 namespace we {
 namespace {
 
@@ -38,7 +40,7 @@ node menu_kit::panel(node popup, vec2 size, std::string title) const {
     const node made = add_popup_panel(popup, size);
     const node label = never_wrap(made.child("title"));
     if (!title.empty()) services.language.bind(label, std::move(title));
-    controller.bind(add_close_button(made));
+    mirror_places(services.language, {controller.bind(add_close_button(made))});
     return made;
 }
 

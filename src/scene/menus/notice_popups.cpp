@@ -1,6 +1,7 @@
 #include <span>
 
 #include "scene/menus/menu_kit.h"
+#include "scene/reading_direction.h"
 
 // The popups that only tell or ask something.
 namespace we {
@@ -80,8 +81,10 @@ void build_notice(const menu_kit& kit, const notice& row) {
         return;
     }
     const float y = button_rise - size.y / 2;
-    kit.button(panel, row.decline.button, {{-half_button_x, y}, half_button}, style::teal, row.decline.caption);
-    kit.button(panel, row.accept.button, {{half_button_x, y}, half_button}, style::orange, row.accept.caption);
+    mirror_places(
+        kit.services.language,
+        {kit.button(panel, row.decline.button, {{-half_button_x, y}, half_button}, style::teal, row.decline.caption),
+         kit.button(panel, row.accept.button, {{half_button_x, y}, half_button}, style::orange, row.accept.caption)});
 }
 
 struct paragraph {

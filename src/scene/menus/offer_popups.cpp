@@ -1,4 +1,5 @@
 #include "scene/menus/menu_kit.h"
+#include "scene/reading_direction.h"
 
 // The popups that sell something for coins, gems or a video.
 namespace we {
@@ -31,10 +32,11 @@ node add_price(const menu_kit& kit, node panel, std::string_view name, float x, 
 void add_coins_or_video(const menu_kit& kit, node panel, std::string_view coin_button, std::string_view video_button,
                         std::string english) {
     add_price(kit, panel, "coin amount", 0, coin_button, style::orange, std::move(english));
-    add_group(panel, "coin amount fake", {{-half_button_x, price_y}});
+    const node beside_video = add_group(panel, "coin amount fake", {{-half_button_x, price_y}});
     add_group(panel, "coin amount fake alone", {{0, price_y}});
     const node video = add_price(kit, panel, "watch video", half_button_x, video_button, style::teal, "WATCH");
     kit.services.language.bind(video.hide(), "FREE");
+    mirror_places(kit.services.language, {beside_video, video});
 }
 
 void build_equation_hints(const menu_kit& kit) {
@@ -53,8 +55,9 @@ void build_equation_hints(const menu_kit& kit) {
     add_coins_or_video(kit, remove, "hint_button_remove", "hint_button_remove_with_ad", "REMOVE");
 
     const node pass = kit.dialog(kit.screens.request_for_hint_equation_pass, "PASS", "ui rocket");
-    add_price(kit, pass, "coin amount", -half_button_x, "hint_button_pass", style::orange, "PASS");
-    add_price(kit, pass, "gem amount", half_button_x, "hint_button_pass_gem", style::violet, "PASS");
+    mirror_places(kit.services.language,
+                  {add_price(kit, pass, "coin amount", -half_button_x, "hint_button_pass", style::orange, "PASS"),
+                   add_price(kit, pass, "gem amount", half_button_x, "hint_button_pass_gem", style::violet, "PASS")});
 }
 
 void build_picture_word_hints(const menu_kit& kit) {

@@ -1,4 +1,5 @@
 #include "scene/menus/menu_kit.h"
+#include "scene/reading_direction.h"
 
 namespace we {
 namespace {
@@ -26,10 +27,11 @@ void build_solved_equation_reward(const menu_kit& kit) {
 }
 
 void build_new_series(const menu_kit& kit) {
-    const node panel = kit.dialog(kit.screens.new_pack_message, "NEW PACKS!", {});
+    const node panel = kit.dialog(kit.screens.new_pack_message, "NEW SERIES!", {});
     const node row = add_group(panel, "Button", dialog_layout::picture);
     for (const float x : {-306.f, -102.f, 102.f, 306.f})
         add_tile(row, "pack", {{x, 0}, {188, 200}}).set_fill(style::mist);
+    mirror_places(kit.services.language, row.children());
     kit.answer(panel, "new_pack_ok", "OK");
 }
 
@@ -37,11 +39,13 @@ void build_gift(const menu_kit& kit) {
     const node panel = kit.panel(kit.screens.gift_panel, {960, 760}, "DAILY GIFT");
     kit.text(panel, "message", {{0, 170}, {840, 110}}, style::body, "Pick one of the gifts!");
     float x = -290;
+    std::vector<node> gifts;
     for (const char* name : {"gift_1_btn", "gift_2_btn", "gift_3_btn"}) {
-        add_picture(kit.card(panel, name, {{x, -110}, {266, 320}}, style::cream), "Image", {{0, 6}, vec2{200}},
-                    "ui gift");
+        gifts.push_back(kit.card(panel, name, {{x, -110}, {266, 320}}, style::cream));
+        add_picture(gifts.back(), "Image", {{0, 6}, vec2{200}}, "ui gift");
         x += 290;
     }
+    mirror_places(kit.services.language, std::move(gifts));
 }
 
 }  // namespace

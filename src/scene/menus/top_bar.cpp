@@ -32,7 +32,10 @@ node add_counter(const menu_kit& kit, std::string_view name, float x, float widt
     kit.services.wallet.add_label(kind, amount);
     const node plus = add_box(pill, "plus", {{width / 2 - 54, 0}, vec2{54}}, {.fill = style::green, .radius = 27});
     add_icon(plus, "icon", {0, 0}, 44, icon::add, style::white);
-    return add_picture(pill, "Image", {{62 - width / 2, 0}, vec2{72}}, kind == currency::coins ? "ui coin" : "ui gem");
+    const node icon =
+        add_picture(pill, "Image", {{62 - width / 2, 0}, vec2{72}}, kind == currency::coins ? "ui coin" : "ui gem");
+    mirror_places(kit.services.language, pill.children());
+    return icon;
 }
 
 }  // namespace

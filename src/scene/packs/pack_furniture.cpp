@@ -63,6 +63,11 @@ pack_browser_objects add_pack_browser(node screen, game_language& language, cons
     const node own_button = add_tab(screen, "own_button", -87);
     controls.insert(controls.end(), {play, all_button, own_button});
 
+    const node view_switch = add_view_switch(screen, language);
+    const node leaderboard =
+        add_icon_button(screen, "leaderboard_button", {448, tabs_y}, icon::bar_chart).set_size({120, 116});
+    mirror_places(language, {all_button, own_button, view_switch, leaderboard});
+
     std::vector<list_transitions::slide> slides{{content.parent(), {canvas_size.x, 0}}};
     for (const node& part : preview) slides.push_back({part, {-canvas_size.x, 0}});
     return {.screen = screen,
@@ -71,9 +76,8 @@ pack_browser_objects add_pack_browser(node screen, game_language& language, cons
             .play = play,
             .all_button = all_button,
             .own_button = own_button,
-            .hide_show_lock_packs = add_view_switch(screen, language),
-            .leaderboard_button =
-                add_icon_button(screen, "leaderboard_button", {448, tabs_y}, icon::bar_chart).set_size({120, 116}),
+            .hide_show_lock_packs = view_switch,
+            .leaderboard_button = leaderboard,
             .transitions = {std::move(controls), slides}};
 }
 

@@ -3,6 +3,7 @@
 #include "packs/topic_presenter.h"
 #include "scene/packs/pack_furniture.h"
 #include "scene/packs/pack_screens.h"
+#include "scene/reading_direction.h"
 #include "scene/scene_parts.h"
 #include "services/game_services.h"
 
@@ -40,6 +41,7 @@ node add_bonus_button(node screen, game_language& language) {
         add_button(screen, "go_to_bonus_button", {{0, pack_layout::action_y}, {640, 172}}, style::violet);
     add_picture(button, "gift", {{-236, 8}, vec2{104}}, "ui gift");
     language.bind(button.child("Text").set_size({440, 100}).set_anchored_position({56, 7}), "BONUS LEVEL");
+    mirror_places(language, button.children());
     return button;
 }
 
@@ -57,6 +59,7 @@ pack_list_objects add_pack_list(node screen, game_language& language, std::vecto
         .open_packs = add_line(screen, "open_packs", {{240, counters_y}, {460, 52}}, 38, style::soft_ink),
         .play_more = add_line(screen, "play_more", {{0, counters_y}, {1000, 52}}, 38, style::violet)};
     language.bind(preview.play_more, "PLAY MORE TO OPEN NEW PACKS");
+    mirror_places(language, {preview.completed_packs, preview.open_packs});
     more_controls.insert(more_controls.end(), {preview.go_to_bonus_button, preview.middle_text, preview.completed_packs,
                                                preview.open_packs, preview.play_more});
     auto browser =
@@ -95,10 +98,11 @@ void make_topic_list(game_services& services, scene_parts& parts, const pack_lis
 }
 
 void build_topics(game_services& services, scene_parts& parts) {
-    const auto objects =
-        add_pack_list(services.context.screens.packs, services.language,
-                      {add_shortcut(services, "daily_puzzle_button_2", -440, icon::calendar, "daily puzzle"),
-                       add_shortcut(services, "unclassified_button", 440, icon::grid, "unclassified")});
+    const std::vector<node> shortcuts{
+        add_shortcut(services, "daily_puzzle_button_2", -440, icon::calendar, "daily puzzle"),
+        add_shortcut(services, "unclassified_button", 440, icon::grid, "unclassified")};
+    mirror_places(services.language, shortcuts);
+    const auto objects = add_pack_list(services.context.screens.packs, services.language, shortcuts);
     make_topic_list(services, parts, topic_packs, look_of_topics, objects);
 }
 
@@ -115,9 +119,11 @@ void build_tiles(game_services& services, scene_parts& parts) {
     for (std::size_t piece = 0; piece < style::block_colours.size(); ++piece) {
         tiles.children()[piece].set_fill(style::block_colours[piece]);
     }
+    // Read from the right, the pieces still come first. They keep their order, for they make a picture.
+    mirror_places(services.language, one_picture.children());
 }
 
-void add_mixed_panels(node one_picture) {
+void add_mixed_panels(node one_picture, game_language& language) {
     const vec2 whole = pack_layout::preview.size;
     const auto add_tiles = [&](const char* name, frame where, vec2 tile, int count, int columns) {
         repeat_in_grid(add_tile(add_group(one_picture, name, where), "tile", {.size = tile}), count, columns, 14);
@@ -128,6 +134,8 @@ void add_mixed_panels(node one_picture) {
     add_tiles("master", {.size = whole}, {124, 128}, 21, 7);
     add_group(one_picture, "equation", {{0, 132}, {600, 120}});
     add_tiles("pro", {{0, -76}, {whole.x, 254}}, {116, 120}, 12, 6);
+    lay_out_in_reading_order(language,
+                             {one_picture.child("a clue"), one_picture.child("master"), one_picture.child("pro")});
 }
 
 void dress_mixed_item(node item) {
@@ -141,7 +149,7 @@ void dress_mixed_item(node item) {
     repeat_in_grid(add_line(clues, "clue", {.size = {180, 48}}, 36), 3, 1, 0);
 }
 
-node add_invitation(node screen) {
+node add_invitation(node screen, game_language& language) {
     const node invitation = add_line(screen, "title_subject_2", {{0, 440}, pack_layout::title.size}, 78);
     float x = -310;
     for (const char* name : {"ui picture sums", "ui jigsaw", "ui word"}) {
@@ -151,6 +159,7 @@ node add_invitation(node screen) {
             .set_picture(picture(name));
         x += 310;
     }
+    mirror_places(language, invitation.children());
     add_icon(invitation, "arrow", {0, -180}, 130, icon::expand_more, style::orange);
     return invitation;
 }
@@ -158,7 +167,7 @@ node add_invitation(node screen) {
 void build_mixed(game_services& services, scene_parts& parts) {
     const node screen = services.context.screens.packs__;
     const mixed_preview_objects mixed{
-        .title_subject_2 = add_invitation(screen),
+        .title_subject_2 = add_invitation(screen, services.language),
         .sample_square = add_tile(screen, "sample_square", {}).set_box(style::empty_slot).hide(),
         .sample_sign = add_group(screen, "sample_sign", {}).hide(),
         .pic_eq_icon = picture("ui picture sums"),
@@ -166,7 +175,7 @@ void build_mixed(game_services& services, scene_parts& parts) {
         .a_word_icon = picture("ui word")};
     add_line(mixed.sample_sign, "Text", {.size = vec2{80}}, style::heading);
     const auto objects = add_pack_list(screen, services.language, {mixed.title_subject_2});
-    add_mixed_panels(objects.preview.one_picture);
+    add_mixed_panels(objects.preview.one_picture, services.language);
     dress_mixed_item(objects.browser.item_template);
     parts.make<packs_display>(services, mixed_packs, objects.browser, objects.preview,
                               std::make_unique<mixed_presenter>(services, objects.preview, mixed));

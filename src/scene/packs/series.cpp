@@ -1,6 +1,7 @@
 #include "packs/series_display.h"
 #include "scene/packs/pack_furniture.h"
 #include "scene/packs/pack_screens.h"
+#include "scene/reading_direction.h"
 #include "scene/scene_parts.h"
 #include "services/game_services.h"
 
@@ -47,6 +48,7 @@ void build_series(game_services& services, scene_parts& parts) {
         .completed_levels = add_counter("completed_levels", {{0, 970}, {800, 52}}),
         .completed_packs = add_counter("completed_packs", {{-256, pack_layout::counters_y}, {500, 52}}),
         .open_packs = add_counter("open_packs", {{266, pack_layout::counters_y}, {480, 52}})};
+    mirror_places(services.language, {preview.completed_packs, preview.open_packs});
     const auto browser = add_pack_browser(
         screen, services.language,
         {preview.one_picture, preview.title_subject, preview.title_pack_name, preview.title_pack_details},

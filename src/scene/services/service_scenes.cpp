@@ -1,5 +1,6 @@
 #include "scene/services/service_scenes.h"
 
+#include "scene/reading_direction.h"
 #include "services/game_services.h"
 
 namespace we {
@@ -15,7 +16,9 @@ void build_service_scenes(game_services& services, scene_parts& parts) {
 node add_closable_panel(game_services& services, node popup, vec2 size, std::string title) {
     const node panel = add_popup_panel(popup, size);
     services.language.bind(panel.child("title"), std::move(title));
-    add_close_button(panel).on_tap([&context = services.context] { context.navigation->do_back(); });
+    const node close = add_close_button(panel);
+    close.on_tap([&context = services.context] { context.navigation->do_back(); });
+    mirror_places(services.language, {close});
     return panel;
 }
 

@@ -1,3 +1,4 @@
+#include "scene/reading_direction.h"
 #include "scene/services/service_scenes.h"
 #include "services/game_services.h"
 #include "services/shop_controller.h"
@@ -40,10 +41,13 @@ void build_shop(game_services& services, scene_parts& parts, node popup, const s
         const node row = add_row(panel, pack);
         add_heap(row, unit, pack);
         objects.packs[pack] = add_offer(services, row, profile.packs[pack].name, style::teal, "BUY");
+        mirror_places(services.language, row.children());
+        mirror_places(services.language, row.child("heap").children());
     }
     const node video_row = add_row(panel, packs_in_a_shop);
     add_picture(video_row, "picture", {{-305, 0}, {130, 130}}, "ui video");
     objects.video = add_offer(services, video_row, "reward_video_button", style::orange, "WATCH");
+    mirror_places(services.language, video_row.children());
     parts.make<shop_controller>(services, popup, profile, objects);
 }
 

@@ -1,5 +1,6 @@
 #include "scene/services/stand_in_overlays.h"
 
+#include "scene/reading_direction.h"
 #include "scene/services/service_scenes.h"
 #include "services/game_services.h"
 
@@ -70,10 +71,12 @@ void stand_in_overlays::build_purchase() {
                             "This is a test purchase,\nnothing is charged.");
     const node product = add_box(panel, "product", {{0, -35}, {520, 100}}, {.fill = style::mist, .radius = 50})
                              .set_label({.max_size = style::detail, .ink = style::soft_ink});
-    add_captioned_button(services_, panel, "purchase_cancel", {{-205, -240}, {380, 170}}, style::teal, "CANCEL")
-        .on_tap([this] { close(false); });
-    add_captioned_button(services_, panel, "purchase_confirm", {{205, -240}, {380, 170}}, style::orange, "CONFIRM")
-        .on_tap([this] { close(true); });
+    mirror_places(
+        services_.language,
+        {add_captioned_button(services_, panel, "purchase_cancel", {{-205, -240}, {380, 170}}, style::teal, "CANCEL")
+             .on_tap([this] { close(false); }),
+         add_captioned_button(services_, panel, "purchase_confirm", {{205, -240}, {380, 170}}, style::orange, "CONFIRM")
+             .on_tap([this] { close(true); })});
 
     services_.sheets.show_purchase = [this, product](const std::string& identifier, handler on_end) {
         product.set_text(identifier);
@@ -107,7 +110,8 @@ void stand_in_overlays::show_scores(const std::vector<board_score>& scores, cons
     scores_.destroy_children();
     const node panel = add_popup_panel(scores_, {950, top * 2});
     panel.child("title").set_text(language.caption(title));
-    add_close_button(panel).on_tap([this] { close(false); });
+    const node close_button = add_close_button(panel).on_tap([this] { close(false); });
+    if (language.rtl()) close_button.set_anchored_position(close_button.anchored_position() * vec2{-1, 1});
     add_picture(panel, "picture", {{0, top - 240}, {200, 200}}, "ui trophy");
     add_label(panel, "message", {{0, top - 425}, {830, 130}}, style::detail, style::soft_ink)
         .set_text(language.caption(message));

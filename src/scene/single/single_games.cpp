@@ -3,6 +3,7 @@
 #include "games/single/equation_game.h"
 #include "games/single/game_switch.h"
 #include "scene/game_furniture.h"
+#include "scene/reading_direction.h"
 #include "services/game_services.h"
 
 namespace we {
@@ -63,6 +64,7 @@ void build_daily_screen(game_services& services, scene_parts& parts) {
     objects.reward = add_pill(screen, "reward", {{0, badge_y}, {330, 112}});
     add_label(objects.reward, "Text", {{-42, 4}, {180, 84}}, 60);
     add_picture(objects.reward, "coin", {{98, 4}, vec2{76}}, "ui coin");
+    mirror_places(services.language, objects.reward.children());
 
     objects.parts_for_word_equation_fake_2 = add_slide_start(screen);
     services.context.games.daily = {objects.board.parts_for_word_equation.parent(),
