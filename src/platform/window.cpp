@@ -24,7 +24,6 @@ constexpr const char* title = "Word Equations";
 const picture icon{"game icon"};
 constexpr int icon_size = 128;
 constexpr float share_of_desktop = 0.9f;
-constexpr int smallest_height = 390;
 constexpr int usual_height = 975;
 constexpr float wheel_step = 160;  ///< canvas units for one notch
 
@@ -69,7 +68,7 @@ window_handle open_window(const sdl_subsystem& video) {
     window_handle opened(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!opened) throw sdl_error("cannot open a window");
-    const ivec2 smallest = frame_size_for(smallest_height);
+    const ivec2 smallest = frame_size_for(smallest_window_height);
     SDL_SetWindowMinimumSize(opened.get(), smallest.x, smallest.y);
     return opened;
 }
