@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <glm/common.hpp>
 #include <utility>
 
 #include "base/input_error.h"
@@ -32,10 +33,12 @@ ivec2 frame_inside(vec2 room) {
     return frame_size_for(static_cast<int>(std::min(room.y, (room.x + 0.49f) * canvas_size.y / canvas_size.x)));
 }
 
+/// Never below the smallest size, under which letters would be too small to read.
 ivec2 opening_size() {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return frame_size_for(usual_height);
-    return frame_inside(vec2(desktop.w, desktop.h) * share_of_desktop);
+    return glm::max(frame_inside(vec2(desktop.w, desktop.h) * share_of_desktop),
+                    frame_size_for(smallest_window_height));
 }
 
 /// Sets an environment variable that has no value yet, and takes it away again so that a browser opened from the game

@@ -37,7 +37,7 @@ TEST(window, takes_real_clicks_the_wheel_and_escape_also_after_a_resize) {
         }
         EXPECT_TRUE(done()) << actions;
     };
-    // The window opens 900 pixels high, and the canvas of the wide one has bars at its sides.
+    // On this display the window opens at its smallest size, and the canvas of the wide one has bars at its sides.
     act_until("mousemove --window %1 319 225 click 1", [&] { return taps == 1; });
     act_until("windowsize --sync %1 700 600 mousemove --window %1 424 150 click 1", [&] { return taps == 2; });
     act_until("mousemove --window %1 350 400 click 5", [&] { return content.anchored_position().y > 0; });
