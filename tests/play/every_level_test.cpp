@@ -2,10 +2,9 @@
 #include <set>
 
 #include "content/level_library.h"
-#include "platform/text_sizes.h"
-#include "platform/window.h"
 #include "play/answer_player.h"
 #include "play/play_test.h"
+#include "play/small_letters.h"
 #include "playtest/targets.h"
 
 namespace we {
@@ -27,7 +26,7 @@ struct every_level : play_test, testing::WithParamInterface<const char*> {
         SCOPED_TRACE(asset_name);
         const auto level = answers.find(asset_name);
         ASSERT_TRUE(level);
-        play_answers(*game, *level, [&] { find_small_letters(asset_name); });
+        play_answers(*game, *level, [&] { letters.look_at(game->root(), asset_name); });
         solved.insert(asset_name);
         close_popups();
     }
@@ -87,26 +86,13 @@ struct every_level : play_test, testing::WithParamInterface<const char*> {
         return words[2] == "single" ? "game" : nullptr;
     }
 
-    /// Letters that a player would squint at in the smallest window.
-    void find_small_letters(const std::string& asset_name) {
-        constexpr float smallest_text_pixels = 11;
-        for (const node& object : shown_objects(game->root())) {
-            const float pixels = letters.pixels(object, smallest_window_height);
-            if (pixels > 0 && pixels < smallest_text_pixels - 0.05f && seen_opacity(object) > 0) {
-                small_letters.insert(fmt::format("{}: {} \"{}\" is only {:.1f} px tall", asset_name, object.path(),
-                                                 object.text(), pixels));
-            }
-        }
-    }
-
     navigation_context& context() { return services().context; }
 
     /// The levels as they are stored, apart from the game's own copies, which it changes as it plays.
     level_library answers{test::shipped_assets()};
     std::set<std::string> solved;
     const picture_table pictures{test::shipped_assets()};
-    const text_sizes letters{pictures};
-    std::set<std::string> small_letters;
+    small_letters letters{pictures};
 };
 
 TEST_P(every_level, can_be_reached_and_solved_by_taps) {
@@ -143,7 +129,7 @@ TEST_P(every_level, can_be_reached_and_solved_by_taps) {
         }
     }
     EXPECT_THAT(missed, testing::IsEmpty());
-    EXPECT_EQ(join({small_letters.begin(), small_letters.end()}, "\n"), "");
+    EXPECT_EQ(letters.found(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(in, every_level, testing::Values("english", "farsi"),

@@ -6,9 +6,8 @@
 #include <set>
 
 #include "engine/stage.h"
-#include "platform/text_sizes.h"
-#include "platform/window.h"
 #include "play/play_test.h"
+#include "play/small_letters.h"
 #include "playtest/targets.h"
 #include "scene/style.h"
 
@@ -31,14 +30,11 @@ std::string fault_of(node button) {
     return off_canvas ? "reaches off the canvas" : "";
 }
 
-/// The smallest letters that read easily on a screen.
-constexpr float smallest_text_pixels = 11;
-
 struct tour : play_test, testing::WithParamInterface<const char*> {};
 
 TEST_P(tour, shows_every_screen_and_popup_and_each_button_is_easy_to_hit_and_each_text_easy_to_read) {
     const picture_table pictures(options.assets);
-    const text_sizes letters(pictures);
+    small_letters letters(pictures);
     std::set<std::string> faults;
     take_tour(options, GetParam(), [&](driver& shown_game, std::string_view scene) {
         if (shown_game.scene().busy()) return;
@@ -46,15 +42,10 @@ TEST_P(tour, shows_every_screen_and_popup_and_each_button_is_easy_to_hit_and_eac
             const auto fault = object.tappable() ? fault_of(object) : "";
             if (!fault.empty()) faults.insert(fmt::format("{}: {} {}", scene, object.path(), fault));
         }
-        for (const node& object : shown_objects(shown_game.root())) {
-            const float pixels = letters.pixels(object, smallest_window_height);
-            if (pixels > 0 && pixels < smallest_text_pixels - 0.05f && seen_opacity(object) > 0) {
-                faults.insert(
-                    fmt::format("{}: {} \"{}\" is only {:.1f} px tall", scene, object.path(), object.text(), pixels));
-            }
-        }
+        letters.look_at(shown_game.root(), scene);
     });
     EXPECT_EQ(join({faults.begin(), faults.end()}, "\n"), "");
+    EXPECT_EQ(letters.found(), "");
     // The tour's last leg starts on a store that it spoilt itself.
     EXPECT_EQ(std::erase_if(log.problems,
                             [](const std::string& line) { return line.find("is damaged") != std::string::npos; }),
