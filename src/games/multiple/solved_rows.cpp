@@ -8,12 +8,16 @@
 namespace we {
 namespace {
 
-/// The row is about to shrink, so its letters take more of their squares.
+/// The row is about to shrink, so its letters take more of their squares, though not so much that the tallest letters
+/// of a script touch a square's edges.
 void enlarge_letters(node row) {
     constexpr float enlargement = 1.35f;
+    constexpr float most_per_height = 0.42f;
     for (const node& square : row.children()) {
         const node text = square.child("Text");
-        text.set_max_text_size(text.label_look().max_size * enlargement);
+        const float enlarged = text.label_look().max_size * enlargement;
+        const bool sign = square.name() == "sign";
+        text.set_max_text_size(sign ? enlarged : std::min(enlarged, most_per_height * square.size().y));
     }
 }
 
