@@ -5,15 +5,23 @@ JOBS ?= $(shell nproc)
 # still builds where a newer compiler warns.
 PRESET ?= release
 
-.PHONY: run build test tsan soak bench screenshots levels packages format check-format tidy clean
+# Each target installs the package lists (packages/) that it needs.
+install_packages = @scripts/install-packages play
 
-run: packages
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target word-equations
+.PHONY: run game build test tsan soak bench screenshots levels format check-format tidy clean
+
+run: game
 	build/word-equations
 
-build: packages
-	cmake --preset $(PRESET)
+# Everything that `cmake --install build` puts in place, and nothing that only tests need.
+game:
+	$(install_packages)
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target installable
+
+build:
+	$(install_packages) authoring test
+	cmake --preset $(PRESET) -DWITH_TESTS=ON
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
 test: build
@@ -23,43 +31,48 @@ test: build
 	ctest --preset sanitize -j $(JOBS)
 
 # The paint worker, the log from two threads and the real window under ThreadSanitizer.
-tsan: packages
+tsan:
+	$(install_packages) test
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
 	ctest --preset tsan -j $(JOBS)
 
 # The random tests at their full size. SOAK_SEED=N tries other seeds.
 soak: tsan
+	$(install_packages) authoring test
 	cmake --preset sanitize
 	cmake --build --preset sanitize -j $(JOBS)
 	SOAK_PERCENT=100 ctest --preset sanitize -j $(JOBS) --timeout 7200 --tests-regex soak
 
-bench: packages
-	cmake --preset release
+bench:
+	$(install_packages) authoring test
+	cmake --preset release -DWITH_TESTS=ON
 	cmake --build --preset release -j $(JOBS) --target speed-bench
 	build/bench/speed-bench
 
-screenshots: packages
+screenshots:
+	$(install_packages)
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target playtest
 	rm -rf build/screenshots
 	build/playtest --screenshots build/screenshots
 
-levels: packages
+levels:
+	$(install_packages) authoring
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target level-tool
 	authoring/make_levels.py build/level-tool
 
-packages:
-	@scripts/install-packages
-
 format:
+	@scripts/install-packages format
 	@clang-format -i $(SOURCES)
 
-check-format: packages
+check-format:
+	@scripts/install-packages format
 	@clang-format --dry-run --Werror $(SOURCES)
 
-tidy: packages
+tidy:
+	$(install_packages) authoring test tidy
 	cmake --preset debug
 	find src desktop -name '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p build/debug --quiet --extra-arg=-Wno-unknown-warning-option
 

@@ -2,30 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "platform/desktop_device.h"
 
 namespace we {
-namespace {
-
-namespace fs = std::filesystem;
-
-/// An installed game has its assets in share/ beside bin/; a built one in the checkout above the build folder.
-fs::path default_assets() {
-    std::error_code ignored;
-    const auto program_folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
-    for (const char* way : {"../share/word-equations", "../assets", "../../assets"}) {
-        const auto folder = (program_folder / way).lexically_normal();
-        if (fs::exists(folder / "settings.json", ignored)) return folder;
-    }
-    return "assets";
-}
-
-}  // namespace
 
 std::optional<int> read_command_line(int count, char** words, const program_description& program,
                                      launch_options& options) {
-    options.assets = default_assets();
+    options.assets = default_assets_folder();
 
     CLI::App command_line(program.summary);
     command_line.set_version_flag("--version", program.version);
@@ -44,7 +29,7 @@ std::optional<int> read_command_line(int count, char** words, const program_desc
             options.earlier_data_dir = earlier_data_dir();
         }
         for (auto* path : {&options.data_dir, &options.assets, &options.settings}) {
-            if (!path->empty()) *path = fs::absolute(*path).lexically_normal();
+            if (!path->empty()) *path = std::filesystem::absolute(*path).lexically_normal();
         }
         return std::nullopt;
     } catch (const CLI::ParseError& outcome) {

@@ -86,4 +86,14 @@ fs::path path_inside(const fs::path& folder, std::string_view name) {
     return folder / relative;
 }
 
+fs::path default_assets_folder() {
+    std::error_code ignored;
+    const auto program_folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    for (const char* way : {"../share/word-equations", "../assets", "../../assets"}) {
+        const auto folder = (program_folder / way).lexically_normal();
+        if (fs::exists(folder / "settings.json", ignored)) return folder;
+    }
+    return "assets";
+}
+
 }  // namespace we

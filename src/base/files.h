@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// All of these throw input_error.
+// All of these throw input_error, but for default_assets_folder, which does not throw.
 namespace we {
 
 std::string read_file(const std::filesystem::path& file);
@@ -17,6 +17,9 @@ using file_contents = std::map<std::filesystem::path, std::string>;
 void write_files_atomically(const file_contents& files);
 /// The files with that extension at any depth below the folder, sorted; none when there is no such folder.
 std::vector<std::filesystem::path> files_below(const std::filesystem::path& folder, std::string_view extension);
+/// The game's assets: in share/ beside bin/ where it is installed, in the checkout above the build folder where it was
+/// built, and otherwise "assets" in the working folder.
+std::filesystem::path default_assets_folder();
 /// `folder / name` for a name from a data file; refuses one that would lead out of the folder.
 std::filesystem::path path_inside(const std::filesystem::path& folder, std::string_view name);
 

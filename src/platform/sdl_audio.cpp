@@ -2,6 +2,11 @@
 
 #include <SDL_mixer.h>
 
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -27,12 +32,39 @@ struct mixer_library : late_library {
     WE_LATE_FUNCTION(free_chunk, Mix_FreeChunk);
 };
 
+/// The one line that a player sees of it: the rest is for --verbose.
+void report_silence(const char* reason) {
+    log_warning("sound is off: {}", reason);
+}
+
+/// Where the sound library writes its complaints in place of standard error.
+void log_alsa_complaint(const char* file, int line, const char* function, int error, const char* format, ...) {
+    std::array<char, 512> text{};
+    std::va_list values;
+    va_start(values, format);
+    std::vsnprintf(text.data(), text.size(), format, values);
+    va_end(values);
+    log_info("ALSA {}:{} ({}) {}{}", file, line, function, text.data(),
+             error != 0 ? fmt::format(": {}", std::strerror(std::abs(error))) : "");
+}
+
+/// A machine without a sound card would otherwise print a screenful of ALSA's lines at every start.
+void quieten_alsa() {
+    using complaint_handler = decltype(&log_alsa_complaint);
+    try {
+        const late_library alsa("libasound.so.2");
+        alsa.find<int(complaint_handler)>("snd_lib_error_set_handler")(log_alsa_complaint);
+    } catch (const std::runtime_error&) {
+        // Without ALSA there is nothing to quieten.
+    }
+}
+
 /// Null, and logged, when the library is not installed: the game is then silent.
 std::unique_ptr<const mixer_library> load_mixer(const char* file_name) {
     try {
         return std::make_unique<const mixer_library>(file_name);
     } catch (const std::runtime_error& failure) {
-        log_warning("there is no sound: {}", failure.what());
+        report_silence(failure.what());
         return nullptr;
     }
 }
@@ -72,14 +104,15 @@ public:
 
 private:
     void open_device() {
+        quieten_alsa();
         if (!subsystem_.emplace(SDL_INIT_AUDIO).started()) {
-            log_warning("there is no sound: {}", SDL_GetError());
+            report_silence(SDL_GetError());
             return;
         }
         mixer_ = load_mixer(mixer_file_);
         if (!mixer_) return;
         open_ = mixer_->open_audio(samples_per_second, MIX_DEFAULT_FORMAT, stereo, samples_per_buffer) == 0;
-        if (!open_) log_warning("there is no sound: {}", SDL_GetError());
+        if (!open_) report_silence(SDL_GetError());
         create_channels(channel_count_);
     }
 

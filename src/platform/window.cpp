@@ -10,6 +10,8 @@
 #include <thread>
 #include <utility>
 
+#include <glm/common.hpp>
+
 #include "base/input_error.h"
 #include "base/log.h"
 #include "engine/stage.h"
@@ -27,7 +29,6 @@ constexpr const char* title = "Word Equations";
 const picture icon{"game icon"};
 constexpr int icon_size = 128;
 constexpr float share_of_desktop = 0.9f;
-constexpr int smallest_height = 390;
 constexpr int usual_height = 975;
 constexpr float wheel_step = 160;  ///< canvas units for one notch
 
@@ -36,10 +37,12 @@ ivec2 frame_inside(vec2 room) {
     return frame_size_for(static_cast<int>(std::min(room.y, (room.x + 0.49f) * canvas_size.y / canvas_size.x)));
 }
 
+/// Never below the smallest size, under which letters would be too small to read.
 ivec2 opening_size() {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return frame_size_for(usual_height);
-    return frame_inside(vec2(desktop.w, desktop.h) * share_of_desktop);
+    return glm::max(frame_inside(vec2(desktop.w, desktop.h) * share_of_desktop),
+                    frame_size_for(smallest_window_height));
 }
 
 /// Sets an environment variable that has no value yet, and takes it away again so that a browser opened from the game
@@ -72,7 +75,7 @@ window_handle open_window(const sdl_subsystem& video) {
     window_handle opened(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!opened) throw sdl_error("cannot open a window");
-    const ivec2 smallest = frame_size_for(smallest_height);
+    const ivec2 smallest = frame_size_for(smallest_window_height);
     SDL_SetWindowMinimumSize(opened.get(), smallest.x, smallest.y);
     return opened;
 }

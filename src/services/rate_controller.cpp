@@ -24,13 +24,17 @@ void rate_controller::attach(rating_objects objects) {
 
 void rate_controller::give_a_rate() {
     if (state_ != state::rating) return services_.context.navigation->hide_message_("rate");
-    if (chosen_stars_ == best_rating) services_.links.open_store_app();
+    if (leads_to_store()) services_.links.open_store_app();
     services_.keys.rated().set(true);
     services_.context.navigation->hide_message_("rate");
     if (chosen_stars_ > 0) {
         services_.analytics.custom_event(
             fill_in(chosen_stars_ == 1 ? "rate: {0} star" : "rate: {0} stars", {chosen_stars_}));
     }
+}
+
+bool rate_controller::leads_to_store() const {
+    return chosen_stars_ == best_rating && services_.links.has_app_page();
 }
 
 void rate_controller::rate_now() {
@@ -64,8 +68,8 @@ void rate_controller::change_to(state next) {
     for (const node& part : {objects_.thank_you_title, objects_.ok_button_text}) part.set_visible(!rating);
     objects_.thank_you_text.set_visible(state_ == state::thank_you);
     objects_.thank_you_for_good_review_text.set_visible(state_ == state::thank_you_for_good_review);
-    objects_.go_to_rate_text.set_visible(rating && chosen_stars_ == best_rating);
-    objects_.rate_button_text.set_visible(rating && chosen_stars_ != best_rating);
+    objects_.go_to_rate_text.set_visible(rating && leads_to_store());
+    objects_.rate_button_text.set_visible(rating && !leads_to_store());
     objects_.rate_button.set_opacity(button_is_usable() ? 1 : 0.5f);
 }
 

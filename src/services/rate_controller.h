@@ -27,7 +27,7 @@ struct rating_objects {
     node rate_now;  ///< goes straight to the store
 };
 
-/// The five-star prompt. Any rating ends the prompts for good, and five stars lead on to the store.
+/// The five-star prompt. Any rating ends the prompts for good, and five stars lead on to the store if it has a page.
 class rate_controller final : public component {
 public:
     explicit rate_controller(game_services& services);
@@ -50,6 +50,8 @@ private:
     void rate_now();
     void choose(int stars);
     void change_to(state next);
+    /// Five stars do, where the store has a page for the game.
+    bool leads_to_store() const;
     bool button_is_usable() const { return state_ != state::rating || chosen_stars_ > 0; }
 
     game_services& services_;

@@ -10,6 +10,8 @@ class store_links {
 public:
     store_links(device& machine, const store_settings& store) : device_(machine), store_(store) {}
 
+    /// Without one, nothing offers to go to the store.
+    bool has_app_page() const { return !store_.app_page.empty(); }
     void open_store_app() const { open(store_.app_page, store_.package); }
     void open_store_comments() const { open(store_.comments_page, store_.package); }
     void open_store_products() const { open(store_.developer_page, store_.developer); }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 
+#include "base/files.h"
 #include "base/input_error.h"
 #include "base/text.h"
 #include "tools/settings_file.h"
@@ -20,7 +21,7 @@ struct request {
     std::optional<std::string> argument;
     std::string settings;
     std::vector<std::string> assignments;
-    std::string assets = "assets";
+    std::string assets = default_assets_folder().string();
     std::string password;
     std::uint64_t seed = random_source::fresh_seed();
     bool help = false;
@@ -35,7 +36,8 @@ void declare_options(CLI::App& options, request& asked) {
     options.add_option("--set", asked.assignments, "a field's value for this run; may be repeated")
         ->type_name("FIELD=VALUE")
         ->allow_extra_args(false);
-    options.add_option("--assets", asked.assets, "the game's assets (default: assets)")->type_name("DIR");
+    options.add_option("--assets", asked.assets, "the game's assets (default: those the game itself would use)")
+        ->type_name("DIR");
     options.add_option("--password", asked.password, "needed when the tool has one")->type_name("P");
     options.add_option("--seed", asked.seed, "makes the random draws repeatable")->type_name("N");
     options.add_flag("-h,--help", asked.help, "lists the tools, or a tool's operations and fields");

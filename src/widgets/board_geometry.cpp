@@ -60,6 +60,28 @@ row_geometry equation_row(int squares, float available_width, float largest_squa
     return row;
 }
 
+row_geometry with_square_widths(const row_geometry& row, const std::vector<float>& widths) {
+    const float margin = row.square.x * margin_per_square / 2;
+    row_geometry wide = row;
+    wide.squares.clear();
+    wide.signs.clear();
+    float reach = 0;
+    for (std::size_t square = 0; square < widths.size(); ++square) {
+        if (square > 0) {
+            wide.signs.emplace_back(reach + margin + row.sign / 2, 0);
+            reach += row.sign + 2 * margin;
+        }
+        wide.squares.emplace_back(reach + widths[square] / 2, 0);
+        reach += widths[square];
+    }
+    for (auto* places : {&wide.squares, &wide.signs}) {
+        for (vec2& place : *places) place.x -= reach / 2;
+    }
+    const auto gaps = static_cast<float>(std::max<int>(static_cast<int>(widths.size()) - 1, 0));
+    wide.size.x = reach - gaps * 2 * margin;
+    return wide;
+}
+
 row_geometry tile_block(int tiles, float available_width) {
     const float side = square_width(tiles, available_width);
     const int columns = divide_rounding_up(tiles, 2);

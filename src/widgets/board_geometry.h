@@ -28,6 +28,9 @@ struct row_geometry {
 /// Squares side by side with a sign between each two, from left to right.
 row_geometry equation_row(int squares, float available_width,
                           float largest_square = std::numeric_limits<float>::infinity());
+/// The row with squares of these widths, in order, with the row's signs and gaps between them, centred. Its `square`
+/// stays that of the narrowest.
+row_geometry with_square_widths(const row_geometry& row, const std::vector<float>& widths);
 /// The pieces of a jigsaw, in two lines.
 row_geometry tile_block(int tiles, float available_width);
 /// The scale at which a row takes up nine tenths of a place.

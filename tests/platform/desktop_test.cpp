@@ -37,29 +37,34 @@ TEST(window, takes_real_clicks_the_wheel_and_escape_also_after_a_resize) {
         }
         EXPECT_TRUE(done()) << actions;
     };
-    // The window opens 900 pixels high, and the canvas of the wide one has bars at its sides.
+    // On this display the window opens at its smallest size, and the canvas of the wide one has bars at its sides.
     act_until("mousemove --window %1 319 225 click 1", [&] { return taps == 1; });
     act_until("windowsize --sync %1 700 600 mousemove --window %1 424 150 click 1", [&] { return taps == 2; });
     act_until("mousemove --window %1 350 400 click 5", [&] { return content.anchored_position().y > 0; });
     act_until("windowfocus --sync %1 key --window 0 Escape", [&] { return backs == 1; });
 }
 
-TEST(sdl_audio, plays_on_in_silence_without_a_device_a_mixer_or_a_clip) {
+TEST(sdl_audio, plays_on_in_silence_without_a_device_a_mixer_or_a_clip_and_says_so_in_one_line) {
     const struct {
         const char* driver;
         const char* mixer;
         const char* logged;
-    } cases[] = {{"no such driver", "libSDL2_mixer-2.0.so.0", "there is no sound"},
+    } cases[] = {{"no such driver", "libSDL2_mixer-2.0.so.0", "sound is off"},
+                 {"alsa", "libSDL2_mixer-2.0.so.0", "sound is off"},
                  {"dummy", "libSDL2_mixer-2.0.so.0", "absent.wav"},
                  {"dummy", "libno-such-mixer.so.0", "libno-such-mixer.so.0"}};
+    // No machine has this card, so ALSA has its say, into the log and not onto standard error.
+    const test::scoped_variable no_card("AUDIODEV", "hw:99");
     for (const auto& each : cases) {
         const test::scoped_variable chosen("SDL_AUDIODRIVER", each.driver);
         const log_capture log;
+        testing::internal::CaptureStderr();
         const auto audio = make_sdl_audio(each.mixer);
         audio->create_channels(2);
         audio->play(0, "absent.wav");
         audio->play(1, "absent.wav");
         audio->prepare();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_FALSE(audio->is_playing(0));
         ASSERT_EQ(log.problems.size(), 1u) << each.driver << ' ' << each.mixer;
         EXPECT_NE(log.problems.front().find(each.logged), std::string::npos) << log.problems.front();

@@ -33,8 +33,10 @@ class answer_player {
 public:
     answer_player(driver& game, const level_& level) : game_(game), record_(level) {}
 
-    void play() {
+    void play(const std::function<void()>& before_each_row) {
         for (const auto& row : answer_rows(record_)) {
+            close_the_rating_prompt();
+            if (before_each_row && !ended()) before_each_row();
             for (const auto& part : row) {
                 close_the_rating_prompt();
                 ASSERT_FALSE(ended()) << "the level ended before its answers were all given";
@@ -114,8 +116,8 @@ std::vector<std::vector<level_part>> answer_rows(const level_& level) {
     return rows;
 }
 
-void play_answers(driver& game, const level_& level) {
-    answer_player(game, level).play();
+void play_answers(driver& game, const level_& level, const std::function<void()>& before_each_row) {
+    answer_player(game, level).play(before_each_row);
 }
 
 }  // namespace we

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "content/level.h"
@@ -13,6 +14,7 @@ std::vector<std::vector<level_part>> answer_rows(const level_& level);
 
 /// Plays the level showing by tapping its answer rows' parts, by `text:` and `picture:` targets, without asking the
 /// game what is right. Fails the test when a part cannot be tapped, or the level does not end once they all are.
-void play_answers(driver& game, const level_& level);
+/// `before_each_row` sees the screen at rest, with the rows solved so far in their places.
+void play_answers(driver& game, const level_& level, const std::function<void()>& before_each_row = {});
 
 }  // namespace we

@@ -4,6 +4,7 @@
 #include "content/level_library.h"
 #include "play/answer_player.h"
 #include "play/play_test.h"
+#include "play/small_letters.h"
 #include "playtest/targets.h"
 
 namespace we {
@@ -25,7 +26,7 @@ struct every_level : play_test, testing::WithParamInterface<const char*> {
         SCOPED_TRACE(asset_name);
         const auto level = answers.find(asset_name);
         ASSERT_TRUE(level);
-        play_answers(*game, *level);
+        play_answers(*game, *level, [&] { letters.look_at(game->root(), asset_name); });
         solved.insert(asset_name);
         close_popups();
     }
@@ -90,6 +91,8 @@ struct every_level : play_test, testing::WithParamInterface<const char*> {
     /// The levels as they are stored, apart from the game's own copies, which it changes as it plays.
     level_library answers{test::shipped_assets()};
     std::set<std::string> solved;
+    const picture_table pictures{test::shipped_assets()};
+    small_letters letters{pictures};
 };
 
 TEST_P(every_level, can_be_reached_and_solved_by_taps) {
@@ -126,6 +129,7 @@ TEST_P(every_level, can_be_reached_and_solved_by_taps) {
         }
     }
     EXPECT_THAT(missed, testing::IsEmpty());
+    EXPECT_EQ(letters.found(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(in, every_level, testing::Values("english", "farsi"),

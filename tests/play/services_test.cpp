@@ -164,6 +164,21 @@ TEST_F(rating, five_stars_and_the_shortcut_open_the_store) {
     EXPECT_EQ(game->opened_addresses(), std::vector<std::string>(2, "https://store.example/?id=game"));
 }
 
+using rating_without_a_store = play_test;
+
+TEST_F(rating_without_a_store, offers_no_store_and_five_stars_only_thank) {
+    start();
+    press({"rate_button_menu", "star 5"});
+    EXPECT_TRUE(game->find("rate_button_text"));
+    for (const char* store_entry : {"go_to_rate_text", "rate_now", "store_comments", "other_game", "store_products"}) {
+        EXPECT_FALSE(game->find(store_entry)) << store_entry;
+    }
+    press("rate_button");
+    EXPECT_EQ(shown(), "main_menu");
+    EXPECT_EQ(store().get_int("rated"), 1);
+    EXPECT_THAT(game->opened_addresses(), IsEmpty());
+}
+
 TEST_F(rating, a_thank_you_state_only_closes_and_the_next_opening_asks_again) {
     press({"rate_button_menu", "star 5"});
     services().rating.change_to_thank_you_for_good_review_statue();

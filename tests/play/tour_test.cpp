@@ -8,6 +8,7 @@
 
 #include "engine/stage.h"
 #include "play/play_test.h"
+#include "play/small_letters.h"
 #include "playtest/targets.h"
 #include "scene/style.h"
 #include "support/drawn_text.h"
@@ -33,7 +34,9 @@ std::string fault_of(node button) {
 
 struct tour : play_test, testing::WithParamInterface<const char*> {};
 
-TEST_P(tour, shows_every_screen_and_popup_and_each_button_is_easy_to_hit_and_each_text_whole) {
+TEST_P(tour, shows_every_screen_and_popup_and_each_button_is_easy_to_hit_and_each_text_whole_and_easy_to_read) {
+    const picture_table pictures(options.assets);
+    small_letters letters(pictures);
     std::set<std::string> faults;
     take_tour(options, GetParam(), [&](driver& shown_game, std::string_view scene) {
         if (shown_game.scene().busy()) return;
@@ -43,8 +46,10 @@ TEST_P(tour, shows_every_screen_and_popup_and_each_button_is_easy_to_hit_and_eac
             const auto text_fault = test::fault_of_drawn_text(object.text(), shown_game.services().language.rtl());
             if (!text_fault.empty()) faults.insert(fmt::format("{}: {} {}", scene, object.path(), text_fault));
         }
+        letters.look_at(shown_game.root(), scene);
     });
     EXPECT_EQ(join({faults.begin(), faults.end()}, "\n"), "");
+    EXPECT_EQ(letters.found(), "");
     // The tour's last leg starts on a store that it spoilt itself.
     EXPECT_EQ(std::erase_if(log.problems,
                             [](const std::string& line) { return line.find("is damaged") != std::string::npos; }),

@@ -24,6 +24,19 @@ TEST(board_geometry, a_row_fills_the_width_up_to_the_canvas_and_the_largest_squa
     EXPECT_THAT(equation_signs(1), ElementsAre());
 }
 
+TEST(board_geometry, a_wider_square_pushes_its_neighbours_apart_and_the_row_stays_centred) {
+    const auto row = equation_row(4, 1080, 190);
+    const auto same = with_square_widths(row, {180, 180, 180, 180});
+    EXPECT_EQ(same.squares, row.squares);
+    EXPECT_EQ(same.signs, row.signs);
+    EXPECT_THAT(same.size, is_at(row.size.x, row.size.y));
+
+    const auto wide = with_square_widths(row, {180, 360, 180, 180});
+    EXPECT_THAT(wide.squares, ElementsAre(is_at(-522, 0), is_at(-144, 0), is_at(234, 0), is_at(522, 0)));
+    EXPECT_THAT(wide.signs, ElementsAre(is_at(-378, 0), is_at(90, 0), is_at(378, 0)));
+    EXPECT_THAT(wide.size, is_at(1170, row.size.y));
+}
+
 TEST(board_geometry, a_jigsaw_reads_in_two_lines_and_a_narrow_one_fits_by_height) {
     const auto block = tile_block(4, 1125);
     EXPECT_THAT(block.squares,

@@ -66,10 +66,20 @@ float share_on_left(text_align align) {
 
 }  // namespace
 
+fitted_text label_painter::fit(const label& shown, const std::vector<symbol>& text, vec2 size) const {
+    const text_metrics metrics{[&](text_line part) { return width_in_ems(part, shown.face); }, reads_right_to_left};
+    return fit_text(text, size, shown.max_size, shown.wrap, metrics);
+}
+
+float label_painter::fitted_size(const label& shown, vec2 size) const {
+    const auto text = parse_markup(to_code_points(with_joined_letters(shown.text)));
+    const auto fitted = fit(shown, text, size);
+    return fitted.lines.empty() ? 0 : fitted.size;
+}
+
 sprite label_painter::paint(const label& shown, vec2 size, float density) {
     const auto text = parse_markup(to_code_points(with_joined_letters(shown.text)));
-    const text_metrics metrics{[&](text_line part) { return width_in_ems(part, shown.face); }, reads_right_to_left};
-    const auto fitted = fit_text(text, size, shown.max_size, shown.wrap, metrics);
+    const auto fitted = fit(shown, text, size);
     if (fitted.lines.empty()) return {};
 
     const float em = fitted.size * density;

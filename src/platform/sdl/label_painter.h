@@ -12,8 +12,12 @@ public:
 
     /// For an object of `size` units, at `density` pixels to a unit. The alpha of the label's ink is left out.
     sprite paint(const label& shown, vec2 size, float density);
+    /// The em, in units, at which the label's text fits an object of `size` units; 0 when nothing shows.
+    float fitted_size(const label& shown, vec2 size) const;
 
 private:
+    /// `text` is the label's, parsed; the lines view it.
+    fitted_text fit(const label& shown, const std::vector<symbol>& text, vec2 size) const;
     float width_in_ems(text_line text, font face) const;
     /// The middle of the letters is at half the bitmap's height.
     bitmap paint_line(text_line line, const label& shown, float em);

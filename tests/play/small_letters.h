@@ -1,0 +1,28 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "content/picture_table.h"
+#include "engine/node.h"
+#include "platform/text_sizes.h"
+
+namespace we {
+
+/// Finds the texts that a player would squint at: those under 11 pixels tall in the smallest window.
+class small_letters {
+public:
+    explicit small_letters(const picture_table& pictures) : sizes_(pictures) {}
+
+    /// Notes each text shown under `root` that is too small, with `where` the game showed it.
+    void look_at(node root, std::string_view where);
+    /// One line for each, or nothing.
+    std::string found() const;
+
+private:
+    text_sizes sizes_;
+    std::set<std::string> found_;
+};
+
+}  // namespace we
