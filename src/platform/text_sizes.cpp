@@ -7,9 +7,10 @@
 namespace we {
 
 struct text_sizes::state {
-    explicit state(const picture_table& pictures) : pictures(pictures, fonts) {}
+    explicit state(const picture_table& pictures) : pictures(pictures, fonts, reported) {}
 
     font_set fonts;
+    once_only reported;
     picture_painter pictures;
     label_painter labels{fonts, pictures};
 };
