@@ -6,11 +6,10 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
+#include <glm/common.hpp>
 #include <mutex>
 #include <thread>
 #include <utility>
-
-#include <glm/common.hpp>
 
 #include "base/input_error.h"
 #include "base/log.h"
