@@ -101,7 +101,7 @@ struct frame_timer {
         if (drawn) {
             waits.push_back(milliseconds(now - frame_start).count());
             work.push_back((used - used_before).count());
-            stand_in_frames += game.stand_ins_shown() > 0 ? 1 : 0;
+            untrue_frames += game.untrue_items_shown() > 0 ? 1 : 0;
         }
         frame_start = now;
         used_before = used;
@@ -110,7 +110,7 @@ struct frame_timer {
     void restart() {
         waits.clear();
         work.clear();
-        stand_in_frames = 0;
+        untrue_frames = 0;
         main_before = thread_processor_time();
         all_before = processor_time(getpid());
     }
@@ -122,7 +122,7 @@ struct frame_timer {
 
     std::vector<double> waits;
     std::vector<double> work;
-    int stand_in_frames = 0;
+    int untrue_frames = 0;
     wall_clock::time_point frame_start;
     milliseconds used_before{};
     milliseconds main_before{};
@@ -147,7 +147,7 @@ void measure_frames() {
             fmt::format("{} ({} frames, median {:.1f} ms)", name, timer.waits.size(), percentile(timer.waits, 50)),
             percentile(timer.waits, 99), "ms", frame_goal_ms);
         print_figure("  the slowest", percentile(timer.work, 100), "ms", one_frame_ms);
-        print_figure("  frames that showed an old background or lacked a sprite", timer.stand_in_frames, "", 0);
+        print_figure("  frames with an item showing another text or picture, or none", timer.untrue_frames, "", 0);
         print_figure(fmt::format("  processor time of the other threads, beside the main's {:.0f} ms", main.count()),
                      others.count(), "ms");
         slowest = std::max(slowest, percentile(timer.work, 100));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "app/running_game.h"
 #include "base/input_error.h"
@@ -41,7 +42,7 @@ void run_frames(running_game& game, window& screen, const desktop_device& machin
         // Keeps to the frame rate however often the mouse reports, and to the beat unless a whole frame was missed.
         if (now - frame_due > frame_time) frame_due = now;
         frame_due += duration_cast<frame_clock::duration>(frame_time);
-        screen.rest_until(frame_due);
+        std::this_thread::sleep_until(frame_due);
     }
 }
 

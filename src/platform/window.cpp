@@ -4,11 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
 #include <cstdlib>
 #include <glm/common.hpp>
-#include <mutex>
-#include <thread>
 #include <utility>
 
 #include "base/input_error.h"
@@ -101,7 +98,7 @@ class window::state {
 public:
     explicit state(const picture_table& pictures)
         : pictures_(pictures),
-          sprites_(pictures, rasteriser::scaling::quick, rasteriser::painting::in_background, [this] { wake(); }) {
+          sprites_(pictures, rasteriser::scaling::quick, rasteriser::painting::in_background) {
         presenter_ = make_gpu_presenter(window_.get());
         if (!presenter_) presenter_ = make_software_presenter(window_.get());
         SDL_ShowWindow(window_.get());
@@ -120,11 +117,7 @@ public:
     bool present(stage& scene) {
         if (!scene.needs_drawing() && !exposed_ && !sprites_.provisional()) return false;
         const pixel_rect area = viewport();
-        auto quads = sprites_.quads_for(scene.draw(), area.size());
-        holding_ = sprites_.stand_ins() > 0 && !exposed_;
-        if (holding_) return true;  // the screen keeps the last whole frame
-        presenter_->show(std::move(quads), area, std::exchange(exposed_, false));
-        stand_ins_shown_ = sprites_.stand_ins();
+        presenter_->show(sprites_.quads_for(scene.draw(), area.size()), area, std::exchange(exposed_, false));
         // Not before the first frame, which the player is waiting for.
         if (!std::exchange(icon_shown_, true)) show_icon(window_.get(), pictures_);
         return true;
@@ -135,28 +128,9 @@ public:
         SDL_RaiseWindow(window_.get());
     }
 
-    int stand_ins_shown() const { return stand_ins_shown_; }
-
-    void rest_until(std::chrono::steady_clock::time_point end) {
-        std::unique_lock lock(painted_mutex_);
-        if (holding_) {
-            painted_.wait_until(lock, end, [this] { return std::exchange(painted_something_, false); });
-        } else {
-            lock.unlock();
-            std::this_thread::sleep_until(end);
-        }
-    }
+    int untrue_items_shown() const { return sprites_.untrue_items(); }
 
 private:
-    /// On the worker's thread.
-    void wake() {
-        {
-            const std::scoped_lock lock(painted_mutex_);
-            painted_something_ = true;
-        }
-        painted_.notify_one();
-    }
-
     /// SDL reports the first finger as the left mouse button.
     void handle(const SDL_Event& event, stage& scene) {
         switch (event.type) {
@@ -211,10 +185,6 @@ private:
     }
 
     const picture_table& pictures_;
-    std::mutex painted_mutex_;
-    std::condition_variable painted_;
-    bool painted_something_ = false;
-    bool holding_ = false;
     sdl_subsystem video_ = start_video();
     window_handle window_ = open_window(video_);
     /// After the window, so that its worker is stopped and joined before the window and the video go.
@@ -223,7 +193,6 @@ private:
     ivec2 mouse_{0};
     bool exposed_ = true;
     bool icon_shown_ = false;
-    int stand_ins_shown_ = 0;
 };
 
 window::window(const picture_table& pictures) : state_(std::make_unique<state>(pictures)) {}
@@ -242,12 +211,8 @@ void window::bring_forward() {
     state_->bring_forward();
 }
 
-int window::stand_ins_shown() const {
-    return state_->stand_ins_shown();
-}
-
-void window::rest_until(std::chrono::steady_clock::time_point end) {
-    state_->rest_until(end);
+int window::untrue_items_shown() const {
+    return state_->untrue_items_shown();
 }
 
 }  // namespace we

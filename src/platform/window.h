@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 
 #include "content/picture_table.h"
@@ -25,17 +24,12 @@ public:
     /// the first event. False once the player has closed the window.
     bool handle_events(stage& scene, seconds longest_wait);
     /// Draws only if the stage has changed, the window was uncovered or resized, or the last frame was drawn in haste
-    /// and can be sharpened or completed. A frame whose new background is still being painted is held back, for a few
-    /// frames at most, so that the last one stays rather than show the old background with the rest new. Tells
-    /// whether it drew or holds a frame back.
+    /// and can be sharpened. Tells whether it drew.
     bool present(stage& scene);
     /// Restores the window if it was minimised and asks the desktop to raise it and give it the keyboard.
     void bring_forward();
-    /// How many items of the frame on the screen show an old background in place of theirs: none unless the window
-    /// was uncovered while a frame was held back.
-    int stand_ins_shown() const;
-    /// Waits until then, or less while a frame is held back, until the worker has painted something for it.
-    void rest_until(std::chrono::steady_clock::time_point end);
+    /// How many items of the frame on the screen show a sprite painted for another text or picture, or none.
+    int untrue_items_shown() const;
 
 private:
     class state;

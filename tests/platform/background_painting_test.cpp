@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <glm/geometric.hpp>
 #include <random>
 #include <thread>
 
@@ -107,23 +108,21 @@ TEST_F(background_painting_test, each_item_shows_its_own_text_and_picture_in_eve
         {"a new background", {item(sky, canvas_size)}, {item(meadow, canvas_size)}, true},
         {"a first background", {item(label{"SKY"}, {300, 80})}, {item(dusk, canvas_size)}, true},
     };
+    const float sharp = size.y / canvas_size.y;
     for (const auto& [what, before, after, waits] : changes) {
         SCOPED_TRACE(what);
         until_ready(before);
         frame(after);
-        // A frame with a new background is held back until it is ready: it shows the old one, or none.
-        const bool held = after.front().paint == meadow || after.front().paint == dusk;
-        EXPECT_EQ(sprites.stand_ins(), held ? 1 : 0);
-        EXPECT_THAT(true_to_items(after), testing::Each(!held));
-        if (held) {
-            const auto& shown = sprites.shown_keys().front();
-            EXPECT_EQ(shown.has_value(), before.front().paint == sky);
-            EXPECT_EQ(shown.value_or(sprite_key{}).paint, shown ? sky : paint_kind{});
-        }
+        EXPECT_THAT(true_to_items(after), testing::Each(true));
+        EXPECT_EQ(sprites.untrue_items(), 0);
         EXPECT_EQ(sprites.provisional(), waits);
+        // A new background shows at once, painted at a lower density, and sharp once the worker has painted it.
+        const bool background = after.front().size == canvas_size;
+        EXPECT_EQ(sprites.shown_keys().front().value_or(sprite_key{}).density < sharp, background);
         until_ready(after);
         EXPECT_THAT(true_to_items(after), testing::Each(true));
-        EXPECT_EQ(sprites.stand_ins(), 0);
+        EXPECT_FLOAT_EQ(sprites.shown_keys().front().value_or(sprite_key{}).density,
+                        sharp * glm::length(after.front().to_world.x_axis));
     }
 }
 

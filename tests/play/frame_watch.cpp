@@ -57,7 +57,6 @@ frame_watch::frame_watch(driver& game, const std::filesystem::path& assets) : pi
 void frame_watch::look(const draw_list& items) {
     ++frame_;
     sprites_.quads_for(items, frame_size);
-    if (sprites_.stand_ins() > 0) return;  // the window holds such a frame back while its background is painted
     for (std::size_t at = 0; at < items.size(); ++at) {
         const auto& item = items[at];
         const auto& shown = sprites_.shown_keys().at(at);

@@ -11,7 +11,7 @@ namespace we {
 
 /// Looks at every frame of a game as the window paints it, with a worker, and notes what a player should never see:
 /// an item showing another text or picture or nothing, and a dim that leaves part of the screen undimmed or vanishes
-/// without having faded. Like the window, it passes over a frame held back while its new background is painted.
+/// without having faded.
 class frame_watch {
 public:
     /// Watches from the next frame on. `game` must outlive it.

@@ -18,9 +18,8 @@ struct paint_worker::pixel_formats {
     std::vector<handle<SDL_PixelFormat, SDL_FreeFormat>> kept;
 };
 
-paint_worker::paint_worker(paint_function paint, std::function<void()> finished)
+paint_worker::paint_worker(paint_function paint)
     : paint_(std::move(paint)),
-      finished_call_(std::move(finished)),
       formats_(std::make_unique<pixel_formats>()),
       thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
@@ -93,9 +92,6 @@ void paint_worker::run(const std::stop_token& stop) {
         lock.lock();
         finished_.emplace_back(key, std::move(painted));
         painting_.reset();
-        lock.unlock();
-        finished_call_();
-        lock.lock();
     }
 }
 

@@ -22,9 +22,7 @@ class paint_worker {
 public:
     using paint_function = std::function<sprite(const sprite_key&)>;
 
-    /// `finished` is called on the worker's thread after each sprite that it has painted.
-    explicit paint_worker(
-        paint_function paint, std::function<void()> finished = [] {});
+    explicit paint_worker(paint_function paint);
     /// Stops at once: what is queued is dropped, and only the sprite being painted is finished.
     ~paint_worker();
     paint_worker(const paint_worker&) = delete;
@@ -56,7 +54,6 @@ private:
     sprite paint_safely(const sprite_key& key) const;
 
     paint_function paint_;
-    std::function<void()> finished_call_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::vector<sprite_key> wanted_;  ///< the next last

@@ -12,8 +12,9 @@ namespace {
 constexpr std::size_t cached_frames = 2;  ///< the cache holds as many bytes as so many whole frames
 constexpr float longest_painted_side = 4096;
 constexpr float scale_steps = 4096;  ///< scales closer than one step are the same but for rounding errors
-/// Some three frames: a theme's picture takes about two to paint.
-constexpr std::chrono::milliseconds longest_wait{50};
+/// A new background shows at once at this share of its density, which paints in a quarter of the time, and sharp once
+/// the worker has painted it: a frame or two later.
+constexpr float draft_share = 0.5f;
 /// While the frame's size changes, sprites are stretched; they are painted anew once it has kept still for so long.
 constexpr std::chrono::milliseconds resize_pause{150};
 
@@ -71,13 +72,14 @@ ivec2 frame_size_for(int height) {
     return glm::max(glm::round(canvas_size * static_cast<float>(height) / canvas_size.y), 1.0f);
 }
 
-rasteriser::rasteriser(const picture_table& pictures, scaling mode, painting where, std::function<void()> painted)
+rasteriser::rasteriser(const picture_table& pictures, scaling mode, painting where)
     : mode_(mode), painter_(pictures, reported_) {
     if (where == painting::in_background) {
         // Made here, with its own fonts, before its thread starts.
-        worker_ = std::make_unique<paint_worker>([painter = std::make_shared<sprite_painter>(pictures, reported_)](
-                                                     const sprite_key& key) { return painter->paint(key); },
-                                                 std::move(painted));
+        worker_ = std::make_unique<paint_worker>(
+            [painter = std::make_shared<sprite_painter>(pictures, reported_)](const sprite_key& key) {
+                return painter->paint(key);
+            });
     }
 }
 
@@ -98,10 +100,10 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
     if (worker_) paint_together(items, pixels_per_unit, scales);
     std::vector<quad> quads;
     std::vector<sprite_key> wanted;
-    std::vector<shown_sprite> shown;
+    std::vector<std::shared_ptr<const sprite>> shown;
     shown_keys_.clear();
     provisional_ = false;
-    stand_ins_ = 0;
+    untrue_items_ = 0;
     for (const auto& item : items) {
         if (!(item.size.x > 0 && item.size.y > 0)) {
             shown_keys_.emplace_back();
@@ -109,12 +111,10 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
         }
         auto key = key_for(item, pixels_per_unit, scales);
         const color tint = std::visit([](auto& paint) { return take_tint(paint); }, key.paint);
-        auto [source, painted_for] = sprite_for(std::move(key), item, wanted);
-        if (!source) {
-            shown_keys_.emplace_back();
-            continue;
-        }
-        if (!std::holds_alternative<box>(item.paint)) shown.push_back({item.to_world, item.size, painted_for, source});
+        const auto wanted_paint = key.paint;
+        auto [source, painted_for] = sprite_for(std::move(key), wanted);
+        if (painted_for.paint != wanted_paint) ++untrue_items_;
+        if (!std::holds_alternative<box>(item.paint)) shown.push_back(source);
         const float density = painted_for.density;
         shown_keys_.emplace_back(std::move(painted_for));
         if (source->image.pixels.empty()) continue;
@@ -125,7 +125,6 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
         placed.bounds = intersection(bounds_of(placed, to_frame(item.clip)), {ivec2{0}, frame_size});
         if (!placed.bounds.empty()) quads.push_back(std::move(placed));
     }
-    if (stand_ins_ == 0) waiting_since_.reset();
     first_frame_ = false;
     last_scales_ = std::move(scales);
     last_shown_ = std::move(shown);
@@ -143,10 +142,17 @@ void rasteriser::paint_together(const draw_list& items, float pixels_per_unit, s
         if (!(item.size.x > 0 && item.size.y > 0) || std::holds_alternative<box>(item.paint)) continue;
         auto key = key_for(item, pixels_per_unit, scales);
         std::visit([](auto& paint) { take_tint(paint); }, key.paint);
-        const bool waits = !first_frame_ && (cache_.find_at_any_density(key).first || is_background(item));
-        if (!waits && !cache_.find(key) && std::ranges::count(now, key) == 0) now.push_back(std::move(key));
+        if (cache_.find(key)) continue;
+        // The first frame is painted whole; after it, what is held at another density shows stretched meanwhile.
+        if (!first_frame_ && cache_.find_at_any_density(key).first) continue;
+        if (!first_frame_ && is_background(item)) key.density *= draft_share;
+        if (std::ranges::count(now, key) == 0) now.push_back(std::move(key));
     }
-    if (now.size() < 2) return;
+    if (now.empty()) return;
+    if (now.size() == 1) {
+        cache_.add(now.front(), painter_.paint(now.front()));
+        return;
+    }
     auto painted = worker_->paint_together(now, [this](const sprite_key& key) { return painter_.paint(key); });
     for (std::size_t at = 0; at < now.size(); ++at) cache_.add(now[at], std::move(painted[at]));
 }
@@ -164,10 +170,9 @@ sprite_key rasteriser::key_for(const draw_item& item, float pixels_per_unit, std
     return {item.paint, item.size, density};
 }
 
-rasteriser::chosen_sprite rasteriser::sprite_for(sprite_key key, const draw_item& item,
-                                                 std::vector<sprite_key>& wanted) {
+rasteriser::chosen_sprite rasteriser::sprite_for(sprite_key key, std::vector<sprite_key>& wanted) {
     if (auto found = cache_.find(key)) return {std::move(found), std::move(key)};
-    if (auto shown = stand_in(key, item)) {
+    if (auto shown = stand_in(key)) {
         provisional_ = true;
         if (std::ranges::count(wanted, key) == 0) wanted.push_back(std::move(key));
         return std::move(*shown);
@@ -176,27 +181,14 @@ rasteriser::chosen_sprite rasteriser::sprite_for(sprite_key key, const draw_item
     return {std::move(painted), std::move(key)};
 }
 
-std::optional<rasteriser::chosen_sprite> rasteriser::stand_in(const sprite_key& key, const draw_item& item) {
-    // The first frame has nothing to stand in and may not be held back, and a box is quick to paint.
+std::optional<rasteriser::chosen_sprite> rasteriser::stand_in(const sprite_key& key) {
+    // The first frame has nothing to stand in, and a box is quick to paint.
     if (!worker_ || first_frame_ || std::holds_alternative<box>(key.paint)) return std::nullopt;
-    if (auto [same, density] = cache_.find_at_any_density(key); same) {
-        sprite_key held = key;
-        held.density = density;
-        return chosen_sprite{std::move(same), std::move(held)};
-    }
-    // A background is the costliest picture. The frame shows the old one, or none, and is held back until the new one
-    // is ready, for a few frames at most.
-    if (!is_background(item)) return std::nullopt;
-    const auto now = std::chrono::steady_clock::now();
-    waiting_since_ = waiting_since_.value_or(now);
-    if (now - *waiting_since_ > longest_wait) return std::nullopt;
-    ++stand_ins_;
-    const auto before = std::ranges::find_if(last_shown_, [&](const shown_sprite& last) {
-        return last.to_world == item.to_world && last.size == item.size &&
-               std::holds_alternative<image>(last.key.paint);
-    });
-    if (before == last_shown_.end()) return chosen_sprite{nullptr, key};
-    return chosen_sprite{before->source, before->key};
+    auto [same, density] = cache_.find_at_any_density(key);
+    if (!same) return std::nullopt;
+    sprite_key held = key;
+    held.density = density;
+    return chosen_sprite{std::move(same), std::move(held)};
 }
 
 }  // namespace we

@@ -22,22 +22,19 @@ public:
     /// animation does not paint it anew at every step.
     enum class scaling { exact, quick };
     /// `in_background` leaves to a worker a sprite held at another density, which shows stretched meanwhile, and a new
-    /// background picture, for which the frame is held back. Anything else is painted at once, with the worker's help,
-    /// which makes the first frame whole too.
+    /// background picture, which shows at once at a lower density. Anything else is painted at once, with the
+    /// worker's help, which makes the first frame whole too.
     enum class painting { at_once, in_background };
 
-    /// Throws input_error when a font is missing. `painted` is called on the worker's thread after each sprite it has
-    /// painted.
-    rasteriser(
-        const picture_table& pictures, scaling mode, painting where = painting::at_once,
-        std::function<void()> painted = [] {});
+    /// Throws input_error when a font is missing.
+    rasteriser(const picture_table& pictures, scaling mode, painting where = painting::at_once);
 
     std::vector<quad> quads_for(const draw_list& items, ivec2 frame_size);
-    /// Whether the last frame had stretched sprites or an old background, and so will be better if it is drawn again.
+    /// Whether the last frame had stretched sprites, and so will be better if it is drawn again.
     bool provisional() const { return provisional_; }
-    /// How many items of the last frame showed an old background, or none, in place of a new one that is not ready.
-    /// Such a frame is best not shown; the new background is painted at once if it is not ready within a few frames.
-    int stand_ins() const { return stand_ins_; }
+    /// How many items of the last frame showed a sprite painted for another text or picture, or none: an old
+    /// background, say, or a blank where a label was. None ever should.
+    int untrue_items() const { return untrue_items_; }
     /// For each item of the last frame, in order, what its sprite was painted for; none for an item left out because
     /// it has no area.
     const std::vector<std::optional<sprite_key>>& shown_keys() const { return shown_keys_; }
@@ -46,13 +43,6 @@ public:
     static std::size_t cache_bound(ivec2 frame_size);
 
 private:
-    /// A picture or label as it was drawn in the last frame.
-    struct shown_sprite {
-        transform to_world;
-        vec2 size;
-        sprite_key key;
-        std::shared_ptr<const sprite> source;
-    };
     struct chosen_sprite {
         std::shared_ptr<const sprite> source;
         sprite_key key;
@@ -61,10 +51,9 @@ private:
     /// Paints with the worker's help, before the frame is put together, what it has to paint at once.
     void paint_together(const draw_list& items, float pixels_per_unit, std::set<float>& scales);
     sprite_key key_for(const draw_item& item, float pixels_per_unit, std::set<float>& scales);
-    chosen_sprite sprite_for(sprite_key key, const draw_item& item, std::vector<sprite_key>& wanted);
-    /// What may show while the worker paints the key's sprite, with a null sprite for a background that has nothing to
-    /// stand in for it; none when it is to be painted at once.
-    std::optional<chosen_sprite> stand_in(const sprite_key& key, const draw_item& item);
+    chosen_sprite sprite_for(sprite_key key, std::vector<sprite_key>& wanted);
+    /// What may show, stretched, while the worker paints the key's sprite; none when it is to be painted at once.
+    std::optional<chosen_sprite> stand_in(const sprite_key& key);
 
     scaling mode_;
     once_only reported_;
@@ -72,14 +61,14 @@ private:
     sprite_cache cache_;
     std::set<float> last_scales_;
     std::unique_ptr<paint_worker> worker_;
-    std::vector<shown_sprite> last_shown_;
+    /// The last frame's, which the screen may still show.
+    std::vector<std::shared_ptr<const sprite>> last_shown_;
     std::vector<std::optional<sprite_key>> shown_keys_;
     bool provisional_ = false;
-    int stand_ins_ = 0;
+    int untrue_items_ = 0;
     bool first_frame_ = true;
     ivec2 last_frame_size_{0};
     std::chrono::steady_clock::time_point resized_at_;
-    std::optional<std::chrono::steady_clock::time_point> waiting_since_;
 };
 
 }  // namespace we
