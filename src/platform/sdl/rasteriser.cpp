@@ -76,10 +76,8 @@ rasteriser::rasteriser(const picture_table& pictures, scaling mode, painting whe
     : mode_(mode), painter_(pictures, reported_) {
     if (where == painting::in_background) {
         // Made here, with its own fonts, before its thread starts.
-        worker_ = std::make_unique<paint_worker>(
-            [painter = std::make_shared<sprite_painter>(pictures, reported_)](const sprite_key& key) {
-                return painter->paint(key);
-            });
+        worker_ = std::make_unique<paint_worker>([painter = std::make_shared<sprite_painter>(pictures, reported_)](
+                                                     const sprite_key& key) { return painter->paint(key); });
     }
 }
 
