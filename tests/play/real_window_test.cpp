@@ -1,12 +1,27 @@
 #include <cstdlib>
+#include <thread>
 
 #include "engine/stage.h"
+#include "platform/screenshot.h"
+#include "platform/sdl/presenter.h"
+#include "platform/sdl/rasteriser.h"
 #include "platform/window.h"
 #include "play/play_test.h"
+#include "play/window_pixels.h"
 #include "support/environment.h"
 
 namespace we {
 namespace {
+
+/// The largest difference between two colours in any of their channels.
+int distance(std::uint32_t first, std::uint32_t second) {
+    int largest = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        largest = std::max(
+            largest, std::abs(static_cast<int>(first >> shift & 0xFF) - static_cast<int>(second >> shift & 0xFF)));
+    }
+    return largest;
+}
 
 /// The game in its real window, painting with its worker, on the driver's clock.
 struct real_window : play_test {
@@ -25,8 +40,45 @@ struct real_window : play_test {
         game->wait(seconds(1.0f / 60));
     }
 
+    /// Every few pixels of what the window shows, against a screenshot of the same frame: a part left over from an
+    /// earlier frame, or bars beside the canvas that are not filled, would differ.
+    void expect_window_shows_the_frame() {
+        const ivec2 frame = frame_size_for(compared_size.y);
+        const ivec2 corner = (compared_size - frame) / 2;
+        same.render(game->scene().draw());
+        const auto differing = [&](const window_pixels& shown) {
+            if (shown.size() != compared_size) return frame.x * frame.y;
+            int count = 0;
+            constexpr int step = 7;
+            for (int y = step / 2; y < frame.y; y += step) {
+                for (int x = step / 2; x < frame.x; x += step) {
+                    const vec2 share = (vec2(x, y) + 0.5f) / vec2(frame);
+                    const vec2 place = vec2{share.x - 0.5f, 0.5f - share.y} * canvas_size;
+                    count += distance(shown.at(corner + ivec2{x, y}), same.color_at(place)) > 2 ? 1 : 0;
+                }
+            }
+            return count;
+        };
+        // Stretched sprites show until the worker has painted them sharp, once the window has kept its size a while.
+        std::optional<window_pixels> shown;
+        for (int tries = 0; tries < 200 && (!shown || differing(*shown) > 0); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            game->wait(seconds(1.0f / 60));
+            shown.emplace();
+        }
+        EXPECT_EQ(differing(*shown), 0);
+        const auto [r, g, b] = letterbox_color;
+        for (const int x : {0, corner.x - 1, corner.x + frame.x, compared_size.x - 1}) {
+            EXPECT_EQ(shown->at({x, compared_size.y / 2}), std::uint32_t(r << 16 | g << 8 | b)) << "at " << x;
+        }
+    }
+
     const test::virtual_display display;
     const picture_table pictures{test::shipped_assets()};
+    /// Wider than the canvas, with bars beside it.
+    const ivec2 compared_size{600, 700};
+    /// Made before the window, as no font may be opened while its worker runs.
+    screenshot_renderer same{pictures, compared_size.y};
     std::optional<window> screen;
 };
 
@@ -41,6 +93,13 @@ TEST_F(real_window, plays_through_menus_lists_themes_languages_and_a_resize_and_
     press({"language_button", "farsi", "select_language", "credits_button"});
     back();
     EXPECT_EQ(shown(), "main_menu");
+    resize(compared_size.x, compared_size.y);
+    expect_window_shows_the_frame();
+    press({"play_button", "item 1"});
+    for (int drag = 0; drag < 10; ++drag) game->scroll(50);
+    game->settle();
+    expect_window_shows_the_frame();
+    game->return_to_menu();
 
     // Each theme asks for a picture that fills the window, and the window goes while they are being painted.
     press("theme_button");

@@ -31,6 +31,16 @@ pixel_rect intersection(const pixel_rect& first, const pixel_rect& second);
 /// The smallest rectangle around both; an empty one does not count.
 pixel_rect enclosing(const pixel_rect& first, const pixel_rect& second);
 
+/// Rows of pixels, such as a bitmap's or a window's, that a frame is drawn in.
+struct pixel_view {
+    pixel* first = nullptr;
+    std::ptrdiff_t pitch = 0;  ///< pixels from the start of a row to the next
+    ivec2 size{0};
+
+    pixel* row(int y) const { return first + y * pitch; }
+    pixel_rect area() const { return {ivec2{0}, size}; }
+};
+
 struct bitmap {
     bitmap() = default;
     explicit bitmap(ivec2 size) : size(size), pixels(static_cast<std::size_t>(size.x) * size.y) {}
@@ -38,6 +48,7 @@ struct bitmap {
     pixel* row(int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * size.x; }
     const pixel* row(int y) const { return pixels.data() + static_cast<std::ptrdiff_t>(y) * size.x; }
     pixel_rect area() const { return {ivec2{0}, size}; }
+    pixel_view view() { return {pixels.data(), size.x, size}; }
 
     ivec2 size{0};
     std::vector<pixel> pixels;

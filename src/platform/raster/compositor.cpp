@@ -1,6 +1,7 @@
 #include "platform/raster/compositor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/raster/quad_drawing.h"
 
@@ -27,17 +28,16 @@ pixel_rect region_of_change(std::span<const quad> before, std::span<const quad> 
 
 }  // namespace
 
-compositor::compositor(ivec2 size) : frame_(size) {
-    std::ranges::fill(frame_.pixels, black);
-}
+compositor::compositor(ivec2 size) : frame_(size) {}
 
-pixel_rect compositor::draw(std::vector<quad> quads) {
-    const auto region = intersection(region_of_change(shown_, quads), frame_.area());
+pixel_rect compositor::draw(std::vector<quad> quads, const pixel_view& target) {
+    const auto region =
+        std::exchange(whole_, false) ? target.area() : intersection(region_of_change(shown_, quads), target.area());
     shown_ = std::move(quads);
     if (region.empty()) return {};
-    for (int y = region.min.y; y < region.max.y; ++y) std::fill_n(frame_.row(y) + region.min.x, region.size().x, black);
+    for (int y = region.min.y; y < region.max.y; ++y) std::fill_n(target.row(y) + region.min.x, region.size().x, black);
     for (const auto& placed : shown_) {
-        if (const auto area = intersection(placed.bounds, region); !area.empty()) draw_quad(frame_, placed, area);
+        if (const auto area = intersection(placed.bounds, region); !area.empty()) draw_quad(target, placed, area);
     }
     return region;
 }

@@ -56,7 +56,7 @@ inline pixel pixel_at(const bitmap& image, int x, int y) {
 /// Three ways to draw, from the quickest to the most general.
 class quad_drawer {
 public:
-    quad_drawer(bitmap& frame, const quad& placed, const pixel_rect& area)
+    quad_drawer(const pixel_view& frame, const quad& placed, const pixel_rect& area)
         : frame_(frame), placed_(placed), area_(area), row_(area.size().x) {}
 
     void draw_pixel_for_pixel() {
@@ -115,7 +115,7 @@ private:
     }
     void blend_into(int y) { blend_row(frame_.row(y) + area_.min.x, row_, placed_.tint); }
 
-    bitmap& frame_;
+    pixel_view frame_;
     const quad& placed_;
     pixel_rect area_;
     std::vector<pixel> row_;
@@ -126,7 +126,7 @@ private:
 
 }  // namespace
 
-void draw_quad(bitmap& frame, const quad& placed, const pixel_rect& area) {
+void draw_quad(const pixel_view& frame, const quad& placed, const pixel_rect& area) {
     const auto to_sprite = placed.to_frame.inverse();
     if (!to_sprite) return;
     quad_drawer drawer(frame, placed, area);
