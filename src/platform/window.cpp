@@ -97,8 +97,7 @@ void show_icon(SDL_Window* shown, const picture_table& pictures) {
 class window::state {
 public:
     explicit state(const picture_table& pictures)
-        : pictures_(pictures),
-          sprites_(pictures, rasteriser::scaling::quick, rasteriser::painting::in_background) {
+        : pictures_(pictures), sprites_(pictures, rasteriser::scaling::quick, rasteriser::painting::in_background) {
         presenter_ = make_gpu_presenter(window_.get());
         if (!presenter_) presenter_ = make_software_presenter(window_.get());
         SDL_ShowWindow(window_.get());
