@@ -29,6 +29,11 @@ public:
     void show(std::vector<quad> quads, const pixel_rect& viewport, bool exposed) override {
         SDL_Surface* screen = SDL_GetWindowSurface(window_);
         if (!screen) throw sdl_error("cannot draw in the window");
+        // While a resize is under way the two sizes may disagree for a moment; the next frame is drawn whole.
+        if (intersection(viewport, {ivec2{0}, {screen->w, screen->h}}) != viewport) {
+            viewport_ = {};
+            return;
+        }
         const bool whole = exposed || viewport != viewport_;
         viewport_ = viewport;
         if (whole) {
