@@ -94,7 +94,8 @@ std::vector<node> level_preview::show_parts(const level_& level, grid_geometry g
 
 void level_preview::show_picture_words(const listed_levels& levels, const level_& level, int number) const {
     if (levels.type() == game_type::six_pictures) {
-        const auto frames = view_.six_picture.show().children();
+        // In the order of the level's words, as the game shows them.
+        const auto frames = view_.six_picture.show().set_layout_right_to_left(levels.rtl()).children();
         const auto& words = level.word_image_parts_;
         for (std::size_t at = 0; at < frames.size(); ++at) {
             show_framed(frames[at], at < words.size() ? words[at].image : picture{});

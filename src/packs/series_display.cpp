@@ -77,7 +77,8 @@ void series_display::fill_item(node item, int series) const {
     const auto requirement = opens_next ? progress_text(rules_.topics().completed_levels_count(),
                                                         rules_.get_pack_required_completed_levels(series))
                                         : language.caption("LOCK");
-    item.child("lock2").set_visible(!unlocked).child("Text").set_text("<sprite index=1>" + requirement);
+    item.child("lock2").set_visible(!unlocked).child("Text").set_text(
+        language.caption("<sprite index=1>{0}", {requirement}));
 }
 
 void series_display::pack_be_selected(int series) {

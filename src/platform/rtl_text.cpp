@@ -61,6 +61,10 @@ std::vector<piece> pieces_of(std::u32string_view line, std::vector<std::u32strin
     return pieces;
 }
 
+bool reads_right_to_left(std::string_view line, bool right_to_left_language) {
+    return has_right_to_left(line) || (right_to_left_language && !has_letters(line));
+}
+
 /// A digit follows the script of the last letter before it.
 void localise_digits(std::vector<piece>& pieces) {
     bool farsi = true;
@@ -115,6 +119,14 @@ std::string to_markup(const std::vector<piece>& pieces) {
 
 }  // namespace
 
+bool has_letters(std::string_view text) {
+    std::vector<std::u32string> no_colors;
+    return std::ranges::any_of(pieces_of(to_code_points(text), no_colors), [](const piece& each) {
+        const auto direction = u_charDirection(each.behaves_as);
+        return direction == U_LEFT_TO_RIGHT || direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
+    });
+}
+
 bool is_right_to_left(char32_t letter) {
     const auto direction = u_charDirection(static_cast<UChar32>(letter));
     return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
@@ -156,13 +168,16 @@ std::string with_joined_letters(std::string_view text) {
     return icu::UnicodeString(result.data(), static_cast<int>(result.size())).toUTF8String(shown);
 }
 
-std::string to_display_order(std::string_view text) {
-    if (!has_right_to_left(text)) return std::string(text);
+std::string to_display_order(std::string_view text, bool right_to_left_language) {
     auto lines = split(text, '\n');
+    const auto reads_leftwards = [&](std::string_view line) {
+        return reads_right_to_left(line, right_to_left_language);
+    };
+    if (std::ranges::none_of(lines, reads_leftwards)) return std::string(text);
     std::vector<std::u32string> color_tags;
     for (auto& line : lines) {
         auto pieces = pieces_of(to_code_points(line), color_tags);
-        if (has_right_to_left(line)) {
+        if (reads_leftwards(line)) {
             localise_digits(pieces);
             pieces = reordered(pieces);
         }

@@ -6,12 +6,16 @@
 namespace we {
 
 /// From reading order to what a left-to-right label needs: Arabic-script letters joined, right-to-left runs reversed,
-/// digits in the form of the script around them. Line order, "{0}" placeholders and markup tags stay intact, and a
-/// text without right-to-left letters comes back as it is.
-std::string to_display_order(std::string_view text);
+/// digits in the form of the script around them. Line order, "{0}" placeholders and markup tags stay intact.
+/// A line with letters of neither direction, such as an amount and its coin, reads in the direction of the language
+/// around it; a text without right-to-left letters in a left-to-right language comes back as it is.
+std::string to_display_order(std::string_view text, bool right_to_left_language = false);
 
 /// Gives Arabic-script letters that already stand in display order their joined forms. Joined ones keep theirs.
 std::string with_joined_letters(std::string_view text);
+
+/// Letters of either direction, not only digits, signs, placeholders and pictures.
+bool has_letters(std::string_view text);
 
 bool is_right_to_left(char32_t letter);
 

@@ -86,7 +86,9 @@ std::vector<tour_scene> the_topics() {
         {"tile-level-list", {"item 1"}},
         {"tiles", {"play", solve_rows(2), moves(1)}},
         {"pack-reward", {back(), pack_finished("pack reward")}},
-        {"series", {to_menu(), "modes_button", "series_button"}},
+        // The first series whole, so that its item wears the badge of a finished one.
+        {"series",
+         {to_menu(), solved("animals", 5), solved("sea", 5), solved("garden", 5), "modes_button", "series_button"}},
         {"series-reward", {message("main pack reward")}},
         {"new-series", {back(), message("new pack")}},
         {"new-packs", {back(), message("new packs access")}},

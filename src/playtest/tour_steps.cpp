@@ -88,7 +88,10 @@ tour_step solve_rows(int count) {
 
 tour_step fill_shelves() {
     return tour_step([](driver& game) {
-        while (game.find("text:?")) make_right_move(game);
+        // An empty shelf shows the language's own question mark.
+        const auto empty_shelf = "text:" + game.services().language.caption("?");
+        if (!game.find(empty_shelf)) throw play_error("there is no empty shelf to fill");
+        while (game.find(empty_shelf)) make_right_move(game);
     });
 }
 

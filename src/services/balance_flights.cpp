@@ -92,7 +92,7 @@ routine balance_flights::delayed_gem_fly_in(int amount) {
 
 routine balance_flights::fly_in(currency kind, node popup, int amount, int sprites) {
     const auto& objects = objects_of(kind);
-    objects.popup_amount.set_text("+" + services_.language.number(amount));
+    objects.popup_amount.set_text(services_.language.caption("+{0}", {amount}));
     popup.show().set_opacity(0);
     tweens_.fade(popup, 1, 1s);
     co_await delay(0.2s);

@@ -36,18 +36,19 @@ language_font_and_font_size load_record(const std::filesystem::path& file) {
     read_json_file(file, record);
     describe(record, [&]<class Value>(const char*, Value& value) {
         if constexpr (std::same_as<Value, std::string>) {
-            if (&value != &record.language) value = to_display_order(value);
+            if (&value != &record.language) value = to_display_order(value, record.rtl);
         }
     });
     return record;
 }
 
-auto load_captions(const std::filesystem::path& folder) {
+auto load_captions(const std::filesystem::path& folder, bool right_to_left) {
     std::map<std::string, std::string> in_reading_order;
     for (const auto& file : files_below(folder, ".json")) read_json_file(file, in_reading_order);
 
     std::map<std::string, std::string, std::less<>> captions;
-    for (const auto& [english, translation] : in_reading_order) captions[english] = to_display_order(translation);
+    for (const auto& [english, translation] : in_reading_order)
+        captions[english] = to_display_order(translation, right_to_left);
     return captions;
 }
 
@@ -60,7 +61,7 @@ game_language::game_language(const std::filesystem::path& assets, preference_sto
     for (const auto& file : files_below(folder, ".json")) {
         if (file.parent_path() != folder) continue;
         const auto& record = records_.emplace_back(load_record(file));
-        captions_[record.language] = load_captions(folder / file.stem());
+        captions_[record.language] = load_captions(folder / file.stem(), record.rtl);
     }
     current_ = record_of(first_language);
     if (!current_) throw input_error(fmt::format("{}: there is no language \"{}\"", folder.string(), first_language));
@@ -82,10 +83,11 @@ std::string game_language::caption(std::string_view english, std::initializer_li
     const auto& captions = captions_.at(language);
     if (const auto found = captions.find(english); found != captions.end()) return fill_in(found->second, values);
 
-    if (language != source_language && !english.empty() && reported_missing_.emplace(language, english).second) {
+    // A text of numbers, signs and pictures alone needs no translation, only the language's order.
+    if (language != source_language && has_letters(english) && reported_missing_.emplace(language, english).second) {
         log_warning("no {} caption for \"{}\"", language, on_one_line(english));
     }
-    return fill_in(english, values);
+    return fill_in(to_display_order(english, rtl()), values);
 }
 
 std::string game_language::fill_in(std::string_view format, std::initializer_list<placeholder_value> values) const {

@@ -73,7 +73,7 @@ void theme_controller::mark(const std::string& theme_name, bool for_sale) const 
         const auto& theme = services_.settings.themes[index];
         const auto button = objects_.buttons[index].enable_outline(theme.name_of_theme == theme_name);
         button.child("lock").set_visible(!services_.keys.theme_is_unlocked(theme.name_of_theme).get());
-        button.child("lock/Text").set_text(services_.language.number(theme.coin_amount) + "<sprite index=0>");
+        button.child("lock/Text").set_text(services_.language.caption("{0}<sprite index=0>", {theme.coin_amount}));
     }
     objects_.ok_btn.set_visible(!for_sale);
     objects_.buy_btn.set_visible(for_sale);

@@ -24,6 +24,22 @@ TEST(rtl_text, converts_reading_order_to_display_order) {
     for (const auto& [read, shown] : cases) EXPECT_EQ(to_display_order(read), shown) << read;
 }
 
+TEST(rtl_text, lays_out_a_line_without_letters_in_the_direction_of_its_language) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{0} <sprite index=3>", "<sprite index=3> {0}"},
+        {"+{0}<sprite index=0> +{1}<sprite index=3>", "<sprite index=3>{1}+ <sprite index=0>{0}+"},
+        {"<sprite index=1>{0}", "{0}<sprite index=1>"},
+        {"12 <sprite index=0>\nSUN 1", "<sprite index=0> \u06F1\u06F2\nSUN 1"},
+    };
+    for (const auto& [read, shown] : cases) {
+        EXPECT_EQ(to_display_order(read, true), shown) << read;
+        EXPECT_EQ(to_display_order(read), read) << "left to right";
+    }
+    // An amount stands to the same side of its picture with words before it as without.
+    EXPECT_TRUE(to_display_order("قیمت: {0}<sprite index=3>", true).starts_with("<sprite index=3>{0}"));
+    EXPECT_EQ(to_display_order("PRICE: {0}<sprite index=3>", true), "PRICE: {0}<sprite index=3>");
+}
+
 TEST(rtl_text, joins_reversed_letters_and_leaves_joined_ones) {
     EXPECT_EQ(with_joined_letters("لگ"), "\uFEDE\uFB94");
     const auto shown = to_display_order("سلام، بازی\u200Cهای پیچیده ژاله کلاه بالا");

@@ -254,9 +254,10 @@ TEST_F(level_lists, videos_count_down_to_a_pass_and_the_button_says_when_there_i
     services().keys.remained_ads_count_for_pass_pack().set(6);
     follow(to_topics);
     open_pack(1);
-    EXPECT_EQ(text("pass_pack_ads_count"), "\u06F2\u00D7");
+    // "{0}×" without letters, read from the right: the count first, the sign to its left.
+    EXPECT_EQ(text("pass_pack_ads_count"), "\u00D7\u06F2");
     press({"pass_pack/pass_pack_with_ad_button", "request_for_pass_pack_with_ad/pass_pack_with_ad_button"});
-    EXPECT_EQ(text("pass_pack_ads_count"), "\u06F1\u00D7");
+    EXPECT_EQ(text("pass_pack_ads_count"), "\u00D7\u06F1");
     press("request_for_pass_pack_with_ad/pass_pack_with_ad_button");
     EXPECT_EQ(shown(), "packs");
     EXPECT_EQ(services().keys.pack_frontier(1).get(), 2);

@@ -81,12 +81,25 @@ TEST_F(languages, bound_labels_follow_the_choice_and_it_is_restored) {
     EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Untranslated {0}")));
 }
 
+TEST_F(languages, an_amount_and_its_picture_read_in_the_direction_of_the_language_with_no_translation) {
+    auto& language = services().language;
+    language.set_language("farsi");
+    EXPECT_EQ(language.fill_in(language.text().gem_amount_unlock, {15}), "<sprite index=3> \u06F1\u06F5");
+    EXPECT_EQ(language.caption("+{0}<sprite index=0>", {50}), "<sprite index=0>\u06F5\u06F0+");
+    EXPECT_THAT(log.problems, IsEmpty());
+
+    language.set_language("english");
+    EXPECT_EQ(language.fill_in(language.text().gem_amount_unlock, {15}), "15 <sprite index=3>");
+    EXPECT_EQ(language.caption("+{0}<sprite index=0>", {50}), "+50<sprite index=0>");
+}
+
 TEST(language_files, every_text_is_drawn_whole_in_its_language) {
     std::vector<std::string> faults;
     const auto check = [&](const std::filesystem::path& file, const json& value, bool right_to_left,
                            auto& self) -> void {
         if (value.is_string()) {
-            const auto fault = test::fault_of_drawn_text(to_display_order(value.get<std::string>()), right_to_left);
+            const auto fault =
+                test::fault_of_drawn_text(to_display_order(value.get<std::string>(), right_to_left), right_to_left);
             if (!fault.empty()) faults.push_back(file.filename().string() + ": " + value.dump() + " " + fault);
         }
         if (!value.is_structured()) return;

@@ -42,7 +42,7 @@ void open(const level_in_play& game) {
     objects.titles.title_pack_name.set_font(face).set_text(day).set_visible(!paid);
     objects.title_pack_name_2.set_font(face).set_text(day).set_visible(paid);
     objects.reward.set_visible(!paid).child("Text").set_text(
-        language.fill_in("+{0}", {game.services.remote.daily_puzzle_reward}));
+        language.caption("+{0}", {game.services.remote.daily_puzzle_reward}));
     count_day(game.services, game.today);
 }
 

@@ -49,7 +49,7 @@ void open_bonus_level(const level_in_play& game) {
     const auto& remote = game.services.remote;
     const bool word_bonus = game.services.context.word_bonus = !is_picture_level(*game.level__);
     const int coins = word_bonus ? remote.pro_level_reward_coin_word : remote.pro_level_reward_coin_icon_eq;
-    game.objects.title_pack_name_2.set_text(game.services.language.fill_in("+{0}<sprite index=0> +{1}<sprite index=3>",
+    game.objects.title_pack_name_2.set_text(game.services.language.caption("+{0}<sprite index=0> +{1}<sprite index=3>",
                                                                            {coins, remote.bonus_level_reward_gem}));
     word_status_texts(game);
 }

@@ -65,7 +65,7 @@ void build_picture_word_hints(const menu_kit& kit) {
     const node price = add_price_label(paid, "coin amount", 0);
     game_language& language = kit.services.language;
     const auto write_price = [price, &language] {
-        price.set_text(language.fill_in("{0} <sprite index=0>", {picture_word_hints::hint_price}));
+        price.set_text(language.caption("{0} <sprite index=0>", {picture_word_hints::hint_price}));
     };
     write_price();
     language.on_change(write_price);

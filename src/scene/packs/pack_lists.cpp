@@ -19,21 +19,23 @@ struct pack_list_objects {
     pack_browser_objects browser;
 };
 
-void dress_item(node item) {
+/// Badges sit in the corner where an item's reading starts.
+void dress_item(node item, game_language& language) {
     add_picture(add_group(item, "art", item_art), "Image", {.size = {230, item_art.size.y}});
     add_line(item, "Text", {{0, -64}, {280, 60}}, style::detail);
     const frame state{{0, -114}, {280, 48}};
     add_line(item, "progress", state, 38, style::teal);
     const node lock = add_group(item, "lock", {.size = list_item_size});
     add_line(lock, "Text", state, 38, style::violet);
-    add_badge(lock, "badge", item_corner, 52, style::violet, icon::lock).show();
+    mirror_places(language, {add_badge(lock, "badge", item_corner, 52, style::violet, icon::lock).show()});
     add_badge(item, "hard", item_art.at, 116, style::faint_ink, icon::lock);
     add_badge(item, "check", item_art.at, 150, style::green, icon::check);
 }
 
-void add_pack_number(node item, vec2 at, float size) {
-    add_line(add_badge(item, "pack number", at, size, style::teal, icon::none), "Text", {.size = vec2{size * 0.8f}},
-             size * 0.58f, style::white);
+node add_pack_number(node item, vec2 at, float size) {
+    const node badge = add_badge(item, "pack number", at, size, style::teal, icon::none);
+    add_line(badge, "Text", {.size = vec2{size * 0.8f}}, size * 0.58f, style::white);
+    return badge;
 }
 
 node add_bonus_button(node screen, game_language& language) {
@@ -67,7 +69,7 @@ pack_list_objects add_pack_list(node screen, game_language& language, std::vecto
                          {preview.one_picture, preview.title_subject, preview.title_pack_details, preview.pack_details},
                          std::move(more_controls));
     preview.play = browser.play;
-    dress_item(browser.item_template);
+    dress_item(browser.item_template, language);
     return {preview, std::move(browser)};
 }
 
@@ -87,10 +89,12 @@ void add_picture_card(node one_picture) {
 void make_topic_list(game_services& services, scene_parts& parts, const pack_list_profile& profile, topic_look look,
                      const pack_list_objects& objects) {
     const node item = objects.browser.item_template;
-    add_pack_number(item, {-item_corner.x, item_corner.y}, 56);
-    add_picture(item, "bonus", {item_corner + vec2{8, -6}, vec2{80}}, "ui gift");
+    const node number = add_pack_number(item, {-item_corner.x, item_corner.y}, 56);
+    const node gift = add_picture(item, "bonus", {item_corner + vec2{8, -6}, vec2{80}}, "ui gift");
     // An unlocked pack has no play button: the prompt points to this mark on its item instead.
-    add_badge(add_group(item, "selected", {}), "play mark", {98, 26}, 96, style::orange, icon::play);
+    const node play_mark =
+        add_badge(add_group(item, "selected", {}), "play mark", {98, 26}, 96, style::orange, icon::play);
+    mirror_places(services.language, {number, gift, play_mark});
     add_picture_card(objects.preview.one_picture);
     add_icon(objects.preview.middle_text, "arrow", {0, -84}, 110, icon::expand_more, style::violet);
     parts.make<packs_display>(services, profile, objects.browser, objects.preview,

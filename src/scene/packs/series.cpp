@@ -18,7 +18,8 @@ node add_topic_cards(node screen) {
     return repeat_in_grid(card, topics, topics, 16);
 }
 
-void dress_item(node item) {
+/// Badges sit in the corners, mirrored where reading starts from the right.
+void dress_item(node item, game_language& language) {
     const node slot = add_group(add_group(item, "4 icons", {{0, 56}, vec2{176}}), "topic", {.size = vec2{86}});
     add_picture(slot, "Image", {.size = slot.size()});
     repeat_in_grid(slot, topics, 2, 4);
@@ -27,8 +28,8 @@ void dress_item(node item) {
     add_line(item, "Text", state, 38, style::teal);
     const node lock = add_group(item, "lock2", {.size = list_item_size});
     add_line(lock, "Text", state, 38, style::violet);
-    add_badge(lock, "badge", {-124, 127}, 52, style::violet, icon::lock).show();
-    add_badge(item, "completed", {124, 127}, 52, style::green, icon::check);
+    mirror_places(language, {add_badge(lock, "badge", {-124, 127}, 52, style::violet, icon::lock).show(),
+                             add_badge(item, "completed", {124, 127}, 52, style::green, icon::check)});
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void build_series(game_services& services, scene_parts& parts) {
         {preview.one_picture, preview.title_subject, preview.title_pack_name, preview.title_pack_details},
         {preview.middle_text});
     preview.play = browser.play;
-    dress_item(browser.item_template);
+    dress_item(browser.item_template, services.language);
     parts.make<series_display>(services, browser, preview);
 }
 
