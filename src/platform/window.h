@@ -9,10 +9,7 @@ namespace we {
 
 class stage;
 
-/// The window's smallest height in pixels. At that size every text is still large enough to read.
-inline constexpr int smallest_window_height = 905;
-
-/// The game's resizable window. It opens to fit the desktop and keeps the canvas's shape. It carries the picture
+/// The game's resizable window. It opens whole inside the desktop's usable area and keeps the canvas's shape. It carries the picture
 /// "game icon", the drawing that the installed menu entry shows.
 class window {
 public:
