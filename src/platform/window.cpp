@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "base/input_error.h"
@@ -32,11 +33,13 @@ pixel_rect usable_area() {
     return {{desktop.x, desktop.y}, {desktop.x + desktop.w, desktop.y + desktop.h}};
 }
 
-/// What the desktop's frame around the window takes, once the window is shown; the usual take before.
-window_border border_of(SDL_Window* shown) {
+/// What the desktop's frame around the window takes, or nothing while it has not said, which it does only some
+/// moments after the window is shown, and never where windows have no frame.
+std::optional<window_border> border_of(SDL_Window* shown) {
     window_border border;
-    if (SDL_GetWindowBordersSize(shown, &border.top, &border.left, &border.bottom, &border.right) != 0) {
-        return usual_border;
+    if (SDL_GetWindowBordersSize(shown, &border.top, &border.left, &border.bottom, &border.right) != 0 ||
+        border == window_border{}) {
+        return std::nullopt;
     }
     return border;
 }
@@ -106,7 +109,6 @@ public:
         presenter_ = make_gpu_presenter(window_.get());
         if (!presenter_) presenter_ = make_software_presenter(window_.get());
         SDL_ShowWindow(window_.get());
-        fit_to_border();
     }
 
     bool handle_events(stage& scene, seconds longest_wait) {
@@ -116,6 +118,7 @@ public:
             if (event.type == SDL_QUIT) return false;
             handle(event, scene);
         }
+        fit_to_border();
         return true;
     }
 
@@ -136,10 +139,14 @@ public:
     int untrue_items_shown() const { return sprites_.untrue_items(); }
 
 private:
-    /// The desktop tells what its frame around the window takes only once the window is shown.
+    /// Places the window anew, once, when the desktop first tells what its frame takes, so that the frame too is
+    /// inside the desktop.
     void fit_to_border() {
-        const window_border border = border_of(window_.get());
-        if (border != usual_border) place(window_.get(), opening_place(usable_area(), border));
+        if (fitted_to_border_) return;
+        const auto border = border_of(window_.get());
+        if (!border) return;
+        fitted_to_border_ = true;
+        if (*border != usual_border) place(window_.get(), opening_place(usable_area(), *border));
     }
 
     /// SDL reports the first finger as the left mouse button.
@@ -204,6 +211,7 @@ private:
     ivec2 mouse_{0};
     bool exposed_ = true;
     bool icon_shown_ = false;
+    bool fitted_to_border_ = false;
 };
 
 window::window(const picture_table& pictures) : state_(std::make_unique<state>(pictures)) {}
