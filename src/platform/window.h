@@ -9,8 +9,8 @@ namespace we {
 
 class stage;
 
-/// The game's resizable window. It opens whole inside the desktop's usable area and keeps the canvas's shape. It carries the picture
-/// "game icon", the drawing that the installed menu entry shows.
+/// The game's resizable window. It opens whole inside the desktop's usable area and keeps the canvas's shape. It
+/// carries the picture "game icon", the drawing that the installed menu entry shows.
 class window {
 public:
     /// The table must outlive it. Throws input_error when there is no display or a font is missing.

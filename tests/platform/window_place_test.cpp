@@ -19,7 +19,8 @@ bool holds(pixel_rect outer, pixel_rect inner) {
 
 }  // namespace
 
-TEST(window_place, opens_whole_inside_the_usable_area_of_every_usual_desktop_in_the_canvas_shape_and_above_the_smallest) {
+TEST(window_place,
+     opens_whole_inside_the_usable_area_of_every_usual_desktop_in_the_canvas_shape_and_above_the_smallest) {
     constexpr window_border thick{.top = 46, .left = 6, .bottom = 6, .right = 6};
     const struct {
         const char* desktop;

@@ -16,8 +16,7 @@ namespace {
 /// panel, and 1920×1080.
 int reading_height() {
     const pixel_rect full_hd{{0, 0}, {1920, 1080}};
-    return std::min(opening_place(usual_desktop, usual_border).size().y,
-                    opening_place(full_hd, usual_border).size().y);
+    return std::min(opening_place(usual_desktop, usual_border).size().y, opening_place(full_hd, usual_border).size().y);
 }
 
 }  // namespace
