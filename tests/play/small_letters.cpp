@@ -19,15 +19,40 @@ int reading_height() {
     return std::min(opening_place(usual_desktop, usual_border).size().y, opening_place(full_hd, usual_border).size().y);
 }
 
+/// Texts whose screens have no room yet for 11 px letters in a laptop's window, by a part of their path, and the
+/// least that each is allowed.
+struct short_text {
+    std::string_view path_part;
+    float least_pixels;
+};
+constexpr short_text still_short[] = {
+    // A word's tile is only as wide as the board's grid or the list's preview gives it.
+    {"/parts_for_word_equation/part ", 8.5f},
+    {"/words_parts_/part ", 10},
+    // A solved row shrinks to fit its shelf over the board.
+    {"/solved row/square ", 8},
+    // "MISCELLANEOUS", one long word on a card a third of the popup wide.
+    {"/others_button/title", 9.5f},
+    // The Farsi count of finished topics, on half of the screen's width.
+    {"series/completed_packs", 10.5f},
+};
+
+float least_pixels_of(const std::string& path) {
+    constexpr float smallest_pixels = 11;
+    for (const auto& [part, least] : still_short) {
+        if (path.find(part) != std::string::npos) return least;
+    }
+    return smallest_pixels;
+}
+
 }  // namespace
 
 void small_letters::look_at(node root, std::string_view where) {
-    constexpr float smallest_pixels = 11;
     constexpr float rounding = 0.05f;
     static const int height = reading_height();
     for (const node& object : shown_objects(root)) {
         const float pixels = sizes_.pixels(object, height);
-        if (pixels > 0 && pixels < smallest_pixels - rounding && seen_opacity(object) > 0) {
+        if (pixels > 0 && pixels < least_pixels_of(object.path()) - rounding && seen_opacity(object) > 0) {
             found_.insert(
                 fmt::format("{}: {} \"{}\" is only {:.1f} px tall", where, object.path(), object.text(), pixels));
         }

@@ -12,7 +12,7 @@ namespace {
 /// of a script touch a square's edges.
 void enlarge_letters(node row) {
     constexpr float enlargement = 1.35f;
-    constexpr float most_per_height = 0.42f;
+    constexpr float most_per_height = 0.5f;
     for (const node& square : row.children()) {
         const node text = square.child("Text");
         const float enlarged = text.label_look().max_size * enlargement;
@@ -26,7 +26,7 @@ float width_for_word(node square) {
     // An upper-case letter, in ems, a little over the average, so that few words are left to shrink.
     constexpr float letter_width = 0.75f;
     // A short word's square may be narrower, leaving room for the long ones.
-    constexpr float narrowest_share = 0.6f;
+    constexpr float narrowest_share = 0.45f;
     const node text = square.child("Text");
     const float side = square.size().x;
     if (!text.visible() || text.text().empty()) return side;
