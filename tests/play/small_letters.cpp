@@ -33,6 +33,8 @@ constexpr short_text still_short[] = {
     {"/solved row/square ", 8},
     // "MISCELLANEOUS", one long word on a card a third of the popup wide.
     {"/others_button/title", 9.5f},
+    // A long clue word inside the picture of a pack's item, which is as wide as the item's art.
+    {"/3 clues/clue", 10},
     // The Farsi count of finished topics, on half of the screen's width.
     {"series/completed_packs", 10.5f},
 };

@@ -147,8 +147,8 @@ void dress_mixed_item(node item) {
         add_group(add_group(art, "4 icons packs", {.size = item_art.size}).hide(), "icon", {.size = vec2{86}});
     add_picture(icon_slot, "Image", {.size = icon_slot.size()});
     repeat_in_grid(icon_slot, 4, 2, 4);
-    const node clues = add_box(art, "3 clues", {{0, -4}, {250, 174}}, {.fill = style::mist, .radius = 28}).hide();
-    repeat_in_grid(add_line(clues, "clue", {.size = {234, 56}}, style::detail), 3, 1, 0);
+    const node clues = add_box(art, "3 clues", {{0, -4}, {228, 174}}, {.fill = style::mist, .radius = 28}).hide();
+    repeat_in_grid(add_line(clues, "clue", {.size = {216, 56}}, style::detail), 3, 1, 0);
 }
 
 node add_invitation(node screen, game_language& language) {
