@@ -26,9 +26,6 @@ struct short_text {
     float least_pixels;
 };
 constexpr short_text still_short[] = {
-    // A word's tile is only as wide as the board's grid or the list's preview gives it.
-    {"/parts_for_word_equation/part ", 8.5f},
-    {"/words_parts_/part ", 10},
     // A solved row shrinks to fit its shelf over the board.
     {"/solved row/square ", 8},
     // "MISCELLANEOUS", one long word on a card a third of the popup wide.
