@@ -26,14 +26,13 @@ struct short_text {
     float least_pixels;
 };
 constexpr short_text still_short[] = {
-    // A solved row shrinks to fit its shelf over the board.
-    {"/solved row/square ", 8},
-    // "MISCELLANEOUS", one long word on a card a third of the popup wide.
-    {"/others_button/title", 9.5f},
+    // A solved row shrinks to fit its shelf, half of the width over the board when a level has five equations, and a
+    // row of four or five squares is as long as its words, its picture and its signs.
+    {"/solved row/", 9.5f},
+    // "MISCELLANEOUS", one word of thirteen letters on a card a third of the popup wide.
+    {"/others_button/title", 10},
     // A long clue word inside the picture of a pack's item, which is as wide as the item's art.
     {"/3 clues/clue", 10},
-    // The Farsi count of finished topics, on half of the screen's width.
-    {"series/completed_packs", 10.5f},
 };
 
 float least_pixels_of(const std::string& path) {

@@ -11,8 +11,8 @@ namespace {
 /// The row is about to shrink, so its letters take more of their squares, though not so much that the tallest letters
 /// of a script touch a square's edges.
 void enlarge_letters(node row) {
-    constexpr float enlargement = 1.35f;
-    constexpr float most_per_height = 0.5f;
+    constexpr float enlargement = 2.f;
+    constexpr float most_per_height = 0.6f;
     for (const node& square : row.children()) {
         const node text = square.child("Text");
         const float enlarged = text.label_look().max_size * enlargement;

@@ -45,7 +45,7 @@ void build_series(game_services& services, scene_parts& parts) {
             add_line(screen, "title_pack_details", pack_layout::details, style::body, style::soft_ink),
         .middle_text = add_middle_text(screen),
         .completed_levels = add_counter("completed_levels", {{0, 970}, {800, 56}}),
-        .completed_packs = add_counter("completed_packs", {{-272, pack_layout::counters_y}, {530, 56}}),
+        .completed_packs = add_counter("completed_packs", {{-276, pack_layout::counters_y}, {544, 56}}),
         .open_packs = add_counter("open_packs", {{280, pack_layout::counters_y}, {500, 56}})};
     mirror_places(services.language, {preview.completed_packs, preview.open_packs});
     const auto browser = add_pack_browser(
