@@ -112,6 +112,29 @@ std::string on_one_line(std::string_view text) {
     return replace_all(text, "\n", " ");
 }
 
+std::string path_for_reading(std::string_view path, std::string_view home, std::size_t longest_line) {
+    while (home.size() > 1 && home.ends_with('/')) home.remove_suffix(1);
+    std::string shown(path);
+    if (home.size() > 1 && path.starts_with(home) && (path.size() == home.size() || path[home.size()] == '/')) {
+        shown = "~" + shown.substr(home.size());
+    }
+    std::string lines;
+    std::size_t line_length = 0;
+    for (std::size_t start = 0; start < shown.size();) {
+        const std::size_t end = std::min(shown.find_first_of("/ ", start), shown.size() - 1) + 1;
+        const auto piece = std::string_view(shown).substr(start, end - start);
+        const std::size_t letters = to_code_points(piece).size();
+        if (line_length > 0 && line_length + letters > longest_line) {
+            lines += '\n';
+            line_length = 0;
+        }
+        lines += piece;
+        line_length += letters;
+        start = end;
+    }
+    return lines;
+}
+
 std::string fill_in(std::string_view format, std::span<const placeholder_value> values) {
     std::string result;
     while (!format.empty()) {

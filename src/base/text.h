@@ -33,6 +33,9 @@ std::string join(const std::vector<std::string>& texts, std::string_view separat
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
 /// The lines of a text joined by single blanks.
 std::string on_one_line(std::string_view text);
+/// A folder's path as a player reads it: the home folder as "~", and broken into lines after a "/" or a blank so
+/// that no line is longer than `longest_line` letters, unless a part without a break is.
+std::string path_for_reading(std::string_view path, std::string_view home, std::size_t longest_line);
 
 /// A text or a whole number to put in the place of a placeholder.
 struct placeholder_value {

@@ -1,3 +1,6 @@
+#include <cstdlib>
+
+#include "base/text.h"
 #include "navigation/modes.h"
 #include "navigation/popups.h"
 #include "navigation/table.h"
@@ -75,7 +78,11 @@ void fill_pass_for_videos(navigator& nav, node popup) {
 }
 
 void offer_full_policy(navigator& nav, node popup) {
-    popup.child("panel/WHERE/folder").set_text(nav.services.store.where());
+    // As many letters as fit on a line of the page.
+    constexpr std::size_t letters_on_a_line = 34;
+    const char* home = std::getenv("HOME");
+    popup.child("panel/WHERE/folder")
+        .set_text(path_for_reading(nav.services.store.where(), home ? home : "", letters_on_a_line));
     const bool published = !nav.services.remote.privacy_policy.empty();
     popup.child("panel/see_privacy_url").set_visible(published);
     popup.child("panel/privacy_ok").set_visible(!published);

@@ -3,9 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <glm/common.hpp>
+#include <optional>
 #include <utility>
 
 #include "base/input_error.h"
@@ -14,6 +13,7 @@
 #include "platform/sdl/handles.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/rasteriser.h"
+#include "platform/window_place.h"
 
 namespace we {
 namespace {
@@ -24,21 +24,29 @@ constexpr const char* title = "Word Equations";
 /// The picture that the window shows in task bars and switchers: the same drawing as the installed menu entry's.
 const picture icon{"game icon"};
 constexpr int icon_size = 128;
-constexpr float share_of_desktop = 0.9f;
-constexpr int usual_height = 975;
 constexpr float wheel_step = 160;  ///< canvas units for one notch
 
-/// The tallest frame that fits.
-ivec2 frame_inside(vec2 room) {
-    return frame_size_for(static_cast<int>(std::min(room.y, (room.x + 0.49f) * canvas_size.y / canvas_size.x)));
+/// The desktop of the display that the window opens on, without its panels.
+pixel_rect usable_area() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || desktop.w <= 0 || desktop.h <= 0) return usual_desktop;
+    return {{desktop.x, desktop.y}, {desktop.x + desktop.w, desktop.y + desktop.h}};
 }
 
-/// Never below the smallest size, under which letters would be too small to read.
-ivec2 opening_size() {
-    SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return frame_size_for(usual_height);
-    return glm::max(frame_inside(vec2(desktop.w, desktop.h) * share_of_desktop),
-                    frame_size_for(smallest_window_height));
+/// What the desktop's frame around the window takes, or nothing while it has not said, which it does only some
+/// moments after the window is shown, and never where windows have no frame.
+std::optional<window_border> border_of(SDL_Window* shown) {
+    window_border border;
+    if (SDL_GetWindowBordersSize(shown, &border.top, &border.left, &border.bottom, &border.right) != 0 ||
+        border == window_border{}) {
+        return std::nullopt;
+    }
+    return border;
+}
+
+void place(SDL_Window* shown, pixel_rect where) {
+    SDL_SetWindowSize(shown, where.size().x, where.size().y);
+    SDL_SetWindowPosition(shown, where.min.x, where.min.y);
 }
 
 /// Sets an environment variable that has no value yet, and takes it away again so that a browser opened from the game
@@ -67,11 +75,11 @@ window_handle open_window(const sdl_subsystem& video) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_StopTextInput();
 
-    const ivec2 size = opening_size();
-    window_handle opened(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    const pixel_rect where = opening_place(usable_area(), usual_border);
+    window_handle opened(SDL_CreateWindow(title, where.min.x, where.min.y, where.size().x, where.size().y,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (!opened) throw sdl_error("cannot open a window");
-    const ivec2 smallest = frame_size_for(smallest_window_height);
+    const ivec2 smallest = smallest_window_size();
     SDL_SetWindowMinimumSize(opened.get(), smallest.x, smallest.y);
     return opened;
 }
@@ -110,6 +118,7 @@ public:
             if (event.type == SDL_QUIT) return false;
             handle(event, scene);
         }
+        fit_to_border();
         return true;
     }
 
@@ -130,6 +139,16 @@ public:
     int untrue_items_shown() const { return sprites_.untrue_items(); }
 
 private:
+    /// Places the window anew, once, when the desktop first tells what its frame takes, so that the frame too is
+    /// inside the desktop.
+    void fit_to_border() {
+        if (fitted_to_border_) return;
+        const auto border = border_of(window_.get());
+        if (!border) return;
+        fitted_to_border_ = true;
+        if (*border != usual_border) place(window_.get(), opening_place(usable_area(), *border));
+    }
+
     /// SDL reports the first finger as the left mouse button.
     void handle(const SDL_Event& event, stage& scene) {
         switch (event.type) {
@@ -192,6 +211,7 @@ private:
     ivec2 mouse_{0};
     bool exposed_ = true;
     bool icon_shown_ = false;
+    bool fitted_to_border_ = false;
 };
 
 window::window(const picture_table& pictures) : state_(std::make_unique<state>(pictures)) {}

@@ -9,11 +9,8 @@ namespace we {
 
 class stage;
 
-/// The window's smallest height in pixels. At that size every text is still large enough to read.
-inline constexpr int smallest_window_height = 905;
-
-/// The game's resizable window. It opens to fit the desktop and keeps the canvas's shape. It carries the picture
-/// "game icon", the drawing that the installed menu entry shows.
+/// The game's resizable window. It opens whole inside the desktop's usable area and keeps the canvas's shape. It
+/// carries the picture "game icon", the drawing that the installed menu entry shows.
 class window {
 public:
     /// The table must outlive it. Throws input_error when there is no display or a font is missing.

@@ -64,9 +64,8 @@ node add_button(node parent, std::string_view name, frame where, color fill, ico
 node add_stacked_button(node parent, std::string_view name, frame where, color fill, icon shape) {
     const node button = add_box(parent, name, where, style::button(fill));
     const float height = where.size.y;
-    add_icon(button, "icon", {0, height * 0.18f}, height * 0.44f, shape, style::white);
-    add_label(button, "Text", {{0, height * -0.21f}, {where.size.x - 40, height * 0.28f}}, height * 0.19f,
-              style::white);
+    add_icon(button, "icon", {0, height * 0.2f}, height * 0.4f, shape, style::white);
+    add_label(button, "Text", {{0, height * -0.22f}, {where.size.x - 28, height * 0.3f}}, height * 0.24f, style::white);
     return button;
 }
 

@@ -45,8 +45,8 @@ level_titles add_level_titles(node screen) {
 
 hint_buttons add_hint_buttons(game_language& language, node screen, hint_set set) {
     const bool pair = set == hint_set::add_and_remove;
-    const vec2 size{pair ? 340 : 232, 216};
-    const float pitch = size.x + 30;
+    const vec2 size{pair ? 340 : 250, 216};
+    const float pitch = size.x + (pair ? 30 : 18);
     float x = (pair ? -0.5f : -1.5f) * pitch;
     const auto add = [&](const char* name, color fill, icon shape) {
         return add_stacked_button(screen, name, {{std::exchange(x, x + pitch), style::hint_bar_y}, size}, fill, shape);

@@ -46,8 +46,9 @@ clue_objects add_clue(game_language& language, node screen, node holder) {
         .one_picture = add_framed_picture(holder, "one_picture", {{0, -190}, {368, 380}}, 14),
         .one_picture_enlarged = enlarged,
         .one_icon = add_framed_picture(holder, "one_icon", {{0, -210}, {404, 416}}, 36),
-        .enlarge_text = language.bind(add_label(holder, "enlarge_text", {{0, -406}, {600, 48}}, 36, style::soft_ink),
-                                      "TAP TO ENLARGE"),
+        .enlarge_text =
+            language.bind(add_label(holder, "enlarge_text", {{0, -412}, {700, 56}}, style::detail, style::soft_ink),
+                          "TAP TO ENLARGE"),
     };
 }
 

@@ -97,6 +97,47 @@ float scale_to_fit(vec2 row_size, vec2 place_size) {
     return 0.9f * (row_size.x > 0 ? std::min(place_size.x / row_size.x, by_height) : by_height);
 }
 
+std::vector<float> share_line(float cell, const std::vector<float>& wanted, float room) {
+    // A tile whose word is short may give up this much of its width.
+    constexpr float narrowest_share = 0.6f;
+    float short_least = 0;  // the short words' tiles, as narrow as they may be
+    float short_slack = 0;  // what they gave up
+    float long_excess = 0;  // what the long words' tiles want over a cell
+    int long_words = 0;
+    for (const float width : wanted) {
+        if (width > cell) {
+            long_excess += width - cell;
+            ++long_words;
+        } else {
+            short_least += std::max(width, cell * narrowest_share);
+            short_slack += cell - std::max(width, cell * narrowest_share);
+        }
+    }
+    std::vector<float> widths(wanted.size(), cell);
+    if (long_words == 0) return widths;
+    const float long_room = room - short_least - static_cast<float>(long_words) * cell;
+    // The long words first; whatever is left goes back to the short ones.
+    const float widening = std::clamp(long_room / long_excess, 0.f, 1.f);
+    const float given_back = short_slack > 0 ? std::clamp((long_room - long_excess) / short_slack, 0.f, 1.f) : 0.f;
+    for (std::size_t tile = 0; tile < wanted.size(); ++tile) {
+        const float least = std::max(wanted[tile], cell * narrowest_share);
+        widths[tile] =
+            wanted[tile] > cell ? cell + (wanted[tile] - cell) * widening : least + (cell - least) * given_back;
+    }
+    return widths;
+}
+
+std::vector<float> centred_line(const std::vector<float>& widths, float gap) {
+    float reach = 0;
+    std::vector<float> centres;
+    for (const float width : widths) {
+        centres.push_back(reach + width / 2);
+        reach += width + gap;
+    }
+    for (float& centre : centres) centre -= (reach - gap) / 2;
+    return centres;
+}
+
 std::vector<std::string> word_signs(int squares) {
     return std::vector<std::string>(std::max(squares - 1, 0), "+");
 }

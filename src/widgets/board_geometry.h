@@ -36,6 +36,14 @@ row_geometry tile_block(int tiles, float available_width);
 /// The scale at which a row takes up nine tenths of a place.
 float scale_to_fit(vec2 row_size, vec2 place_size);
 
+/// The widths of the tiles of one line, in order, that `wanted` those widths and would each be `cell` wide, when the
+/// line may take `room` for its tiles (its gaps left out). A word too long for its tile gets a wider one, from the room
+/// that the line has to spare and, where that is not enough, from the tiles whose words need less; a line whose words
+/// all fit keeps its tiles alike.
+std::vector<float> share_line(float cell, const std::vector<float>& wanted, float room);
+/// The centres of tiles of those widths side by side with `gap` between them, centred on 0.
+std::vector<float> centred_line(const std::vector<float>& widths, float gap);
+
 /// "+" between the parts of an equation and "=" before its answer.
 std::vector<std::string> equation_signs(int squares);
 /// "+" throughout.

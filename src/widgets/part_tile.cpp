@@ -1,6 +1,8 @@
 #include "widgets/part_tile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "base/text.h"
 #include "services/game_language.h"
@@ -49,7 +51,37 @@ std::vector<node> build_part_grid(node container, node sample_square, const std:
     for (vec2& place : places) place *= mirroring(lettering.rtl);
     const auto tiles = place_tiles(container, sample_square, "part", places, grid.cell, lettering, lettering.for_width);
     for (std::size_t part = 0; part < tiles.size(); ++part) show_part(tiles[part], parts.at(part), lettering.rtl);
+    widen_long_words(tiles, parts_per_row, gap_between_parts);
     return tiles;
+}
+
+float width_for_word(node tile) {
+    // An upper-case letter, in ems, a little over the average, so that few words are left to shrink.
+    constexpr float letter_width = 0.75f;
+    const node text = tile.child("Text");
+    const float side = tile.size().x;
+    if (!text.visible() || text.text().empty() || text.size().x <= 0) return side;
+    const float letters = static_cast<float>(to_code_points(text.text()).size());
+    const float share = text.size().x / side;
+    return letters * letter_width * text.label_look().max_size / share;
+}
+
+void widen_long_words(const std::vector<node>& tiles, int per_line, float gap) {
+    std::map<float, std::vector<node>> lines;
+    for (const node& tile : tiles) lines[tile.anchored_position().y].push_back(tile);
+    for (auto& [y, line] : lines) {
+        std::ranges::sort(line, {}, [](const node& tile) { return tile.anchored_position().x; });
+        const float cell = line.front().size().x;
+        const float room = static_cast<float>(per_line) * (cell + gap) - static_cast<float>(line.size()) * gap;
+        std::vector<float> wanted;
+        for (const node& tile : line) wanted.push_back(width_for_word(tile));
+        const auto widths = share_line(cell, wanted, room);
+        const auto centres = centred_line(widths, gap);
+        const float middle = (line.front().anchored_position().x + line.back().anchored_position().x) / 2;
+        for (std::size_t tile = 0; tile < line.size(); ++tile) {
+            line[tile].set_size({widths[tile], line[tile].size().y}).set_anchored_position({middle + centres[tile], y});
+        }
+    }
 }
 
 void colour_tiles(const std::vector<node>& tiles, const level_& level, const tile_colours& colours) {

@@ -35,6 +35,12 @@ vec2 mirroring(bool rtl);
 /// Replaces the container's children by copies of `sample_square`, named "part 0" and so on, that show the parts.
 std::vector<node> build_part_grid(node container, node sample_square, const std::vector<level_part>& parts,
                                   const grid_geometry& grid, const part_lettering& lettering);
+/// How wide a tile must be for its word to keep its largest letters; a picture, or nothing, wants the tile as it is.
+float width_for_word(node tile);
+/// Widens the tiles of long words in each line of `tiles`, which stand in lines of up to `per_line` tiles as wide as
+/// the first with `gap` between them, from the room that the line spares and from the tiles of short words.
+void widen_long_words(const std::vector<node>& tiles, int per_line, float gap);
+
 /// Gives each tile of a jigsaw level's grid the colour of its block.
 void colour_tiles(const std::vector<node>& tiles, const level_& level, const tile_colours& colours);
 

@@ -22,6 +22,28 @@ TEST(text, fills_placeholders_once_and_leaves_the_rest) {
     EXPECT_EQ(fill_in("{1} of {0}, {2} {x} {", {5, "{0}"}), "{0} of 5, {2} {x} {");
 }
 
+TEST(text, a_path_reads_from_the_home_folder_and_breaks_after_its_slashes_and_blanks) {
+    const struct {
+        const char* path;
+        const char* home;
+        std::size_t longest;
+        const char* shown;
+    } cases[] = {
+        {"/home/ana/.local/share/word-equations", "/home/ana", 40, "~/.local/share/word-equations"},
+        {"/home/ana/.local/share/word-equations", "/home/ana/", 40, "~/.local/share/word-equations"},
+        {"/home/anabel/games", "/home/ana", 40, "/home/anabel/games"},  // another's home
+        {"/home/ana/games", "", 40, "/home/ana/games"},
+        {"/home/ana/games", "/", 40, "/home/ana/games"},
+        {"/media/a disk of games/word-equations/data", "/home/ana", 16,
+         "/media/a disk \nof games/\nword-equations/\ndata"},
+        {"/tmp/a_name_far_longer_than_a_line/x", "", 10, "/tmp/\na_name_far_longer_than_a_line/\nx"},
+        {"/srv/фото/игры", "", 9, "/srv/\nфото/игры"},  // letters, not bytes
+    };
+    for (const auto& [path, home, longest, shown] : cases) {
+        EXPECT_EQ(path_for_reading(path, home, longest), shown) << path;
+    }
+}
+
 TEST(date, rolls_over_and_refuses_impossible_moments) {
     EXPECT_EQ(to_text(add_seconds(*parse_date_time("2024-02-28 23:59:58"), 10)), "2024-02-29 00:00:08");
     EXPECT_EQ(date_key(*parse_date_time("2024-01-05")), "2024/1/5");

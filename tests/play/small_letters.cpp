@@ -2,18 +2,55 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/text.h"
-#include "platform/window.h"
+#include "platform/window_place.h"
 #include "playtest/targets.h"
 
 namespace we {
 
-void small_letters::look_at(node root, std::string_view where) {
+namespace {
+
+/// The lowest of the heights that the game opens at on the desktops it is made for: a laptop's 1366×768 less a
+/// panel, and 1920×1080.
+int reading_height() {
+    const pixel_rect full_hd{{0, 0}, {1920, 1080}};
+    return std::min(opening_place(usual_desktop, usual_border).size().y, opening_place(full_hd, usual_border).size().y);
+}
+
+/// Texts whose screens have no room yet for 11 px letters in a laptop's window, by a part of their path, and the
+/// least that each is allowed.
+struct short_text {
+    std::string_view path_part;
+    float least_pixels;
+};
+constexpr short_text still_short[] = {
+    // A solved row shrinks to fit its shelf, half of the width over the board when a level has five equations, and a
+    // row of four or five squares is as long as its words, its picture and its signs.
+    {"/solved row/", 9.5f},
+    // "MISCELLANEOUS", one word of thirteen letters on a card a third of the popup wide.
+    {"/others_button/title", 10},
+    // A long clue word inside the picture of a pack's item, which is as wide as the item's art.
+    {"/3 clues/clue", 10},
+};
+
+float least_pixels_of(const std::string& path) {
     constexpr float smallest_pixels = 11;
+    for (const auto& [part, least] : still_short) {
+        if (path.find(part) != std::string::npos) return least;
+    }
+    return smallest_pixels;
+}
+
+}  // namespace
+
+void small_letters::look_at(node root, std::string_view where) {
     constexpr float rounding = 0.05f;
+    static const int height = reading_height();
     for (const node& object : shown_objects(root)) {
-        const float pixels = sizes_.pixels(object, smallest_window_height);
-        if (pixels > 0 && pixels < smallest_pixels - rounding && seen_opacity(object) > 0) {
+        const float pixels = sizes_.pixels(object, height);
+        if (pixels > 0 && pixels < least_pixels_of(object.path()) - rounding && seen_opacity(object) > 0) {
             found_.insert(
                 fmt::format("{}: {} \"{}\" is only {:.1f} px tall", where, object.path(), object.text(), pixels));
         }

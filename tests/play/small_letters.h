@@ -10,7 +10,8 @@
 
 namespace we {
 
-/// Finds the texts that a player would squint at: those under 11 pixels tall in the smallest window.
+/// Finds the texts that a player would squint at: those under 11 pixels tall in the window that the game opens on a
+/// laptop.
 class small_letters {
 public:
     explicit small_letters(const picture_table& pictures) : sizes_(pictures) {}

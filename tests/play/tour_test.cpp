@@ -38,6 +38,8 @@ std::string fault_of(node button) {
 struct tour : play_test, testing::WithParamInterface<const char*> {};
 
 TEST_P(tour, shows_every_screen_and_popup_and_each_button_is_easy_to_hit_and_each_text_whole_and_easy_to_read) {
+    // A long data folder, whose path the privacy page shows.
+    options.data_dir = folder.path() / "saved games of a player with a rather long name" / "word-equations" / "data";
     const picture_table pictures(options.assets);
     small_letters letters(pictures);
     std::set<std::string> faults;

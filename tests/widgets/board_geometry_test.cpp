@@ -37,6 +37,28 @@ TEST(board_geometry, a_wider_square_pushes_its_neighbours_apart_and_the_row_stay
     EXPECT_THAT(wide.size, is_at(1170, row.size.y));
 }
 
+TEST(board_geometry, a_long_word_takes_a_wider_tile_from_the_spare_room_then_from_short_words) {
+    using widths = std::vector<float>;
+    const struct {
+        const char* line;
+        widths wanted;
+        float room;
+        widths shared;
+    } cases[] = {
+        {"every word fits", {50, 100, 80}, 500, {100, 100, 100}},
+        {"room to spare", {150, 50, 100}, 500, {150, 100, 100}},
+        {"a full line", {160, 50, 100, 100, 100}, 500, {140, 60, 100, 100, 100}},
+        {"two long words share", {200, 150, 30}, 300, {126.67f, 113.33f, 60}},
+        {"no short word to give", {300, 300}, 220, {110, 110}},
+    };
+    for (const auto& [line, wanted, room, shared] : cases) {
+        const auto got = share_line(100, wanted, room);
+        ASSERT_EQ(got.size(), shared.size()) << line;
+        for (std::size_t tile = 0; tile < got.size(); ++tile) EXPECT_NEAR(got[tile], shared[tile], 0.01) << line;
+    }
+    EXPECT_THAT(centred_line({100, 200}, 10), ElementsAre(-105, 55));
+}
+
 TEST(board_geometry, a_jigsaw_reads_in_two_lines_and_a_narrow_one_fits_by_height) {
     const auto block = tile_block(4, 1125);
     EXPECT_THAT(block.squares,

@@ -11,8 +11,8 @@ namespace {
 /// The row is about to shrink, so its letters take more of their squares, though not so much that the tallest letters
 /// of a script touch a square's edges.
 void enlarge_letters(node row) {
-    constexpr float enlargement = 1.35f;
-    constexpr float most_per_height = 0.42f;
+    constexpr float enlargement = 2.f;
+    constexpr float most_per_height = 0.6f;
     for (const node& square : row.children()) {
         const node text = square.child("Text");
         const float enlarged = text.label_look().max_size * enlargement;
@@ -22,17 +22,10 @@ void enlarge_letters(node row) {
 }
 
 /// How wide a square must be for its word to keep its largest letters; a picture keeps its square.
-float width_for_word(node square) {
-    // An upper-case letter, in ems, a little over the average, so that few words are left to shrink.
-    constexpr float letter_width = 0.75f;
+float width_in_row(node square) {
     // A short word's square may be narrower, leaving room for the long ones.
-    constexpr float narrowest_share = 0.6f;
-    const node text = square.child("Text");
-    const float side = square.size().x;
-    if (!text.visible() || text.text().empty()) return side;
-    const float letters = static_cast<float>(to_code_points(text.text()).size());
-    const float share = text.size().x / side;
-    return std::max(side * narrowest_share, letters * letter_width * text.label_look().max_size / share);
+    constexpr float narrowest_share = 0.45f;
+    return std::max(square.size().x * narrowest_share, width_for_word(square));
 }
 
 /// Long words get wider squares, so that they are not left too small to read once the row has shrunk to its place.
@@ -42,7 +35,7 @@ vec2 widen_words(node row, const row_geometry& geometry) {
     std::vector<node> signs;
     for (const node& child : row.children()) (child.name() == "sign" ? signs : squares).push_back(child);
     std::vector<float> widths;
-    for (const node& square : squares) widths.push_back(width_for_word(square));
+    for (const node& square : squares) widths.push_back(width_in_row(square));
     const auto wide = with_square_widths(geometry, widths);
     for (std::size_t square = 0; square < squares.size(); ++square) {
         squares[square].set_size({widths[square], geometry.square.y}).set_anchored_position(wide.squares[square]);

@@ -37,7 +37,7 @@ struct menu_kit {
 namespace dialog_layout {
 inline const vec2 size{900, 1060};
 inline const frame picture{{0, 230}, {290, 290}};
-inline const frame message{{0, -84}, {800, 170}};
+inline const frame message{{0, -98}, {820, 236}};
 inline const vec2 half_button{380, 170};
 constexpr float half_button_x = 205;
 /// From the panel's lower edge to the middle of its buttons.

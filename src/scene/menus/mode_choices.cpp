@@ -63,9 +63,10 @@ void add_section(const menu_kit& kit, node panel, float y, const char* heading, 
         const int row = index / columns;
         const vec2 at{(index % columns - 1) * step.x, y - 210 - row * step.y};
         const node card = cards.emplace_back(kit.card(panel, mode.button, {at, {300, 324}}, mode.tint));
-        add_picture(card, "Image", {{0, 50}, vec2{168}}, mode.picture_name);
-        kit.text(card, "title", {{0, -78}, {272, 56}}, 36, mode.title);
-        add_line_label(card, "progress", {{0, -122}, {272, 40}}, 30, style::teal);
+        // A title of two words may take two lines.
+        add_picture(card, "Image", {{0, 66}, vec2{140}}, mode.picture_name);
+        kit.services.language.bind(add_label(card, "title", {{0, -62}, {292, 100}}, style::detail), mode.title);
+        add_line_label(card, "progress", {{0, -136}, {272, 46}}, 42, style::teal);
         ++index;
     }
     mirror_places(kit.services.language, cards);
@@ -75,8 +76,8 @@ void add_section(const menu_kit& kit, node panel, float y, const char* heading, 
 node add_wide_card(const menu_kit& kit, node parent, frame where, const choice& mode, float text_y) {
     const node card = kit.card(parent, mode.button, where, mode.tint);
     const float left = -where.size.x / 2;
-    const vec2 line{where.size.x - 320, 76};
-    const float text_x = left + 285 + line.x / 2;
+    const vec2 line{where.size.x - 300, 76};
+    const float text_x = left + 268 + line.x / 2;
     add_picture(card, "Image", {{left + 150, 6}, vec2{210}}, mode.picture_name);
     kit.text(card, "title", {{text_x, text_y}, line}, 60, mode.title);
     kit.text(card, "description", {{text_x, text_y - 72}, line}, 40, mode.description, style::soft_ink);

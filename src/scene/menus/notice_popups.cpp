@@ -90,6 +90,7 @@ void build_notice(const menu_kit& kit, const notice& row) {
 struct paragraph {
     const char* heading;
     const char* text;
+    float room_under = 0;  ///< for what the page puts under the text
 };
 
 constexpr paragraph credits[] = {
@@ -99,9 +100,13 @@ constexpr paragraph credits[] = {
     {"PUZZLES AND SOUNDS", "Made for this game"},
 };
 
-constexpr paragraph privacy[] = {
+constexpr float paragraph_size = 42;
+/// The privacy page's data folder: three lines as large as the text's above it.
+const frame folder_lines{{0, -78}, {810, 150}};
+
+const paragraph privacy[] = {
     {"WHAT IS STORED", "Your progress, coins, gems, best scores\nand settings, and a short log of play."},
-    {"WHERE", "In a folder of its own on this device.\nDelete that folder to erase it all:"},
+    {"WHERE", "In a folder of its own on this device.\nDelete that folder to erase it all:", folder_lines.size.y},
     {"WHAT IS SENT", "Nothing about you.\nThe game needs no account."},
 };
 
@@ -110,15 +115,18 @@ node build_page(const menu_kit& kit, node popup, const char* title, std::span<co
                 float room_below) {
     constexpr float step = 270;
     constexpr float room_above = 130;
-    const float height = room_above + step * static_cast<float>(paragraphs.size()) + room_below;
+    float height = room_above + room_below;
+    for (const paragraph& entry : paragraphs) height += step + entry.room_under;
     const node panel = kit.panel(popup, {960, height}, title);
-    float y = height / 2 - room_above - step / 2 + 12;
+    float top = height / 2 - room_above + 12;
     for (const paragraph& entry : paragraphs) {
-        const node well =
-            add_box(panel, entry.heading, {{0, y}, {864, step - 24}}, {.fill = style::mist, .radius = 36});
-        kit.text(well, "heading", {{0, 72}, {800, 60}}, style::detail, entry.heading, style::violet);
-        kit.text(well, "text", {{0, -34}, {810, 140}}, 42, entry.text);
-        y -= step;
+        const float well_height = step - 24 + entry.room_under;
+        const node well = add_box(panel, entry.heading, {{0, top - (well_height + 24) / 2}, {864, well_height}},
+                                  {.fill = style::mist, .radius = 36});
+        const float rise = entry.room_under / 2;
+        kit.text(well, "heading", {{0, 72 + rise}, {800, 60}}, style::detail, entry.heading, style::violet);
+        kit.text(well, "text", {{0, -34 + rise}, {810, 140}}, paragraph_size, entry.text);
+        top -= step + entry.room_under;
     }
     return panel;
 }
@@ -129,10 +137,11 @@ void build_notice_popups(const menu_kit& kit) {
     for (const notice& row : notices) build_notice(kit, row);
     build_page(kit, kit.screens.credits, "CREDITS", credits, 40);
     const node policy = build_page(kit, kit.screens.privacy_policy, "PRIVACY", privacy, 300);
-    // The opening names the folder, on a line of its own that shrinks to fit, as a path does not wrap.
+    // The opening names the folder under the text, broken into lines after its slashes.
     const node where = policy.child("WHERE");
-    where.child("text").set_local_position({0, -6}).set_size({810, 100});
-    add_line_label(where, "folder", {{0, -86}, {810, 46}}, 36);
+    const node text = where.child("text");
+    text.set_local_position(text.local_position() + vec2{0, 28}).set_size({810, 100});
+    add_line_label(where, "folder", folder_lines, paragraph_size);
     kit.answer(policy, "see_privacy_url", "FULL POLICY");
     kit.answer(policy, "privacy_ok", "OK");
 }

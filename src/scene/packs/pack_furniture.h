@@ -14,6 +14,12 @@ inline const frame title{{0, 476}, {980, 96}};
 inline const frame details{{0, 382}, {1045, 104}};
 constexpr float action_y = 226;
 constexpr float counters_y = -76;
+constexpr float counter_size = 44;
+/// The line under a pack's name on its item: its progress, or its price while locked.
+inline const frame item_state{{0, -116}, {290, 52}};
+constexpr float item_state_size = 44;
+/// The lock, tick or number on an item's corner, large enough for its sign to read.
+constexpr float corner_badge = 68;
 }  // namespace pack_layout
 
 /// A label that shrinks its text rather than break it.

@@ -11,7 +11,7 @@ namespace we {
 namespace {
 
 const frame item_art{{0, 56}, {270, 176}};
-const vec2 item_corner{-124, 127};
+const vec2 item_corner{-118, 121};
 const vec2 preview_card{384, 396};
 
 struct pack_list_objects {
@@ -23,18 +23,18 @@ struct pack_list_objects {
 void dress_item(node item, game_language& language) {
     add_picture(add_group(item, "art", item_art), "Image", {.size = {230, item_art.size.y}});
     add_line(item, "Text", {{0, -64}, {280, 60}}, style::detail);
-    const frame state{{0, -114}, {280, 48}};
-    add_line(item, "progress", state, 38, style::teal);
+    add_line(item, "progress", pack_layout::item_state, pack_layout::item_state_size, style::teal);
     const node lock = add_group(item, "lock", {.size = list_item_size});
-    add_line(lock, "Text", state, 38, style::violet);
-    mirror_places(language, {add_badge(lock, "badge", item_corner, 52, style::violet, icon::lock).show()});
+    add_line(lock, "Text", pack_layout::item_state, pack_layout::item_state_size, style::violet);
+    mirror_places(language,
+                  {add_badge(lock, "badge", item_corner, pack_layout::corner_badge, style::violet, icon::lock).show()});
     add_badge(item, "hard", item_art.at, 116, style::faint_ink, icon::lock);
     add_badge(item, "check", item_art.at, 150, style::green, icon::check);
 }
 
 node add_pack_number(node item, vec2 at, float size) {
     const node badge = add_badge(item, "pack number", at, size, style::teal, icon::none);
-    add_line(badge, "Text", {.size = vec2{size * 0.8f}}, size * 0.58f, style::white);
+    add_line(badge, "Text", {.size = vec2{size * 0.8f}}, size * 0.62f, style::white);
     return badge;
 }
 
@@ -57,9 +57,12 @@ pack_list_objects add_pack_list(node screen, game_language& language, std::vecto
         .pack_details = add_line(screen, "pack_details", pack_layout::details, style::detail, style::soft_ink),
         .middle_text = add_middle_text(screen),
         .go_to_bonus_button = add_bonus_button(screen, language),
-        .completed_packs = add_line(screen, "completed_packs", {{-240, counters_y}, {460, 52}}, 38, style::soft_ink),
-        .open_packs = add_line(screen, "open_packs", {{240, counters_y}, {460, 52}}, 38, style::soft_ink),
-        .play_more = add_line(screen, "play_more", {{0, counters_y}, {1000, 52}}, 38, style::violet)};
+        .completed_packs = add_line(screen, "completed_packs", {{-246, counters_y}, {480, 56}},
+                                    pack_layout::counter_size, style::soft_ink),
+        .open_packs =
+            add_line(screen, "open_packs", {{246, counters_y}, {480, 56}}, pack_layout::counter_size, style::soft_ink),
+        .play_more =
+            add_line(screen, "play_more", {{0, counters_y}, {1000, 56}}, pack_layout::counter_size, style::violet)};
     language.bind(preview.play_more, "PLAY MORE TO OPEN NEW PACKS");
     mirror_places(language, {preview.completed_packs, preview.open_packs});
     more_controls.insert(more_controls.end(), {preview.go_to_bonus_button, preview.middle_text, preview.completed_packs,
@@ -89,7 +92,7 @@ void add_picture_card(node one_picture) {
 void make_topic_list(game_services& services, scene_parts& parts, const pack_list_profile& profile, topic_look look,
                      const pack_list_objects& objects) {
     const node item = objects.browser.item_template;
-    const node number = add_pack_number(item, {-item_corner.x, item_corner.y}, 56);
+    const node number = add_pack_number(item, {-item_corner.x, item_corner.y}, pack_layout::corner_badge);
     const node gift = add_picture(item, "bonus", {item_corner + vec2{8, -6}, vec2{80}}, "ui gift");
     // An unlocked pack has no play button: the prompt points to this mark on its item instead.
     const node play_mark =
@@ -149,8 +152,8 @@ void dress_mixed_item(node item) {
         add_group(add_group(art, "4 icons packs", {.size = item_art.size}).hide(), "icon", {.size = vec2{86}});
     add_picture(icon_slot, "Image", {.size = icon_slot.size()});
     repeat_in_grid(icon_slot, 4, 2, 4);
-    const node clues = add_box(art, "3 clues", {{0, -4}, {196, 160}}, {.fill = style::mist, .radius = 28}).hide();
-    repeat_in_grid(add_line(clues, "clue", {.size = {180, 48}}, 36), 3, 1, 0);
+    const node clues = add_box(art, "3 clues", {{0, -4}, {228, 174}}, {.fill = style::mist, .radius = 28}).hide();
+    repeat_in_grid(add_line(clues, "clue", {.size = {216, 56}}, style::detail), 3, 1, 0);
 }
 
 node add_invitation(node screen, game_language& language) {

@@ -24,12 +24,12 @@ void dress_item(node item, game_language& language) {
     add_picture(slot, "Image", {.size = slot.size()});
     repeat_in_grid(slot, topics, 2, 4);
     add_line(item, "Text =", {{0, -64}, {280, 60}}, style::detail);
-    const frame state{{0, -114}, {280, 48}};
-    add_line(item, "Text", state, 38, style::teal);
+    add_line(item, "Text", pack_layout::item_state, pack_layout::item_state_size, style::teal);
     const node lock = add_group(item, "lock2", {.size = list_item_size});
-    add_line(lock, "Text", state, 38, style::violet);
-    mirror_places(language, {add_badge(lock, "badge", {-124, 127}, 52, style::violet, icon::lock).show(),
-                             add_badge(item, "completed", {124, 127}, 52, style::green, icon::check)});
+    add_line(lock, "Text", pack_layout::item_state, pack_layout::item_state_size, style::violet);
+    mirror_places(language,
+                  {add_badge(lock, "badge", {-118, 121}, pack_layout::corner_badge, style::violet, icon::lock).show(),
+                   add_badge(item, "completed", {118, 121}, pack_layout::corner_badge, style::green, icon::check)});
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void dress_item(node item, game_language& language) {
 void build_series(game_services& services, scene_parts& parts) {
     const node screen = services.context.screens.series;
     const auto add_counter = [&](const char* name, frame where) {
-        return add_line(screen, name, where, 38, style::soft_ink);
+        return add_line(screen, name, where, pack_layout::counter_size, style::soft_ink);
     };
     series_preview_objects preview{
         .one_picture = add_topic_cards(screen),
@@ -46,9 +46,9 @@ void build_series(game_services& services, scene_parts& parts) {
         .title_pack_details =
             add_line(screen, "title_pack_details", pack_layout::details, style::body, style::soft_ink),
         .middle_text = add_middle_text(screen),
-        .completed_levels = add_counter("completed_levels", {{0, 970}, {800, 52}}),
-        .completed_packs = add_counter("completed_packs", {{-256, pack_layout::counters_y}, {500, 52}}),
-        .open_packs = add_counter("open_packs", {{266, pack_layout::counters_y}, {480, 52}})};
+        .completed_levels = add_counter("completed_levels", {{0, 970}, {800, 56}}),
+        .completed_packs = add_counter("completed_packs", {{-276, pack_layout::counters_y}, {544, 56}}),
+        .open_packs = add_counter("open_packs", {{280, pack_layout::counters_y}, {500, 56}})};
     mirror_places(services.language, {preview.completed_packs, preview.open_packs});
     const auto browser = add_pack_browser(
         screen, services.language,

@@ -107,6 +107,7 @@ void picture_word_view::build_parts() {
             .set_font(text.font_of_parts_of_words)
             .set_max_text_size(static_cast<float>(text.font_size_of_parts_of_words));
     }
+    widen_long_words(parts_button_, parts_per_row, gap);
 }
 
 void picture_word_view::build_pictures() {
