@@ -11,7 +11,7 @@ namespace we {
 namespace {
 
 const frame item_art{{0, 56}, {270, 176}};
-const vec2 item_corner{-118, 121};
+const vec2 item_corner{-126, 129};
 const vec2 preview_card{384, 396};
 
 struct pack_list_objects {
@@ -152,8 +152,9 @@ void dress_mixed_item(node item) {
         add_group(add_group(art, "4 icons packs", {.size = item_art.size}).hide(), "icon", {.size = vec2{86}});
     add_picture(icon_slot, "Image", {.size = icon_slot.size()});
     repeat_in_grid(icon_slot, 4, 2, 4);
-    const node clues = add_box(art, "3 clues", {{0, -4}, {228, 174}}, {.fill = style::mist, .radius = 28}).hide();
-    repeat_in_grid(add_line(clues, "clue", {.size = {216, 56}}, style::detail), 3, 1, 0);
+    // The words sit below the corner badge, which would otherwise cover a long word's first letter.
+    const node clues = add_box(art, "3 clues", {{0, -25}, {228, 126}}, {.fill = style::mist, .radius = 28}).hide();
+    repeat_in_grid(add_line(clues, "clue", {.size = {216, 42}}, style::detail), 3, 1, 0);
 }
 
 node add_invitation(node screen, game_language& language) {
