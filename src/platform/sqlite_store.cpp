@@ -116,8 +116,9 @@ public:
             trouble_ = save_trouble::none;
         } catch (const std::exception& failure) {
             if (reopening) database_.reset();
-            if (trouble_ == save_trouble::none)
+            if (trouble_ == save_trouble::none) {
                 log_error("{}: cannot save progress: {}", file_.string(), failure.what());
+            }
             trouble_ =
                 dynamic_cast<const data_folder_in_use*>(&failure) ? save_trouble::held_elsewhere : trouble_at(folder_);
         }
