@@ -7,6 +7,7 @@
 #include "app/running_game.h"
 #include "app/start_notices.h"
 #include "base/input_error.h"
+#include "base/log.h"
 #include "platform/curl_client.h"
 #include "platform/desktop_device.h"
 #include "platform/sdl_audio.h"
@@ -46,7 +47,7 @@ void run_frames(running_game& game, window& screen, const desktop_device& machin
     }
 }
 
-/// Until the player closes it. Where no window can open, the line on stderr is all there is.
+/// Until the player closes it. Where no window can open, the line on stderr that goes with it is all there is.
 void show_notice(const start_notice& notice) {
     try {
         const auto pictures = notice_pictures();
@@ -60,7 +61,7 @@ void show_notice(const start_notice& notice) {
             screen.present(scene);
         }
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "%s\n", failure.what());
+        log_info("the notice cannot be shown: {}", failure.what());
     }
 }
 
