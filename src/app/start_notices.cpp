@@ -43,7 +43,7 @@ start_notice already_open(const data_folder_in_use& in_use) {
 start_notice cannot_start(const std::exception& failure, const launch_options& options) {
     const auto* refused = dynamic_cast<const input_error*>(&failure);
     if (!refused || refused->file.empty()) {
-        return {.title = "CANNOT START",
+        return {.title = refused ? "CANNOT START" : "CANNOT GO ON",
                 .image = failure_picture,
                 .message = refused ? "Word Equations cannot start:" : "Word Equations cannot go on:",
                 .problem = failure.what(),
@@ -63,8 +63,9 @@ picture_table notice_pictures() {
                                         {failure_picture, {.emoji = U"\u26A0"}}};
     // The window's icon, where the assets still hold it.
     const auto icon = default_assets_folder() / "pictures/icon.svg";
-    if (std::error_code absent; fs::is_regular_file(icon, absent))
+    if (std::error_code absent; fs::is_regular_file(icon, absent)) {
         drawings.emplace(picture("game icon"), drawing{.file = icon});
+    }
     return picture_table(std::move(drawings));
 }
 
