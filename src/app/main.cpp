@@ -5,14 +5,15 @@
 #include <thread>
 
 #include "app/running_game.h"
+#include "app/start_notices.h"
 #include "base/input_error.h"
+#include "base/log.h"
 #include "platform/curl_client.h"
 #include "platform/desktop_device.h"
 #include "platform/sdl_audio.h"
 #include "platform/sqlite_store.h"
 #include "platform/window.h"
 #include "platform/window_summons.h"
-#include "scene/running_elsewhere.h"
 
 namespace we {
 namespace {
@@ -46,28 +47,33 @@ void run_frames(running_game& game, window& screen, const desktop_device& machin
     }
 }
 
-/// Until the player closes it.
-void show_running_elsewhere(const checked_assets& assets, const std::filesystem::path& data_dir) {
-    window screen(assets.pictures);
-    stage scene;
-    bool closed = false;
-    build_running_elsewhere(scene, data_dir, [&] { closed = true; });
-    scene.begin();
-    while (!closed && screen.handle_events(scene, idle_frame_time)) {
-        scene.update(frame_time);
-        screen.present(scene);
+/// Until the player closes it. Where no window can open, the line on stderr that goes with it is all there is.
+void show_notice(const start_notice& notice) {
+    try {
+        const auto pictures = notice_pictures();
+        window screen(pictures);
+        stage scene;
+        bool closed = false;
+        build_start_notice(scene, notice, [&] { closed = true; });
+        scene.begin();
+        while (!closed && screen.handle_events(scene, idle_frame_time)) {
+            scene.update(frame_time);
+            screen.present(scene);
+        }
+    } catch (const std::exception& failure) {
+        log_info("the notice cannot be shown: {}", failure.what());
     }
 }
 
 /// A second start with the same data folder brings the first game's window forward, or says in its own why not.
-int hand_over(const launch_options& options, const checked_assets& assets, const data_folder_in_use& in_use) {
+int hand_over(const launch_options& options, const data_folder_in_use& in_use) {
     if (summon_running_game(options.data_dir)) {
         std::fprintf(stderr, "Word Equations is already running with %s, and its window is brought forward.\n",
                      options.data_dir.c_str());
         return 0;
     }
     std::fprintf(stderr, "%s\n", in_use.what());
-    show_running_elsewhere(assets, in_use.folder);
+    show_notice(already_open(in_use));
     return bad_input_status;
 }
 
@@ -80,7 +86,7 @@ int play(const launch_options& options) {
     try {
         store = open_sqlite_store(options.data_dir, options.earlier_data_dir);
     } catch (const data_folder_in_use& in_use) {
-        return hand_over(options, assets, in_use);
+        return hand_over(options, in_use);
     }
     summons_listener summons(options.data_dir);  // a window about to open comes up in front anyway
     window screen(assets.pictures);
@@ -101,16 +107,19 @@ int play(const launch_options& options) {
 
 int main(int count, char** words) {
     using namespace we;
+    launch_options options;
     try {
-        launch_options options;
         const program_description program{"Word Equations: SUN + FLOWER = a sunflower.", GAME_VERSION};
         if (const auto status = read_command_line(count, words, program, options)) return *status;
         return play(options);
     } catch (const input_error& failure) {
+        // Started from the desktop's menu, the player sees no stderr.
         std::fprintf(stderr, "%s\n", failure.what());
+        show_notice(cannot_start(failure, options));
         return bad_input_status;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "Word Equations cannot go on: %s\n", failure.what());
+        show_notice(cannot_start(failure, options));
         return 1;
     }
 }

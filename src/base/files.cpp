@@ -23,7 +23,7 @@ struct file_closer {
 using open_file = std::unique_ptr<std::FILE, file_closer>;
 
 input_error system_failure(const fs::path& file, std::string_view doing) {
-    return input_error(fmt::format("{}: cannot be {}: {}", file.string(), doing, std::strerror(errno)));
+    return input_error(file, fmt::format("cannot be {}: {}", doing, std::strerror(errno)));
 }
 
 fs::path draft_of(const fs::path& file) {
@@ -89,11 +89,12 @@ fs::path path_inside(const fs::path& folder, std::string_view name) {
 fs::path default_assets_folder() {
     std::error_code ignored;
     const auto program_folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
-    for (const char* way : {"../share/word-equations", "../assets", "../../assets"}) {
+    constexpr const char* installed = "../share/word-equations";
+    for (const char* way : {installed, "../assets", "../../assets"}) {
         const auto folder = (program_folder / way).lexically_normal();
         if (fs::exists(folder / "settings.json", ignored)) return folder;
     }
-    return "assets";
+    return (program_folder / installed).lexically_normal();
 }
 
 }  // namespace we

@@ -105,11 +105,12 @@ void describe(is_record<daily_levels_for_language> auto& record, auto&& field) {
 
 namespace {
 
-/// The lists reserve memory by these counts and add them up.
+/// Every number in a catalogue is a count, a place or a price. The lists reserve memory by the counts and add them up,
+/// and a price below zero would pay the player for a pack.
 void refuse_absurd_numbers(const json& value, const json_place& place) {
     constexpr int limit = 10'000;
-    if (value.is_number() && std::abs(value.get<double>()) > limit) {
-        place.fail("expected a number within " + std::to_string(limit) + " of zero");
+    if (value.is_number() && !(value.get<double>() >= 0 && value.get<double>() <= limit)) {
+        place.fail("expected a number from 0 to " + std::to_string(limit));
     }
     if (!value.is_structured()) return;
     for (std::size_t index = 0; const auto& [key, member] : value.items()) {

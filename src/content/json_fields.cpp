@@ -57,7 +57,10 @@ std::string json_place::text() const {
 }
 
 void json_place::fail(std::string_view problem) const {
-    throw input_error(on_one_line(fmt::format("{}: {}", text(), problem)));
+    const json_place* file = this;
+    while (file->outer_) file = file->outer_;
+    const auto inside = outer_ ? text().substr(file->step_.size() + 2) + ": " : std::string();
+    throw input_error(file->step_, on_one_line(inside + std::string(problem)));
 }
 
 void json_place::expect(bool holds, std::string_view what) const {

@@ -57,7 +57,7 @@ drawing drawing_of(const picture_entry& entry, const std::filesystem::path& fold
 picture_table::picture_table(const std::filesystem::path& assets) {
     const auto folder = assets / "pictures";
     const auto files = files_below(folder, ".json");
-    if (files.empty()) throw input_error(folder.string() + ": there is no picture table");
+    if (files.empty()) throw input_error(folder, "there is no picture table");
     for (const auto& file : files) {
         std::map<std::string, picture_entry> entries;
         read_json_file(file, entries);

@@ -26,6 +26,8 @@ class picture_table {
 public:
     /// Throws input_error, also for a missing file and for a name given two different drawings.
     explicit picture_table(const std::filesystem::path& assets);
+    /// A table of the program's own, for what is shown when the assets cannot be read.
+    explicit picture_table(std::map<picture, drawing> drawings) : drawings_(std::move(drawings)) {}
 
     /// Null for an unknown name.
     const drawing* find(const picture& image) const;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/text.h"
@@ -60,6 +61,38 @@ void name_damaged_copy(navigator& nav, node popup) {
     set_message(popup,
                 nav.services.language.caption(
                     "Your saved progress could not be read.\nIt is kept as {0},\nand play starts afresh.", {kept_as}));
+}
+
+struct unsaved_reason {
+    save_trouble trouble;
+    const char* message;
+};
+
+constexpr unsaved_reason unsaved_reasons[] = {
+    {save_trouble::file_in_place,
+     "Your progress cannot be saved:\na file stands in its folder's place.\nMove that file away."},
+    {save_trouble::folder_not_made,
+     "Your progress cannot be saved:\nits folder cannot be made.\nIt will be saved once it can."},
+    {save_trouble::read_only,
+     "Your progress cannot be saved:\nits folder is read-only.\nIt will be saved once it can."},
+    {save_trouble::held_elsewhere,
+     "Your progress cannot be saved:\nanother game holds its folder.\nIt will be saved once it can."},
+    {save_trouble::disk_failing,
+     "Your progress cannot be saved:\nthe disk is full or failing.\nIt will be saved once it can."},
+};
+
+void say_why_unsaved(navigator& nav, node popup) {
+    const auto trouble = nav.services.store.trouble();
+    const auto* reason = std::ranges::find(unsaved_reasons, trouble, &unsaved_reason::trouble);
+    // The notice can outlive the trouble by a frame or two; the disk is then the likeliest cause.
+    if (reason == std::end(unsaved_reasons)) reason = std::prev(std::end(unsaved_reasons));
+    set_message(popup, nav.services.language.caption(reason->message));
+}
+
+void say_whether_saved(navigator& nav, node popup) {
+    const bool saving = nav.services.store.trouble() == save_trouble::none;
+    set_message(popup, nav.services.language.caption(saving ? "Leave the game?\nYour progress is saved."
+                                                            : "Leave the game?\nYour latest progress\nis not saved."));
 }
 
 void fill_pass_for_coins(navigator& nav, node popup) {
@@ -136,11 +169,11 @@ constexpr opening openings[] = {
     {"no ad", &S::there_is_not_available_video},
     {"no buy", &S::unsuccessful_purchase},
     {"damaged progress", &S::damaged_progress, name_damaged_copy},
-    {"unsaved progress", &S::unsaved_progress},
+    {"unsaved progress", &S::unsaved_progress, say_why_unsaved},
     {"rate", &S::rate, restart_rating_timer},
     {"credits", &S::credits},
     {"privacy", &S::privacy_policy, offer_full_policy},
-    {"exit", &S::exit},
+    {"exit", &S::exit, say_whether_saved},
     {"language", &S::language},
     {"go to daily", &S::go_to_daily},
     {"go to master", &S::go_to_master},

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,13 @@ folder_lock::folder_lock(const std::filesystem::path& folder)
         ::close(descriptor_);
         throw data_folder_in_use(folder);
     }
+}
+
+bool folder_lock::still_at(const std::filesystem::path& folder) const {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(descriptor_, &held) == 0 && ::stat(folder.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 folder_lock::~folder_lock() {

@@ -23,6 +23,9 @@ public:
     folder_lock(const folder_lock&) = delete;
     folder_lock& operator=(const folder_lock&) = delete;
 
+    /// False once the folder has been removed, moved or replaced: the lock then holds a folder that no path leads to.
+    bool still_at(const std::filesystem::path& folder) const;
+
 private:
     int descriptor_;
 };

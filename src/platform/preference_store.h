@@ -11,6 +11,9 @@ namespace we {
 
 using stored_value = std::variant<int, float, std::string, bool>;
 
+/// Why a store's writes do not last, as far as it can tell; `none` while they do.
+enum class save_trouble { none, file_in_place, folder_not_made, read_only, held_elsewhere, disk_failing };
+
 /// What the game remembers between runs. A key that is absent, or holds another type, reads as the fallback.
 /// Writes return false when they fail.
 class preference_store {
@@ -27,6 +30,8 @@ public:
     virtual std::string damaged_copy() const { return {}; }
     /// The folder that holds the store and nothing but the player's files; empty for a store in memory.
     virtual std::string where() const { return {}; }
+    /// Since the last commit that failed, until one succeeds.
+    virtual save_trouble trouble() const { return save_trouble::none; }
 
     bool has_key(std::string_view key) const { return get(key).has_value(); }
     int get_int(std::string_view key, int fallback = 0) const { return get_or(key, fallback); }

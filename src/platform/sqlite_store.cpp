@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -31,6 +32,24 @@ std::optional<stored_value> value_of(const std::string& type, const SQLite::Colu
 bool means_damage(const SQLite::Exception& failure) {
     const int code = failure.getErrorCode();
     return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+}
+
+/// Read from the disk as it stands after a write failed, so that the player is told what is so.
+save_trouble trouble_at(const fs::path& folder) {
+    std::error_code absent;
+    if (folder.empty()) return save_trouble::folder_not_made;
+    for (auto place = folder; !place.empty(); place = place.parent_path()) {
+        const auto kind = fs::status(place, absent).type();
+        if (kind == fs::file_type::directory) break;
+        if (kind != fs::file_type::not_found) return save_trouble::file_in_place;
+        if (place == place.parent_path()) break;
+    }
+    if (!fs::is_directory(folder, absent)) return save_trouble::folder_not_made;
+    const auto store = folder / store_name;
+    if (::access(folder.c_str(), W_OK) != 0 || (fs::exists(store, absent) && ::access(store.c_str(), W_OK) != 0)) {
+        return save_trouble::read_only;
+    }
+    return save_trouble::disk_failing;
 }
 
 fs::path move_aside(const fs::path& file) {
@@ -70,34 +89,40 @@ public:
             cache_.set(key, std::move(value));
             unsaved_keys_.emplace(key);
         }
-        return !failing_;
+        return trouble_ == save_trouble::none;
     }
 
     bool delete_key(std::string_view key) override {
         if (cache_.values.erase(std::string(key)) > 0) unsaved_keys_.emplace(key);
-        return !failing_;
+        return trouble_ == save_trouble::none;
     }
 
     bool delete_all() override {
         for (const auto& [key, value] : cache_.values) unsaved_keys_.insert(key);
         cache_.delete_all();
-        return !failing_;
+        return trouble_ == save_trouble::none;
     }
+
+    save_trouble trouble() const override { return trouble_; }
 
     bool commit() override {
         if (unsaved_keys_.empty()) return true;
+        if (database_ && has_moved()) start_anew();
         const bool reopening = !database_;
         try {
             if (reopening) reopen();
             save();
             unsaved_keys_.clear();
-            failing_ = false;
+            trouble_ = save_trouble::none;
         } catch (const std::exception& failure) {
-            if (!failing_) log_error("{}: cannot save progress: {}", file_.string(), failure.what());
             if (reopening) database_.reset();
-            failing_ = true;
+            if (trouble_ == save_trouble::none) {
+                log_error("{}: cannot save progress: {}", file_.string(), failure.what());
+            }
+            trouble_ =
+                dynamic_cast<const data_folder_in_use*>(&failure) ? save_trouble::held_elsewhere : trouble_at(folder_);
         }
-        return !failing_;
+        return trouble_ == save_trouble::none;
     }
 
 private:
@@ -125,7 +150,7 @@ private:
                 lock_.reset();
             }
         }
-        failing_ = true;
+        trouble_ = trouble_at(folder_);
         return false;
     }
 
@@ -166,7 +191,7 @@ private:
         } catch (const fs::filesystem_error& failure) {
             damaged_copy_ = file_.string();
             damaged_in_place_ = true;
-            failing_ = true;
+            trouble_ = trouble_at(folder_);
             log_warning(
                 "{} is damaged ({}) and cannot be moved aside ({}). It is left as it is, and the game starts "
                 "afresh without saving.",
@@ -174,9 +199,28 @@ private:
         }
     }
 
-    /// What a commit does first when the store could not be written before.
+    /// Whether the open file is no longer the one at its path: removed, moved or replaced, or its folder with it.
+    /// Writes to it would reach nothing that a restart reads.
+    bool has_moved() {
+        int moved = 0;
+        return sqlite3_file_control(database_->getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+               moved != 0;
+    }
+
+    /// Everything in play is written to a new store at the same path.
+    void start_anew() {
+        log_warning("{} has been removed or moved while in play, and is made anew with all the progress in play",
+                    file_.string());
+        database_.reset();
+        for (const auto& [key, value] : cache_.values) unsaved_keys_.insert(key);
+    }
+
+    /// What a commit does first when the store could not be written before, or is to be made anew.
     void reopen() {
-        if (!lock_) take_folder();
+        if (!lock_ || !lock_->still_at(folder_)) {
+            lock_.reset();
+            take_folder();
+        }
         if (damaged_in_place_) {
             damaged_copy_ = move_aside(file_).string();
             damaged_in_place_ = false;
@@ -209,7 +253,7 @@ private:
 
     /// Plays on with what the store holds, if it can be read at all. Each commit tries to write again.
     void read_only() {
-        failing_ = true;
+        trouble_ = trouble_at(folder_);
         std::error_code absent;
         if (fs::file_size(file_, absent) == 0 || absent) return;
         try {
@@ -261,7 +305,7 @@ private:
     std::optional<SQLite::Database> database_;
     memory_store cache_;
     std::set<std::string> unsaved_keys_;
-    bool failing_ = false;
+    save_trouble trouble_ = save_trouble::none;
 };
 
 }  // namespace

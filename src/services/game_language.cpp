@@ -64,7 +64,7 @@ game_language::game_language(const std::filesystem::path& assets, preference_sto
         captions_[record.language] = load_captions(folder / file.stem(), record.rtl);
     }
     current_ = record_of(first_language);
-    if (!current_) throw input_error(fmt::format("{}: there is no language \"{}\"", folder.string(), first_language));
+    if (!current_) throw input_error(folder, fmt::format("there is no language \"{}\"", first_language));
     set_language(stored_language_.get());
 }
 

@@ -14,13 +14,14 @@ void for_each_fetched(remote_values& values, auto visit) {
 #include "services/remote_fields.def"
 }
 
-/// False, leaving the field as it is, for a value of another type. A whole number will do for a float.
+/// False, leaving the field as it is, for a value of another type or one that the field does not take. A whole
+/// number will do for a float.
 template <class Value>
 bool assign(Value& field, const stored_value& value) {
     if constexpr (std::same_as<Value, float>) {
         if (std::holds_alternative<int>(value)) return assign(field, static_cast<float>(std::get<int>(value)));
     }
-    if (!std::holds_alternative<Value>(value)) return false;
+    if (!std::holds_alternative<Value>(value) || !takes(std::get<Value>(value))) return false;
     field = std::get<Value>(value);
     return true;
 }
@@ -54,7 +55,7 @@ void apply_remote_settings(remote_values& values, preference_store& store, const
         for_each_fetched(values, [&](const char* name, auto& field) {
             const auto given = answer.values.find(name);
             if (given != answer.values.end() && !assign(field, given->second)) {
-                log_warning("the remote value {} has the wrong type", name);
+                log_warning("the remote value {} has the wrong type or is not {}", name, taken_amounts);
             }
             store_copy(store, name, field);
         });

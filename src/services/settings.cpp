@@ -92,8 +92,14 @@ void read_over(settings& options, const std::filesystem::path& file) {
     place.member("number_of_channels")
         .expect(options.number_of_channels <= most_channels, "at most " + std::to_string(most_channels));
     for (const auto& theme : options.themes) {
-        place.member("themes").member(theme.name_of_theme).expect(theme.coin_amount >= 0, "a price of 0 or more");
+        place.member("themes")
+            .member(theme.name_of_theme)
+            .member("coin_amount")
+            .expect(takes(theme.coin_amount), taken_amounts);
     }
+    describe(options.remote, [&](const char* name, const auto& field) {
+        place.member("remote").member(name).expect(takes(field), taken_amounts);
+    });
 }
 
 }  // namespace

@@ -95,10 +95,16 @@ TEST(picture_table, resolves_quarters_and_refuses_bad_entries) {
     }
 }
 
-TEST(catalogues, an_absurd_count_is_refused) {
+TEST(catalogues, an_absurd_count_or_a_price_below_zero_is_refused) {
     const test::temporary_folder assets;
     assets.write("catalogues/topics.json", R"([{"packs_count": 16}, {"packs_count": 2000000000}])");
     EXPECT_THAT([&] { load_catalogues(assets.path()); }, ThrowsMessage<input_error>(HasSubstr("[1].packs_count")));
+    assets.write("catalogues/topics.json", R"([{"packs_count": 0}])");
+    for (const char* file : {"tiles.json", "series.json"}) assets.write(std::string("catalogues/") + file, "[]");
+    assets.write("catalogues/mixed.json",
+                 R"([{"packs_Series": [{"packs_properties_and_levels": [{"pack_price": -5}]}]}])");
+    EXPECT_THAT([&] { load_catalogues(assets.path()); },
+                ThrowsMessage<input_error>(HasSubstr("pack_price: expected a number from 0 to")));
 }
 
 TEST(catalogues, a_missing_file_is_named) {

@@ -162,5 +162,80 @@ TEST_F(sqlite_store, reports_a_failed_write_once_and_tries_it_again) {
     EXPECT_EQ(open()->get_int("coins"), 10);
 }
 
+TEST_F(sqlite_store, makes_a_store_removed_in_play_anew_with_all_that_is_in_play) {
+    const auto data = folder.path() / "data";
+    struct removal {
+        const char* what;
+        std::function<void()> remove;
+        save_trouble until_mended = save_trouble::none;
+        std::function<void()> mend = [] {};
+    };
+    const removal removals[] = {
+        {"the folder", [&] { fs::remove_all(data); }},
+        {"the store alone", [&] { fs::remove(data / "preferences.sqlite"); }},
+        {"the folder, moved away", [&] { fs::rename(data, folder.path() / "elsewhere"); }},
+        {"the folder, with a file in its place",
+         [&] {
+             fs::remove_all(data);
+             folder.write("data", "");
+         },
+         save_trouble::file_in_place, [&] { fs::remove(data); }},
+        {"the folder above, with a file in its place",
+         [&] {
+             fs::remove_all(data);
+             fs::rename(folder.write("data-file", ""), data);
+         },
+         save_trouble::file_in_place, [&] { fs::remove(data); }},
+    };
+    for (const auto& each : removals) {
+        SCOPED_TRACE(each.what);
+        fs::remove_all(folder.path() / "elsewhere");
+        fs::remove_all(data);
+        const log_capture log;
+        auto store = open_sqlite_store(data);
+        store->set_int("coins", 10);
+        store->set_int("gems", 2);
+        ASSERT_TRUE(store->commit());
+        each.remove();
+
+        store->set_int("coins", 20);
+        const bool mended_at_once = each.until_mended == save_trouble::none;
+        EXPECT_EQ(store->commit(), mended_at_once);
+        EXPECT_EQ(store->trouble(), each.until_mended);
+        each.mend();
+        EXPECT_TRUE(store->commit());
+        EXPECT_EQ(store->trouble(), save_trouble::none);
+        store.reset();
+        const auto restarted = open_sqlite_store(data);
+        EXPECT_EQ(restarted->get_int("coins"), 20);
+        EXPECT_EQ(restarted->get_int("gems"), 2);
+        EXPECT_FALSE(log.problems.empty()) << "the log tells of it";
+    }
+}
+
+TEST_F(sqlite_store, says_why_it_cannot_save) {
+    const log_capture log;
+    const auto home = folder.path() / "home";
+    fs::create_directory(home);
+    folder.write("a file", "");
+    EXPECT_EQ(open_sqlite_store(folder.path() / "a file")->trouble(), save_trouble::file_in_place);
+    EXPECT_EQ(open_sqlite_store(folder.path() / "a file/data")->trouble(), save_trouble::file_in_place);
+    EXPECT_EQ(open_sqlite_store("")->trouble(), save_trouble::folder_not_made);
+    test::expect_unprivileged(folder.path(), [&] {
+        fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(open_sqlite_store(home / "data")->trouble(), save_trouble::folder_not_made);
+        fs::permissions(home, fs::perms::owner_all);
+        open_sqlite_store(home / "data")->set_int("coins", 10);
+        fs::permissions(home / "data/preferences.sqlite", fs::perms::owner_read);
+        fs::permissions(home / "data", fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(open_sqlite_store(home / "data")->trouble(), save_trouble::read_only);
+        fs::permissions(home / "data", fs::perms::owner_all);
+    });
+    std::optional<test::full_disk> full(std::in_place);
+    const auto store = open_sqlite_store(folder.path() / "full");
+    full.reset();
+    EXPECT_EQ(store->trouble(), save_trouble::disk_failing);
+}
+
 }  // namespace
 }  // namespace we

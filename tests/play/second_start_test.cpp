@@ -40,14 +40,16 @@ struct second_start : testing::Test {
         }
     }
 
-    std::string start_with(const std::string& data) const {
+    std::string start_with(const std::string& data, const std::string& more = {}) const {
         return "SDL_AUDIODRIVER=dummy " + (test::build_folder() / "word-equations").string() + " --data-dir " +
-               (folder.path() / data).string();
+               (folder.path() / data).string() + more;
     }
 
     /// Waits for its window.
-    started start(const std::string& data, const std::filesystem::path& output = "/dev/null") {
-        started game{.process = std::stoi(output_of(start_with(data) + " >" + output.string() + " 2>&1 & echo $!"))};
+    started start(const std::string& data, const std::filesystem::path& output = "/dev/null",
+                  const std::string& more = {}) {
+        started game{.process =
+                         std::stoi(output_of(start_with(data, more) + " >" + output.string() + " 2>&1 & echo $!"))};
         games.push_back(game);
         const auto window = output_of("timeout 30 xdotool search --sync --pid " + std::to_string(game.process));
         game.window = window.empty() ? 0 : std::stoul(window);
@@ -58,6 +60,17 @@ struct second_start : testing::Test {
     static unsigned long top_window() {
         const auto line = output_of("xwininfo -root -children | grep -m1 '\"Word Equations\"'");
         return line.empty() ? 0 : std::stoul(line, nullptr, 16);
+    }
+
+    /// Expects a window of the game's name, which the back key closes.
+    void close_by_the_back_key(const started& notice) {
+        ASSERT_NE(notice.window, 0u);
+        EXPECT_EQ(output_of("xdotool getwindowname " + std::to_string(notice.window)), "Word Equations\n");
+        std::system(("xdotool windowfocus --sync " + std::to_string(notice.window) + " key --window 0 Escape").c_str());
+        for (int wait = 0; wait < 100 && kill(notice.process, 0) == 0; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_NE(kill(notice.process, 0), 0) << "closed by the back key";
     }
 
     test::temporary_folder folder;
@@ -84,15 +97,20 @@ TEST_F(second_start, says_why_in_a_window_of_its_own_when_the_game_that_holds_th
     const test::virtual_display display;
     const auto held = open_sqlite_store(folder.path() / "held");
     const auto told = folder.path() / "told";
-    const started notice = start("held", told);
-    ASSERT_NE(notice.window, 0u);
-    EXPECT_EQ(output_of("xdotool getwindowname " + std::to_string(notice.window)), "Word Equations\n");
-    std::system(("xdotool windowfocus --sync " + std::to_string(notice.window) + " key --window 0 Escape").c_str());
-    for (int wait = 0; wait < 100 && kill(notice.process, 0) == 0; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    EXPECT_NE(kill(notice.process, 0), 0) << "closed by the back key";
+    close_by_the_back_key(start("held", told));
     EXPECT_THAT(read_file(told), HasSubstr("the game is already running with this data folder"));
+}
+
+using failed_start = second_start;
+
+TEST_F(failed_start, says_why_in_a_window_of_its_own_as_well_as_on_stderr) {
+    const test::virtual_display display;
+    const auto assets = folder.path() / "assets";
+    std::filesystem::copy(test::shipped_assets(), assets, std::filesystem::copy_options::recursive);
+    folder.write(assets / "settings.json", "{");
+    const auto told = folder.path() / "told";
+    close_by_the_back_key(start("data", told, " --assets " + assets.string()));
+    EXPECT_THAT(read_file(told), HasSubstr((assets / "settings.json").string() + ": parse error"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include <thread>
 
 #include "base/files.h"
+#include "base/input_error.h"
 #include "platform/curl_client.h"
 #include "services_fixture.h"
 #include "support/loopback_server.h"
@@ -12,6 +15,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::ThrowsMessage;
 
 using outside = services_test;
 
@@ -35,6 +39,54 @@ TEST_F(outside, fetched_values_are_stored_for_the_next_run) {
     const auto& remote = services().remote;
     EXPECT_EQ(std::tuple(remote.coin_1, remote.ad_type, remote.rate_chance, remote.daily_gift, remote.coin_2),
               std::tuple(111, "minute", 1.0f, false, 750));
+}
+
+/// The whole numbers of the field table, which are amounts, prices, counts and places.
+std::vector<std::string> whole_number_fields() {
+    std::vector<std::string> names;
+#define FETCHED_FIELD(type, name, built_in) \
+    if (std::same_as<type, int>) names.push_back(#name);
+#define LOCAL_FIELD FETCHED_FIELD
+#include "services/remote_fields.def"
+    return names;
+}
+
+TEST(amounts_below_zero, are_refused_in_the_settings_as_a_price_is) {
+    const test::temporary_folder folder;
+    const auto names = whole_number_fields();
+    ASSERT_GT(names.size(), 80u);
+    for (const auto& name : names) {
+        const auto overlay = folder.write("overlay.json", fmt::format(R"({{"remote": {{"{}": -1}}}})", name));
+        EXPECT_THAT([&] { load_settings(test::shipped_assets(), overlay); },
+                    ThrowsMessage<input_error>(HasSubstr(fmt::format("remote.{}: expected 0 or more", name))));
+        folder.write("overlay.json", fmt::format(R"({{"remote": {{"{}": 0}}}})", name));
+        EXPECT_NO_THROW(load_settings(test::shipped_assets(), overlay)) << "0 is free, or none";
+    }
+}
+
+/// The fields that differ.
+std::vector<std::string> changes(const remote_values& before, const remote_values& after) {
+    std::vector<std::string> names;
+#define FETCHED_FIELD(type, name, built_in) \
+    if (before.name != after.name) names.push_back(#name);
+#define LOCAL_FIELD FETCHED_FIELD
+#include "services/remote_fields.def"
+    return names;
+}
+
+TEST_F(outside, amounts_below_zero_that_are_fetched_or_stored_are_passed_over) {
+    std::map<std::string, stored_value, std::less<>> below_zero;
+    for (const auto& name : whole_number_fields()) below_zero[name] = -1;
+    const remote_values shipped = services().remote;
+
+    remote_config->answer({config_origin::remote, below_zero});
+    EXPECT_THAT(changes(shipped, services().remote), IsEmpty());
+    EXPECT_THAT(log.problems, Contains(HasSubstr("video_reward")));
+    for (const auto& [name, value] : below_zero) EXPECT_NE(store.get(name), value) << name;
+
+    for (const auto& [name, value] : below_zero) store.set(name, value);
+    restart();
+    EXPECT_THAT(changes(shipped, services().remote), IsEmpty());
 }
 
 TEST(pack_rewards, gems_stay_within_their_bounds) {

@@ -42,7 +42,8 @@ constexpr SDL_Color white{255, 255, 255, 255};
 font_handle open_font(const std::filesystem::path& folder, const font_file& file, int size) {
     const auto path = (folder / file.path).string();
     font_handle opened(TTF_OpenFont(path.c_str(), size));
-    if (!opened) throw input_error(path + ": this font is missing or unreadable; install the package " + file.package);
+    if (!opened)
+        throw input_error(path, std::string("this font is missing or unreadable; install the package ") + file.package);
     return opened;
 }
 

@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/input_error.h"
 #include "content/level_json.h"
+#include "platform/sqlite_store.h"
 #include "play/reliability/soak_test.h"
 #include "support/loopback_server.h"
 
@@ -214,14 +215,25 @@ TEST_P(damage, spoilt_files_in_the_data_folder_leave_the_game_playable) {
 TEST_P(damage, absurd_remote_values_leave_the_game_playable) {
     play_rounds(200, [&] {
         json remote;
+        // What the settings refuse comes as copies of an earlier fetch, which are read without a check of their own.
+        std::map<std::string, stored_value> stored;
         const int rarity = random.range(1, 4);
         const auto choose = [&]<class Value>(const char* name, const Value& built_in) {
             const auto value = absurd_in_place_of(built_in);
-            if (one_in(rarity) && std::holds_alternative<Value>(value)) remote[name] = std::get<Value>(value);
+            if (!one_in(rarity)) return;
+            if (!std::holds_alternative<Value>(value) || !takes(std::get<Value>(value))) {
+                stored.emplace(name, value);
+            } else {
+                remote[name] = std::get<Value>(value);
+            }
         };
 #define FETCHED_FIELD(type, name, built_in) choose(#name, type{built_in});
 #define LOCAL_FIELD(type, name, built_in) choose(#name, type{built_in});
 #include "services/remote_fields.def"
+        {
+            const auto store = open_sqlite_store(options.data_dir);
+            for (const auto& [name, value] : stored) store->set(name, value);
+        }
         start(fmt::format(R"({{{}, "remote": {}}})", any_switches(), remote.dump()));
         if (one_in(2)) advance_the_save();
         game->monkey(400);

@@ -1,0 +1,95 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "app/running_game.h"
+#include "app/start_notices.h"
+#include "base/files.h"
+#include "base/input_error.h"
+#include "base/text.h"
+#include "engine/stage.h"
+#include "play/small_letters.h"
+#include "support/folders.h"
+
+namespace we {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// The failures that stop a start, as a player who started from the desktop's menu is told of them.
+struct start_notice_test : testing::Test {
+    /// A copy of the shipped assets, spoilt.
+    fs::path assets_with(const fs::path& file, std::string_view contents) const {
+        const auto assets = folder.path() / "assets";
+        fs::remove_all(assets);
+        fs::copy(test::shipped_assets(), assets, fs::copy_options::recursive);
+        folder.write(assets / file, contents);
+        return assets;
+    }
+
+    test::temporary_folder folder;
+};
+
+TEST_F(start_notice_test, names_the_file_what_is_wrong_and_what_to_do) {
+    struct failure {
+        const char* what;
+        const char* file;  ///< in the assets, or the settings laid over them
+        const char* contents;
+        const char* problem;
+        const char* advice;
+    };
+    const failure failures[] = {
+        {"a damaged settings file in --assets", "assets/settings.json", "{\"language\": ", "parse error", "--assets"},
+        {"a damaged level in --assets", "assets/levels/english/clue.json", "[{\"x\":", "parse error", "--assets"},
+        {"a price below zero in --settings", "mine.json", R"({"themes": [{"name_of_theme": "x", "coin_amount": -1}]})",
+         "0 or more", "--settings"},
+    };
+    const picture_table pictures(test::shipped_assets());
+    small_letters letters(pictures);
+    for (const auto& each : failures) {
+        SCOPED_TRACE(each.what);
+        launch_options options{.data_dir = folder.path() / "data", .assets = test::shipped_assets()};
+        const fs::path file = each.file;
+        if (*file.begin() == "assets") {
+            options.assets = assets_with(file.lexically_relative("assets"), each.contents);
+        } else {
+            options.settings = folder.write(file, each.contents);
+        }
+        start_notice notice;
+        try {
+            const checked_assets refused(options);
+            ADD_FAILURE() << "started";
+            continue;
+        } catch (const input_error& failure) {
+            notice = cannot_start(failure, options);
+        }
+        EXPECT_EQ(notice.file, (folder.path() / each.file).string());
+        EXPECT_THAT(notice.problem, HasSubstr(each.problem));
+        EXPECT_THAT(notice.advice, HasSubstr(each.advice));
+
+        stage scene;
+        build_start_notice(scene, notice, [] {});
+        const node panel = scene.root().child("start_notice/panel");
+        EXPECT_EQ(replace_all(panel.child("file").text(), "\n", ""), notice.file);
+        EXPECT_EQ(panel.child("problem").text(), notice.problem);
+        letters.look_at(scene.root(), each.what);
+    }
+    EXPECT_EQ(letters.found(), "");
+}
+
+TEST_F(start_notice_test, names_the_installed_settings_where_they_were_looked_for) {
+    // Where neither an installed nor a built game's assets are, as when the installed settings have gone.
+    const auto program = folder.path() / "bin/word-equations";
+    fs::create_directories(program.parent_path());
+    fs::copy_file(test::build_folder() / "word-equations", program);
+    const auto answer = folder.path() / "answer";
+    const auto command = fmt::format("cd / && DISPLAY= {} --data-dir {} 2>{}", program.string(),
+                                     (folder.path() / "data").string(), answer.string());
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 2);
+    EXPECT_THAT(read_file(answer),
+                HasSubstr((folder.path() / "share/word-equations/settings.json").string() + ": cannot be read"));
+}
+
+}  // namespace
+}  // namespace we
