@@ -9,12 +9,12 @@
 namespace we {
 namespace {
 
-constexpr vec2 panel_size{960, 1300};
+constexpr vec2 panel_size{960, 1400};
 constexpr float text_width = 820;
 constexpr float middle_of_text = -70;
 constexpr float gap = 24;
-constexpr float file_size = 38;
-constexpr std::size_t letters_to_a_line = 38;
+constexpr float file_size = style::detail;
+constexpr std::size_t letters_to_a_line = 32;
 
 /// A path has no blanks to wrap at, so it is broken after a slash, and stays as large as the other lines.
 std::string on_lines(std::string_view path) {

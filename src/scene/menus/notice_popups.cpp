@@ -97,7 +97,7 @@ const frame folder_lines{{0, -78}, {810, 150}};
 
 const paragraph privacy[] = {
     {"WHAT IS STORED", "Your progress, coins, gems, best scores\nand settings, and a short log of play."},
-    {"WHERE", "In a folder of its own on this device.\nDelete that folder to erase it all:", folder_lines.size.y},
+    {"WHERE", "In a folder of its own. Close the game\nand delete that folder to erase it all:", folder_lines.size.y},
     {"WHAT IS SENT", "Nothing about you.\nThe game needs no account."},
 };
 
