@@ -25,7 +25,8 @@ def plurals(word):
 
 
 def english_forms(name, known):
-    """The plurals, and for a doer or a doing the other of the two (swimmer, swimming); `known` is not needed."""
+    """The plurals, and for a doer or a doing the other of the two (swimmer, swimming). A few forms are no words
+    (tiger, tiging), which no tiles spell; `known` is not needed."""
     forms = {name}
     for ending, other in (AGENT_AND_DOING, AGENT_AND_DOING[::-1]):
         if name.endswith(ending) and len(name) > len(ending) + 2:
@@ -121,8 +122,8 @@ class NameCheck:
 
 
 class PictureWords:
-    """One picture, one word: a player who has spelt SUNGLASSES for 🕶 is not asked for GLASSES next time. A rebus reads
-    its parts by sound, so a part may be any name of its picture (rain + 🎀 bow)."""
+    """One picture, one word: a player who has spelt SUNGLASSES for 🕶 is not asked for GLASSES next time. A rebus
+    reads its parts by sound, so a part may be any name of its picture (rain + 🎀 bow)."""
 
     def __init__(self, names, language, known=frozenset()):
         self._names = {picture: forms_of(words, language, known) for picture, words in names.items()}
@@ -130,7 +131,8 @@ class PictureWords:
         self._parts = []
 
     def add(self, draft, place):
-        parts = [part for row in draft.rows for part in row[:-1]] + draft.decoys if draft.shape is Shape.REBUS else []
+        rebus = draft.shape is Shape.REBUS
+        parts = [part for row in draft.rows for part in row[:-1]] + draft.decoys if rebus else []
         for term in [draft.main_picture, *draft.answers, *draft.offered()]:
             if not term or not term.fragments or not term.drawing or term.drawing.startswith("{"):
                 continue

@@ -67,7 +67,7 @@ class NameCheckTest(unittest.TestCase):
             ("english", "box", {"box", "boxes"}),
             ("english", "alarm_clock", {"alarmclock", "alarmclocks"}),
             ("farsi", "اردک", {"اردک", "اردکها"}),
-            ("farsi", "پرنده", {"پرنده", "پرندهها", "پرندگان"}),  # the list knows پرندگان, not پرندهان
+            ("farsi", "پرنده", {"پرنده", "پرندهها", "پرندگان"}),  # the list knows پرندگان
         ]
         for language, name, forms in cases:
             with self.subTest(name):
@@ -75,7 +75,8 @@ class NameCheckTest(unittest.TestCase):
 
     def test_one_picture_has_one_word(self):
         words = PictureWords({"🎀": {"bow", "ribbon"}}, "english")
-        levels = ["🕶sun+glass+es 🎀rib+bon", "🕶glass+es2 👜hand+bag", "🌧rain+🎀bow=🌈rainbow", "🐝bee+🎀tie=🦋bowtie"]
+        levels = ["🕶sun+glass+es 🎀rib+bon", "🕶glass+es2 👜hand+bag", "🌧rain+🎀bow=🌈rainbow",
+                  "🐝bee+🎀tie=🦋bowtie"]
         for number, text in enumerate(levels, 1):
             make_draft = drafts.rebus if "=" in text else drafts.equations
             words.add(draft_of(make_draft, text), f"levels:{number}")

@@ -28,17 +28,16 @@ class SceneCheckTest(unittest.TestCase):
     def test_an_answer_must_be_a_title_of_the_drawing_in_its_language(self):
         cases = [
             ("english", "{camp}camp te+nt bub+bles", []),  # a name's plural is the name
-            ("english", "{camp}camp te+nt lan+tern",
-             ['"lantern" is not drawn in camp.svg: draw it with a <title> of its name, or change it']),
-            ("english", "{camp}camp sk+y", ['"sky" is not drawn in camp.svg: draw it with a <title> of its name, or '
-                                            "change it"]),  # an id names a gradient as often as a thing
+            ("english", "{camp}camp te+nt lan+tern", ["lantern"]),
+            ("english", "{camp}camp sk+y", ["sky"]),  # an id names a gradient as often as a thing
             ("farsi", "{camp}اردو چا+در آس+مان", []),
-            ("farsi", "{camp}اردو ت+نت", ['"تنت" is not drawn in camp.svg: draw it with a <title> of its name, or '
-                                         "change it"]),
+            ("farsi", "{camp}اردو ت+نت", ["تنت"]),
             ("english", "🏕camping te+nt lan+tern", []),  # an emoji names nothing
         ]
-        for language, text, faults in cases:
+        for language, text, missing in cases:
             with self.subTest(text):
+                faults = [f'"{word}" is not drawn in camp.svg: draw it with a <title> of its name, or change it'
+                          for word in missing]
                 self.assertEqual(self.faults(text, language), faults)
 
     def test_what_a_scene_draws_is_a_name_of_it_on_screen(self):
