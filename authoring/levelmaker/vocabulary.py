@@ -19,7 +19,7 @@ FARSI_ENDINGS = ("م", "ت", "ش", "ی", "ه", "ها", "تر", "ام", "ات", "
 # The usual forms of a word that must never be shown: hos, dicks, wanker; in Farsi its plurals and endings.
 FORBIDDEN_FORMS = {
     "english": ("", "s", "es", "er", "ers"),
-    "farsi": ("", "ها", "های", "هایی", "ان", "ی", "م", "ت", "ش", "ات"),
+    "farsi": ("", "ها", "های", "هایی", "ان", "ی", "ه", "م", "ت", "ش", "ات"),
 }
 # The lists write some Farsi letters in their Arabic forms.
 SAME_LETTERS = str.maketrans({"\u064a": "\u06cc", "\u0649": "\u06cc", "\u0643": "\u06a9"})
