@@ -161,8 +161,8 @@ TEST(shipped_languages, translations_are_whole_and_keep_their_placeholders) {
 }
 
 TEST(shipped_languages, a_farsi_noun_before_a_number_or_a_name_takes_the_ezafe) {
-    // «مرحلهٔ ۱», «بستهٔ «میوه‌ها»», «مرحلهٔ تازه»: a noun that ends in ه is tied to what describes it by
-    // ٔ.
+    // A noun that ends in ه takes the ezafe mark ٔ before what describes it:
+    // «مرحلهٔ ۱», «بستهٔ «میوه‌ها»», «مرحلهٔ تازه».
     const std::regex bare("(مرحله|مجموعه|بسته|حالت) (\\{|«|تازه)");
     const auto folder = test::shipped_assets() / "languages";
     std::vector<std::string> texts;
