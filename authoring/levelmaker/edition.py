@@ -9,7 +9,7 @@ from .names import NameCheck, PictureWords, read_picture_names
 from .non_joiners import spelling_faults
 from .scenes import SceneCheck
 from .sources import SourceError, read_sections, read_term
-from .vocabulary import Dictionary, WordCheck, read_traps, read_word_list
+from .vocabulary import Dictionary, WordCheck, forbidden_words, read_traps, read_word_list
 
 # The mixed catalogue: each kind's price in gems, and the kinds that each button of the menu lists.
 MIXED_PRICES = {"diverse": 0, "photo": 0, "puzz": 0, "icon_eq": 5, "icon": 5, "word": 5, "picture": 10, "clue": 10}
@@ -38,14 +38,15 @@ class Edition:
         self._titles = {}
         self._mixed_bonus = {}
         self._faults = []
-        self._dictionary = Dictionary.of(self.language)
-        self._words = WordCheck(
-            self._dictionary, read_word_list(folder / "forbidden_tiles.txt"), read_traps(folder / "traps.txt")
-        )
+        self._dictionary = Dictionary.of(self.language, read_word_list(folder / "terms.txt"))
+        forbidden = forbidden_words(self.language, folder / "forbidden_tiles.txt")
+        self._words = WordCheck(self._dictionary, forbidden, read_traps(folder / "traps.txt"))
+        self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.forbidden_traps()]
         self._scenes = SceneCheck(scenes, self.language)
         names = read_picture_names(folder / "picture_names.txt")
-        self._picture_words = PictureWords(names, self.language, self._dictionary)
-        self._names = NameCheck(names, self.language, self._dictionary, self._scenes.drawn)
+        curated = Dictionary.curated(self.language)
+        self._picture_words = PictureWords(names, self.language, curated)
+        self._names = NameCheck(names, self.language, curated, self._scenes.drawn)
 
         self._read_packs("topics", drafts.equations)
         self._read_packs("tiles", drafts.tiles)
