@@ -13,7 +13,7 @@ WORDS = {}
 
 
 def setUpModule():
-    WORDS["farsi"] = Dictionary.of("farsi")
+    WORDS["farsi"] = Dictionary.curated("farsi")
 
 
 def check(language="english"):
