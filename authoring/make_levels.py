@@ -66,8 +66,9 @@ def make_levels(edition, assets, tool):
 
 
 def make_assets(assets, program):
-    editions = [Edition(SOURCES / language, rtl) for language, rtl in RIGHT_TO_LEFT.items()]
-    shutil.copytree(ASSETS / "pictures" / "scenes", assets / "pictures" / "scenes")
+    scenes = ASSETS / "pictures" / "scenes"
+    editions = [Edition(SOURCES / language, rtl, scenes) for language, rtl in RIGHT_TO_LEFT.items()]
+    shutil.copytree(scenes, assets / "pictures" / "scenes")
     catalogues = defaultdict(list)
     for edition in editions:
         write_table(assets / "pictures" / f"{edition.language}.json", picture_table(edition))

@@ -5,10 +5,11 @@ from functools import partial
 
 from . import drafts
 from .fairness import faults_of_level, repeated_answers
-from .names import NameCheck, read_picture_names
+from .names import NameCheck, PictureWords, read_picture_names
 from .non_joiners import spelling_faults
+from .scenes import SceneCheck
 from .sources import SourceError, read_sections, read_term
-from .vocabulary import Dictionary, WordCheck, read_traps, read_word_list
+from .vocabulary import Dictionary, WordCheck, forbidden_words, read_traps, read_word_list
 
 # The mixed catalogue: each kind's price in gems, and the kinds that each button of the menu lists.
 MIXED_PRICES = {"diverse": 0, "photo": 0, "puzz": 0, "icon_eq": 5, "icon": 5, "word": 5, "picture": 10, "clue": 10}
@@ -27,7 +28,7 @@ NEAR_MISSES = {"daily": (10, 10), "single": (5, 10)}
 
 
 class Edition:
-    def __init__(self, folder, rtl):
+    def __init__(self, folder, rtl, scenes):
         self.language = folder.name
         self.rtl = rtl
         self.packs = defaultdict(list)  # drafts by what stands between language and number in their names
@@ -37,11 +38,15 @@ class Edition:
         self._titles = {}
         self._mixed_bonus = {}
         self._faults = []
-        self._dictionary = Dictionary.of(self.language)
-        self._words = WordCheck(
-            self._dictionary, read_word_list(folder / "forbidden_tiles.txt"), read_traps(folder / "traps.txt")
-        )
-        self._names = NameCheck(read_picture_names(folder / "picture_names.txt"))
+        self._dictionary = Dictionary.of(self.language, read_word_list(folder / "terms.txt"))
+        forbidden = forbidden_words(self.language, folder / "forbidden_tiles.txt")
+        self._words = WordCheck(self._dictionary, forbidden, read_traps(folder / "traps.txt"))
+        self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.forbidden_traps()]
+        self._scenes = SceneCheck(scenes, self.language)
+        names = read_picture_names(folder / "picture_names.txt")
+        curated = Dictionary.curated(self.language)
+        self._picture_words = PictureWords(names, self.language, curated)
+        self._names = NameCheck(names, self.language, curated, self._scenes.drawn)
 
         self._read_packs("topics", drafts.equations)
         self._read_packs("tiles", drafts.tiles)
@@ -59,6 +64,7 @@ class Edition:
         self._faults += [f"{folder / 'traps.txt'}: {level} is no longer a level" for level in unused]
         unshown = self._names.unused_pictures(picture.drawing for picture in self.pack_pictures)
         self._faults += [f"{folder / 'picture_names.txt'}: no level shows {picture}" for picture in unshown]
+        self._faults += self._picture_words.faults()
         self._refuse_faults()
 
     def levels_of(self, pack):
@@ -80,11 +86,13 @@ class Edition:
             draft.subject = draft.subject or subject
             faults = [
                 *faults_of_level(draft),
+                *self._scenes.faults(draft),
                 *self._names.faults(draft),
                 *self._words.faults(code, draft, self._names.on_screen(draft)),
                 *spelling_faults(draft, self._dictionary),
             ]
             self._faults += [f"{line.place}: {fault}" for fault in faults]
+            self._picture_words.add(draft, line.place)
             self.packs[pack].append(draft)
 
     def _add_section(self, section, make_draft, title):

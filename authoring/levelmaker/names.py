@@ -1,20 +1,64 @@
 """What players call each picture, and the check that no tiles on a screen spell such a name where the level would
 refuse it: a player who sees 🍔 and the tiles BUR and GER lays BURGER, whatever the level's answer is."""
 
+import re
 from pathlib import Path
 
-from .sources import VARIATION_SELECTOR, SourceError, read_term
-from .vocabulary import Dictionary, comparable, joined_words, read_word_list, tiles_of
+from .drafts import Shape
+from .sources import NON_JOINER, VARIATION_SELECTOR, SourceError
+from .vocabulary import Dictionary, comparable, joined_words, tiles_of
+
+# What a name may hold: letters, `_` for a blank, and the Farsi non-joiner. Anything else could never meet a tile.
+NAME = re.compile(rf"(?:[^\W\d_]|{NON_JOINER})+(?:_(?:[^\W\d_]|{NON_JOINER})+)*")
+# A name and its usual forms: a player who sees 🤹 lays JUGGLING as readily as JUGGLER, and 🐝 BEES as BEE.
+AGENT_AND_DOING = ("er", "ing")
+FARSI_PLURAL = "ها"
+
+
+def plurals(word):
+    """bags, boxes, heroes and pianos, berries"""
+    if word.endswith(("s", "x", "z", "ch", "sh")):
+        return {word + "es"}
+    if word.endswith("y") and not word.endswith(("ay", "ey", "oy", "uy")):
+        return {word[:-1] + "ies"}
+    return {word + "s", word + "es"} if word.endswith("o") else {word + "s"}
+
+
+def english_forms(name, known):
+    """The plurals, and for a doer or a doing the other of the two (swimmer, swimming). A few forms are no words
+    (tiger, tiging), which no tiles spell; `known` is not needed."""
+    forms = {name}
+    for ending, other in (AGENT_AND_DOING, AGENT_AND_DOING[::-1]):
+        if name.endswith(ending) and len(name) > len(ending) + 2:
+            forms.add(name[: -len(ending)] + other)
+    return forms | {plural for form in forms for plural in plurals(form)}
+
+
+def farsi_forms(name, known):
+    """The plural in ها, written with a non-joiner or joined alike as tiles spell it, and the plural in ان (گان after a
+    final ه) where the word list knows it: درختان, پرندگان, but no زیتونان."""
+    others = {name + "ان"} | ({name[:-1] + "گان"} if name.endswith("ه") else set())
+    return {name, name + FARSI_PLURAL} | {other for other in others if other in known}
+
+
+FORMS = {"english": english_forms, "farsi": farsi_forms}
 
 
 def read_picture_names(file: Path):
-    """For each picture, an emoji or a {scene}, the names that players give it; `_` is a blank."""
+    """For each picture, an emoji or a {scene}, the names that players give it as they are written: blanks as `_`."""
     names = {}
-    for line in read_word_list(file):
-        picture, *words = line.replace(VARIATION_SELECTOR, "").split()
+    for number, text in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
+        place = f"{file}:{number}"
+        line = text.split("#", 1)[0].replace(VARIATION_SELECTOR, "").strip()
+        if not line:
+            continue
+        picture, *words = line.split()
         if not words or picture in names:
-            raise SourceError(f"{file}: {picture} needs one line of names")
-        names[picture] = {comparable(word.replace("_", "")) for word in words}
+            raise SourceError(f"{place}: {picture} needs one line of names")
+        for word in words:
+            if not NAME.fullmatch(word):
+                raise SourceError(f'{place}: "{word}" can never be laid: a name is letters, with _ for a blank')
+        names[picture] = set(words)
     return names
 
 
@@ -22,23 +66,38 @@ def word_of(term):
     return comparable(term.word.replace(" ", ""))
 
 
+def forms_of(names, language, known=frozenset()):
+    """Each name in its usual forms, by its letters alone, as tiles spell it. `known` are the words of the language."""
+    words = (comparable(name.replace("_", "").replace(" ", "")) for name in names)
+    return {form for word in words for form in FORMS[language](word, known)}
+
+
 class NameCheck:
     """Refuses a level whose tiles join into a name of a picture on its screen in a way that the level does not take.
     A picture's own word spelt wrongly among the offered parts is the fairness check's."""
 
-    def __init__(self, names):
-        self._names = names
+    def __init__(self, names, language="english", known=frozenset(), drawn=lambda drawing: set()):
+        """`known` are the words of the language; `drawn` gives the names of what a drawing of ours shows, which are
+        names of the drawing too."""
+        self._names = {picture: forms_of(words, language, known) for picture, words in names.items()}
+        self._language = language
+        self._known = known
+        self._drawn = drawn
         self._pictures = set()
 
     def on_screen(self, draft):
-        """Each name of the pictures that the level shows, with its picture, but the offered pictures' own words."""
+        """Each name of the pictures that the level shows, in its forms, with its picture, but the offered pictures'
+        own words."""
         shown = [term for term in [draft.main_picture, *draft.answers, *draft.offered()] if term and term.drawing]
         self._pictures.update(term.drawing for term in shown)
         offered = {word_of(part) for part in draft.offered() if part.drawing}
         return {
             name: term.drawing
             for term in shown
-            for name in {word_of(term), *self._names.get(term.drawing, ())}
+            for name in {
+                *forms_of([term.word, *self._drawn(term.drawing)], self._language, self._known),
+                *self._names.get(term.drawing, ()),
+            }
             if name and name not in offered
         }
 
@@ -60,3 +119,34 @@ class NameCheck:
     def unused_pictures(self, elsewhere):
         """Pictures of the table that no level shows, nor any of the drawings `elsewhere`."""
         return sorted(self._names.keys() - self._pictures - set(elsewhere))
+
+
+class PictureWords:
+    """One picture, one word: a player who has spelt SUNGLASSES for 🕶 is not asked for GLASSES next time. A rebus
+    reads its parts by sound, so a part may be any name of its picture (rain + 🎀 bow)."""
+
+    def __init__(self, names, language, known=frozenset()):
+        self._names = {picture: forms_of(words, language, known) for picture, words in names.items()}
+        self._words = {}  # for each picture, its word and where it was first asked for
+        self._parts = []
+
+    def add(self, draft, place):
+        rebus = draft.shape is Shape.REBUS
+        parts = [part for row in draft.rows for part in row[:-1]] + draft.decoys if rebus else []
+        for term in [draft.main_picture, *draft.answers, *draft.offered()]:
+            if not term or not term.fragments or not term.drawing or term.drawing.startswith("{"):
+                continue
+            if term in parts:
+                self._parts.append((term, place))
+            else:
+                self._words.setdefault(term.drawing, {}).setdefault(word_of(term), place)
+
+    def faults(self):
+        for drawing, words in self._words.items():
+            (word, place), *others = words.items()
+            yield from (f'{elsewhere}: {drawing} is "{other}" here and "{word}" at {place}: give it one word throughout'
+                        for other, elsewhere in others)
+        for term, place in self._parts:
+            names = self._names.get(term.drawing, set()) | set(self._words.get(term.drawing, {word_of(term): place}))
+            if word_of(term) not in names:
+                yield f'{place}: {term.drawing} is read as "{term.word}", which is none of its names'

@@ -4,15 +4,21 @@ from pathlib import Path
 
 from . import drafts
 from .fairness_test import draft_of
-from .names import NameCheck, read_picture_names
+from .names import NameCheck, PictureWords, forms_of, read_picture_names
 from .sources import SourceError
 from .vocabulary import Dictionary, WordCheck
 
 SOURCES = Path(__file__).resolve().parent.parent
+WORDS = {}
+
+
+def setUpModule():
+    WORDS["farsi"] = Dictionary.curated("farsi")
 
 
 def check(language="english"):
-    return NameCheck(read_picture_names(SOURCES / language / "picture_names.txt"))
+    names = read_picture_names(SOURCES / language / "picture_names.txt")
+    return NameCheck(names, language, WORDS.get(language, frozenset()))
 
 
 class NameCheckTest(unittest.TestCase):
@@ -26,6 +32,14 @@ class NameCheckTest(unittest.TestCase):
              ['cop+ter spells "copter", a name of 🚁 on screen, which the level does not take']),
             ("farsi", "🚁بال+گرد 🚜ترا+کتور | هلی کوپتر",
              ['هلی+کوپتر spells "هلیکوپتر", a name of 🚁 on screen, which the level does not take']),
+            ("english", "🎢roll+er_+coaster 🤹jug+gler | gling",  # the name in another of its forms
+             ['jug+gling spells "juggling", a name of 🤹 on screen, which the level does not take']),
+            ("english", "🐒mon+key 🥝ki+wi | keys",
+             ['mon+keys spells "monkeys", a name of 🐒 on screen, which the level does not take']),
+            ("farsi", "🦆ار+دک 🐑گو+سفند | اردک ها",
+             ['اردک+ها spells "اردکها", a name of 🦆 on screen, which the level does not take']),
+            ("farsi", "🦚طا+ووس 👓عی+نک 🎻وی+و+لن",
+             ['وی+لن spells "ویلن", a name of 🎻 on screen, which the level does not take']),
             ("english", "🍔bur+ger 🍿pop+corn", []),  # the name that the level takes
             ("english", "🍓straw+berry 🥑av+o+cado", []),  # no row holds one tile
             ("english", "🍿pop+corn 🐒mon+key | bur ger", []),  # no burger on screen
@@ -42,12 +56,37 @@ class NameCheckTest(unittest.TestCase):
     def test_a_listed_trap_does_not_excuse_a_name(self):
         draft = draft_of(drafts.equations, "🍿pop+corn 🍔ham+bur+ger | soda")
         names = check().on_screen(draft)
-        words = WordCheck(Dictionary.of("english"), [], {"a/popcorn": {"bur+ger"}})
+        words = WordCheck(Dictionary.of("english"), [], {"a/popcorn": {"bur+ger", "soda+pop"}})
         self.assertEqual(list(words.faults("a", draft, names)), [], "burger is not the real-word check's")
         self.assertTrue(list(check().faults(draft)))
 
+    def test_the_usual_forms_of_a_name(self):
+        cases = [
+            ("english", "juggler", {"juggler", "jugglers", "juggling", "jugglings"}),
+            ("english", "cherry", {"cherry", "cherries"}),
+            ("english", "box", {"box", "boxes"}),
+            ("english", "alarm_clock", {"alarmclock", "alarmclocks"}),
+            ("farsi", "اردک", {"اردک", "اردکها"}),
+            ("farsi", "پرنده", {"پرنده", "پرندهها", "پرندگان"}),  # the list knows پرندگان
+        ]
+        for language, name, forms in cases:
+            with self.subTest(name):
+                self.assertEqual(forms_of([name], language, WORDS.get(language, frozenset())), forms)
+
+    def test_one_picture_has_one_word(self):
+        words = PictureWords({"🎀": {"bow", "ribbon"}}, "english")
+        levels = ["🕶sun+glass+es 🎀rib+bon", "🕶glass+es2 👜hand+bag", "🌧rain+🎀bow=🌈rainbow",
+                  "🐝bee+🎀tie=🦋bowtie"]
+        for number, text in enumerate(levels, 1):
+            make_draft = drafts.rebus if "=" in text else drafts.equations
+            words.add(draft_of(make_draft, text), f"levels:{number}")
+        self.assertEqual(list(words.faults()), [
+            'levels:2: 🕶 is "glasses" here and "sunglasses" at levels:1: give it one word throughout',
+            'levels:4: 🎀 is read as "tie", which is none of its names',
+        ])
+
     def test_each_picture_has_one_line_of_names(self):
-        for text in ("🍔\n", "🍔 burger\n🍔 hamburger\n"):
+        for text in ("🍔\n", "🍔 burger\n🍔 hamburger\n", "🦖 dinosaur t-rex\n", "🦖 dinosaur t.rex\n"):
             with self.subTest(text), tempfile.TemporaryDirectory() as folder, self.assertRaises(SourceError):
                 file = Path(folder) / "picture_names.txt"
                 file.write_text(text, encoding="utf-8")

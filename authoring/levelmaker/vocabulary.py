@@ -4,33 +4,23 @@ that the level refuses without a picture on screen to explain it."""
 from bisect import bisect_left
 from pathlib import Path
 
-from .sources import NON_JOINER, SourceError
+from .sources import NON_JOINER
+from .word_lists import COMPOUND_LISTS, TRIE_LISTS, WORD_LISTS, WORDNET, lower_case_lines, naughty_words, trie_words
+from .word_lists import wordnet_compounds
 
-# Debian's word lists. The common lists are read whole. Of the largest lists only compounds of two common words are
-# read, which the common lists leave out (classwork, busway), since their other words are mostly ones that no player
-# knows.
-WORD_LISTS = {
-    "english": {
-        "wamerican": "/usr/share/dict/american-english",
-        "wbritish": "/usr/share/dict/british-english",
-    },
-    "farsi": {"myspell-fa": "/usr/share/hunspell/fa_IR.dic"},
-}
-COMPOUND_LISTS = {
-    "english": {
-        "wamerican-insane": "/usr/share/dict/american-english-insane",
-        "wbritish-insane": "/usr/share/dict/british-english-insane",
-    },
-    "farsi": {},
-}
 # The most tiles whose join is read at a glance, as one tile is.
 GLANCE = 3
 # Shorter joins are mostly chance meetings of letters that no player takes for an answer.
 SHORTEST_WORD = 4
-# The shortest part of a compound that counts: bus+way, not a+way.
-SHORTEST_PART = 3
+# The shortest part of a compound that counts: ox+cart. Every letter is a word of the lists, and a+bend is no compound.
+SHORTEST_PART = 2
 # The Farsi list spells out every personal, plural and comparative form, which a level never asks for.
 FARSI_ENDINGS = ("م", "ت", "ش", "ی", "ه", "ها", "تر", "ام", "ات", "اش", "مان", "تان", "شان")
+# The usual forms of a word that must never be shown: hos, dicks, wanker; in Farsi its plurals and endings.
+FORBIDDEN_FORMS = {
+    "english": ("", "s", "es", "er", "ers"),
+    "farsi": ("", "ها", "های", "هایی", "ان", "ی", "ه", "م", "ت", "ش", "ات"),
+}
 # The lists write some Farsi letters in their Arabic forms.
 SAME_LETTERS = str.maketrans({"\u064a": "\u06cc", "\u0649": "\u06cc", "\u0643": "\u06a9"})
 
@@ -51,13 +41,23 @@ def read_word_list(file: Path):
     return [comparable(line) for line in lines if line]
 
 
+def words_of(lines):
+    return [written(line) for line in lines if comparable(line).isalpha()]
+
+
 def read_list(package, file):
     """The words of a list in lower case, as written. Names and abbreviations, which the lists capitalise, are left out."""
-    try:
-        lines = Path(file).read_text(encoding="utf-8").splitlines()
-    except OSError:
-        raise SourceError(f"{file} is missing: `make packages` installs it with the package {package}") from None
-    return [written(line) for line in lines if comparable(line).isalpha() and line == line.lower()]
+    return words_of(lower_case_lines(package, file))
+
+
+def forbidden_words(language, file: Path):
+    """Every form of the words that must never be shown, from the language's own list and the public one. A line
+    `!word` keeps a word of its own that only looks like such a form: butter is not butt+er."""
+    own = read_word_list(file)
+    kept = {line[1:] for line in own if line.startswith("!")}
+    words = [line for line in own if not line.startswith("!")] + list(map(comparable, naughty_words(language)))
+    forms = {word + ending for word in words if word.isalpha() for ending in FORBIDDEN_FORMS[language]}
+    return sorted(forms - kept)
 
 
 def compounds(words, common):
@@ -77,12 +77,22 @@ class Dictionary:
         self._words = sorted(self._known)
 
     @classmethod
-    def of(cls, language):
+    def of(cls, language, terms=()):
+        """`terms` are the language's own open compounds that the lists lack, written joined."""
         words = [word for package, file in WORD_LISTS[language].items() for word in read_list(package, file)]
+        words += [word for package, file in TRIE_LISTS[language].items() for word in words_of(trie_words(package, file))]
         common = set(words)
         for package, file in COMPOUND_LISTS[language].items():
             words += compounds(read_list(package, file), common)
-        return cls(words)
+        for file in WORDNET[language]:
+            words += ["".join(parts) for parts in wordnet_compounds(file) if all(part in common for part in parts)]
+        return cls(words + list(terms))
+
+    @classmethod
+    def curated(cls, language):
+        """The words of the hand-kept lists alone: the large lists also hold forms that nobody would call a thing by
+        (زیتونان), so a name's forms are looked up here."""
+        return cls([word for package, file in WORD_LISTS[language].items() for word in read_list(package, file)])
 
     def __contains__(self, word):
         return word in self._known
@@ -118,12 +128,13 @@ def tiles_of(draft):
     return sorted({part.letters for part in draft.offered() if not part.drawing})
 
 
-def is_inflected(spelling, dictionary):
+def is_inflected(spelling, dictionary, forbidden):
+    """Whether a join only adds an ending to a word (ما+هی+ت). آل+ت is no such join: آلت must never be shown."""
     *stem, ending = spelling.split("+")
-    return ending in FARSI_ENDINGS and comparable("".join(stem)) in dictionary
+    return ending in FARSI_ENDINGS and comparable("".join(stem)) in dictionary and spelt(spelling) not in forbidden
 
 
-def other_real_words(draft, dictionary):
+def other_real_words(draft, dictionary, forbidden=frozenset()):
     """The joins of a level's offered text parts into real words that it does not take, as their tiles spell them.
     Pictured words that it does not take are the fairness check's."""
     parts = draft.offered()
@@ -133,7 +144,7 @@ def other_real_words(draft, dictionary):
     return sorted(
         spellings[0]
         for word, spellings in joined_words(tiles, longest, dictionary).items()
-        if word not in taken and len(word) >= SHORTEST_WORD and not is_inflected(spellings[0], dictionary)
+        if word not in taken and len(word) >= SHORTEST_WORD and not is_inflected(spellings[0], dictionary, forbidden)
     )
 
 
@@ -166,7 +177,7 @@ class WordCheck:
         yield from (f'"{tile}" must never be a tile' for tile in tiles if comparable(tile) in self._forbidden)
         for word, spellings in sorted(joined_words(tiles, GLANCE, self._forbidden).items()):
             yield from (f'{spelling} spells "{word}", which must never be shown' for spelling in spellings)
-        real = set(other_real_words(draft, self._dictionary))
+        real = set(other_real_words(draft, self._dictionary, self._forbidden))
         found = {spelling for spelling in real if spelt(spelling) not in names}
         if is_text_only(draft):
             yield from (f"{spelling} is a real word too" for spelling in sorted(found))
@@ -178,6 +189,13 @@ class WordCheck:
             yield f"{spelling} is a real word too: list it in traps.txt under {level} if no picture on screen shows it"
         for spelling in sorted(traps - real):
             yield f"{spelling} under {level} in traps.txt is no longer on offer"
+
+    def forbidden_traps(self):
+        """Traps that spell a word that must never be shown, however many tiles they join."""
+        for level, spellings in sorted(self._traps.items()):
+            for spelling in sorted(spellings):
+                if spelt(spelling) in self._forbidden:
+                    yield f'{spelling} under {level} spells "{spelt(spelling)}", which must never be shown'
 
     def unused_levels(self):
         return sorted(self._traps.keys() - self._levels)

@@ -6,7 +6,8 @@ from .fairness_test import draft_of
 from .non_joiners import spelling_faults
 from .records import unbuilt_record
 from .sources import SourceError
-from .vocabulary import Dictionary, WordCheck, read_list, read_word_list
+from .vocabulary import Dictionary, WordCheck, forbidden_words, is_inflected, read_list, read_word_list
+from .word_lists import trie_words
 
 SOURCES = Path(__file__).resolve().parent.parent
 WORDS = {}
@@ -14,12 +15,19 @@ WORDS = {}
 
 def setUpModule():
     for language in ("english", "farsi"):
-        WORDS[language] = Dictionary.of(language)
+        WORDS[language] = Dictionary.of(language, read_word_list(SOURCES / language / "terms.txt"))
+
+
+def word_check(language, traps=None):
+    return WordCheck(WORDS[language], forbidden_words(language, SOURCES / language / "forbidden_tiles.txt"), traps or {})
 
 
 def faults(make_draft, text, traps=None, language="english"):
-    check = WordCheck(WORDS[language], read_word_list(SOURCES / language / "forbidden_tiles.txt"), traps or {})
-    return list(check.faults("a", draft_of(make_draft, text)))
+    return list(word_check(language, traps).faults("a", draft_of(make_draft, text)))
+
+
+def never_shown(text, language):
+    return [fault for fault in faults(drafts.equations, text, language=language) if "never" in fault]
 
 
 class WordCheckTest(unittest.TestCase):
@@ -38,8 +46,41 @@ class WordCheckTest(unittest.TestCase):
         ]
         for language, text, found in cases:
             with self.subTest(text):
-                self.assertEqual([fault for fault in faults(drafts.equations, text, language=language)
-                                  if "never" in fault], found)
+                self.assertEqual(never_shown(text, language), found)
+
+    def test_in_its_usual_forms_and_from_the_public_list(self):
+        cases = [
+            ("english", "🏥hos+pi+tal", ['"hos" must never be a tile']),  # the plural of ho
+            ("english", "🦆duck | dicks", ['"dicks" must never be a tile']),
+            ("english", "🐝bee | wan ker", ['wan+ker spells "wanker", which must never be shown']),
+            ("english", "🐼pan+da | go", ['da+go spells "dago", which must never be shown']),
+            ("english", "🐴horse | as shole", ['as+shole spells "asshole", which must never be shown']),  # public
+            ("english", "🥄spo+on | p o", ['p+o+on spells "poon", which must never be shown']),  # public
+            ("english", "🦋but+ter+fly 🐟fish+mon+ger", []),  # words of their own
+            ("farsi", "🎸گی+تار", ['"گی" must never be a tile']),
+            ("farsi", "🍎سی+ب | آل ت", ['آل+ت spells "آلت", which must never be shown']),
+            ("farsi", "🍎سی+ب | دو ل", ['دو+ل spells "دول", which must never be shown']),
+            ("farsi", "🌳درخت | کیرها", ['"کیرها" must never be a tile']),
+            ("farsi", "🌳درخت | جق", ['"جق" must never be a tile']),  # public
+            ("farsi", "🎸گیتا+ر 🍓توت‌+فر+نگی", []),
+        ]
+        for language, text, found in cases:
+            with self.subTest(text):
+                self.assertEqual(never_shown(text, language), found)
+
+    def test_nor_is_it_a_trap(self):
+        traps = {"city/skyscraper": {"street+walk", "side+walk"}}
+        self.assertEqual(list(word_check("english", traps).forbidden_traps()),
+                         ['street+walk under city/skyscraper spells "streetwalk", which must never be shown'])
+
+    def test_a_forbidden_word_is_not_taken_for_a_personal_form(self):
+        self.assertTrue(is_inflected("آل+ت", WORDS["farsi"], set()), "آل+ت reads as آل with an ending")
+        self.assertFalse(is_inflected("آل+ت", WORDS["farsi"], {"آلت"}))
+
+    def test_the_farsi_list_knows_common_words(self):
+        for word in ("گردن", "ربات", "هزارپا"):
+            with self.subTest(word):
+                self.assertIn(word, WORDS["farsi"])
 
     def test_compounds_are_real_words(self):
         """None of these is in the common lists: a dictionary without compounds passes them all."""
@@ -49,7 +90,13 @@ class WordCheckTest(unittest.TestCase):
             ("high+way", "tram", "tram+way"),
             ("high+way", "bus", "bus+way"),
             ("night+fall", "rock", "rock+fall"),
-            ("corn+field", "hay", "hay+field"),
+            ("mine+field", "hay", "hay+field"),
+            ("ox+bow", "cart", "ox+cart"),  # a part of two letters
+            ("ice+berg", "cube", "ice+cube"),  # open compounds, from WordNet
+            ("zoom+ing", "lens", "zoom+lens"),
+            ("lemon+ade", "peel", "lemon+peel"),
+            ("goal+post", "kick", "goal+kick"),  # from the language's own terms.txt
+            ("door+bell", "key", "door+key"),
         ]
         for answer, decoy, join in planted:
             with self.subTest(join):
@@ -82,6 +129,8 @@ class WordCheckTest(unittest.TestCase):
     def test_a_missing_list_names_its_package(self):
         with self.assertRaisesRegex(SourceError, "/nowhere/words is missing: .* package wamerican-insane"):
             read_list("wamerican-insane", "/nowhere/words")
+        with self.assertRaisesRegex(SourceError, "/nowhere/fa.trie.gz is missing: .* package @cspell/dict-fa-ir"):
+            trie_words("@cspell/dict-fa-ir", "/nowhere/fa.trie.gz")
 
 
 class NonJoinerTest(unittest.TestCase):

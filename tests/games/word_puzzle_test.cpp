@@ -85,9 +85,10 @@ TEST(word_puzzle, a_saved_state_that_play_cannot_reach_does_not_fit) {
     }
 }
 
-TEST(picture_word_view, the_answer_has_dashes_only_from_left_to_right) {
+TEST(picture_word_view, the_answer_line_marks_that_more_is_to_come) {
     EXPECT_EQ(answer_line({"AB", "CD"}, false), "AB<color=red>-</color>CD<color=red>-</color>");
-    EXPECT_EQ(answer_line({"AB", "CD"}, true), "DCBA");
+    // Farsi reads from the right: the stretch ends the line on its left, and the letters before it join to it.
+    EXPECT_EQ(answer_line({"ک", "تا"}, true), "\u0640\uFE8E\uFE98\u0640\uFB90");
 }
 
 TEST(video_countdown, runs_for_a_quarter_of_an_hour_from_the_stored_moment) {

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "base/files.h"
 #include "base/input_error.h"
 #include "content/json_fields.h"
@@ -75,7 +77,7 @@ TEST_F(languages, bound_labels_follow_the_choice_and_it_is_restored) {
 
     restart();
     EXPECT_TRUE(services().language.rtl());
-    EXPECT_EQ(services().language.text().word_for_level, to_display_order("مرحله"));
+    EXPECT_EQ(services().language.text().word_for_level, to_display_order("مرحلهٔ"));
     EXPECT_EQ(services().language.caption("Untranslated {0}", {4}), "Untranslated \u06F4");
     services().language.caption("Untranslated {0}", {5});
     EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Untranslated {0}")));
@@ -130,7 +132,7 @@ TEST_F(languages, numbers_shown_take_the_digits_of_the_language_and_follow_its_c
     EXPECT_EQ(balance.text(), "۱٬۲۳۴");
     EXPECT_EQ(language.number(25800), "۲۵٬۸۰۰");
     EXPECT_EQ(language.digits("2026/12/28"), "۲۰۲۶/۱۲/۲۸");
-    EXPECT_EQ(language.caption("Level {0}", {12}), fill_in(to_display_order("مرحله {0}"), {"۱۲"}));
+    EXPECT_EQ(language.caption("Level {0}", {12}), fill_in(to_display_order("مرحلهٔ {0}"), {"۱۲"}));
     // A slash would read as a fraction.
     EXPECT_EQ(language.progress(0, 46), fill_in(to_display_order("{0} از {1}"), {"۰", "۴۶"}));
     EXPECT_EQ(language.fill_in(language.text().text_for_remove_hint_button, {3, "7"}),
@@ -169,6 +171,26 @@ TEST(shipped_languages, translations_are_whole_and_keep_their_placeholders) {
             EXPECT_EQ(placeholders(caption.key()), placeholders(caption.value())) << file << ' ' << caption.key();
         }
     }
+}
+
+TEST(shipped_languages, a_farsi_noun_before_a_number_or_a_name_takes_the_ezafe) {
+    // A noun that ends in ه takes the ezafe mark ٔ before what describes it:
+    // «مرحلهٔ ۱», «بستهٔ «میوه‌ها»», «مرحلهٔ تازه».
+    const std::regex bare("(مرحله|مجموعه|بسته|حالت) (\\{|«|تازه)");
+    const auto folder = test::shipped_assets() / "languages";
+    std::vector<std::string> texts;
+    const auto farsi = read_json_file(folder / "farsi.json");
+    for (const auto& field : farsi.items()) {
+        if (field.value().is_string()) texts.push_back(field.value().get<std::string>());
+    }
+    for (const char* before_a_number : {"word_for_level", "word_for_pack"}) {
+        EXPECT_TRUE(farsi.at(before_a_number).get<std::string>().ends_with("ٔ")) << before_a_number;
+    }
+    for (const auto& file : files_below(folder / "farsi", ".json")) {
+        const auto captions = read_json_file(file);
+        for (const auto& caption : captions.items()) texts.push_back(caption.value().get<std::string>());
+    }
+    for (const auto& text : texts) EXPECT_FALSE(std::regex_search(text, bare)) << text;
 }
 
 using popups = services_test;

@@ -20,6 +20,8 @@ constexpr color white{1, 1, 1, 1};
 constexpr color blue = rgb(0x4F6BED);
 constexpr float used_opacity = 0.5f;
 constexpr const char* dash = "<color=red>-</color>";
+// A Farsi word still being built ends in the stretch that would join it to its next letter, as a hand-written one does.
+constexpr const char* farsi_dash = "\u0640";
 
 int lines_for(int items, int per_line) {
     return (items + per_line - 1) / per_line;
@@ -48,6 +50,11 @@ void paint_selected(node part) {
     part.set_box(look).set_opacity(1).child("Text").set_text_color(white);
 }
 
+/// A whole answer, waiting to be confirmed: its parts still apart, with nothing more to come.
+std::string whole_answer_line(const std::vector<std::string>& answer_parts, bool rtl) {
+    return rtl ? to_display_order(join(answer_parts, farsi_dash)) : join(answer_parts, dash);
+}
+
 }  // namespace
 
 float part_button_height(int parts) {
@@ -55,10 +62,9 @@ float part_button_height(int parts) {
 }
 
 std::string answer_line(const std::vector<std::string>& answer_parts, bool rtl) {
-    if (rtl) return reversed(join(answer_parts, ""));
     std::string line;
-    for (const auto& part : answer_parts) line += part + dash;
-    return line;
+    for (const auto& part : answer_parts) line += part + (rtl ? farsi_dash : dash);
+    return rtl ? to_display_order(line) : line;
 }
 
 picture_word_view::picture_word_view(node game, picture_word_objects objects, const word_puzzle& puzzle,
@@ -157,16 +163,15 @@ void picture_word_view::refresh() const {
 }
 
 void picture_word_view::show_answer() const {
-    const char* const prompt = rtl_ ? "!ﺯﺎﺴﺑ ﺍﺭ ﺏﺍﻮﺟ" : "MAKE AN ANSWER!";
     const auto& parts = puzzle_.answer_parts();
-    objects_.answer_text.set_text(parts.empty() ? prompt : answer_line(parts, rtl_));
+    objects_.answer_text.set_text(parts.empty() ? language_.text().text_for_make_an_answer : answer_line(parts, rtl_));
     objects_.confirm_button.hide();
     show_active_image(puzzle_.word_for_hint());
 }
 
 void picture_word_view::show_answer_to_confirm() const {
     show_answer();
-    if (!rtl_) objects_.answer_text.set_text(join(puzzle_.answer_parts(), dash));
+    objects_.answer_text.set_text(whole_answer_line(puzzle_.answer_parts(), rtl_));
     objects_.confirm_button.show();
 }
 

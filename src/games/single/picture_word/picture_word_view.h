@@ -46,7 +46,7 @@ struct picture_word_objects {
 
 /// Of the buttons in a panel of that many parts.
 float part_button_height(int parts);
-/// The answer being built, ready for a label.
+/// The answer being built, ready for a label, each part followed by a mark that more is to come.
 std::string answer_line(const std::vector<std::string>& answer_parts, bool rtl);
 
 /// Draws a `word_puzzle` and animates its parts and pictures.

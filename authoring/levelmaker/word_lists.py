@@ -1,0 +1,83 @@
+"""Where the word checks' words come from: Debian's word lists and WordNet, and the npm packages of authoring/words
+(`scripts/install-packages authoring` installs both). Only the authoring tools read them; the game never ships them."""
+
+import json
+import subprocess
+from pathlib import Path
+
+from .sources import SourceError
+
+WORDS = Path(__file__).resolve().parent.parent / "words"
+NPM = WORDS / "node_modules"
+INSTALL = "`scripts/install-packages authoring` installs it"
+
+# The common lists, read whole.
+WORD_LISTS = {
+    "english": {
+        "wamerican": "/usr/share/dict/american-english",
+        "wbritish": "/usr/share/dict/british-english",
+    },
+    "farsi": {"myspell-fa": "/usr/share/hunspell/fa_IR.dic"},
+}
+# Spelling dictionaries stored as a trie, which a script of their own package's reader prints.
+TRIE_LISTS = {"english": {}, "farsi": {"@cspell/dict-fa-ir": NPM / "@cspell/dict-fa-ir/fa-IR.trie.gz"}}
+# Of the largest lists only compounds of two common words are read, which the common lists leave out (classwork,
+# oxcart), since their other words are mostly ones that no player knows.
+COMPOUND_LISTS = {
+    "english": {
+        "wamerican-insane": "/usr/share/dict/american-english-insane",
+        "wbritish-insane": "/usr/share/dict/british-english-insane",
+    },
+    "farsi": {},
+}
+# Open compounds (ice_cube, zoom_lens), one of the files for each part of speech.
+WORDNET = {"english": [f"/usr/share/wordnet/data.{part}" for part in ("noun", "verb", "adj", "adv")], "farsi": []}
+# A public list of words that must not be shown, kept up to date by others.
+NAUGHTY_WORDS = {"english": NPM / "naughty-words/en.json", "farsi": NPM / "naughty-words/fa.json"}
+
+
+def missing(package, file):
+    return SourceError(f"{file} is missing: {INSTALL} with the package {package}")
+
+
+def read_text(package, file):
+    try:
+        return Path(file).read_text(encoding="utf-8")
+    except OSError:
+        raise missing(package, file) from None
+
+
+def lower_case_lines(package, file):
+    """The lines of a list that are written in lower case: names and abbreviations, which it capitalises, are left out."""
+    return [line for line in read_text(package, file).splitlines() if line == line.lower()]
+
+
+def trie_words(package, file):
+    if not Path(file).exists():
+        raise missing(package, file)
+    try:
+        printed = subprocess.run(
+            ["node", WORDS / "print_words.mjs", file], capture_output=True, text=True, check=True, cwd=WORDS
+        )
+    except (OSError, subprocess.CalledProcessError) as fault:
+        raise SourceError(f"the words of {file} cannot be read ({fault}): {INSTALL} with Node.js") from None
+    return printed.stdout.splitlines()
+
+
+def wordnet_compounds(file):
+    """The lemmas of a WordNet data file that are two or more words: ice_cube. Names, capitalised there, are left out."""
+    for line in read_text("wordnet-base", file).splitlines():
+        if line.startswith(" "):  # the licence
+            continue
+        fields = line.split()
+        count = int(fields[3], 16)
+        for lemma in fields[4 : 4 + 2 * count : 2]:
+            lemma = lemma.split("(")[0]  # an adjective's place: big_top(a)
+            if "_" in lemma and lemma == lemma.lower():
+                yield lemma.split("_")
+
+
+def naughty_words(language):
+    """The public list's words and phrases, a phrase without its spaces: a screen's tiles could join into it."""
+    file = NAUGHTY_WORDS[language]
+    return [entry.replace(" ", "").replace("-", "") for entry in json.loads(read_text("naughty-words", file))]
