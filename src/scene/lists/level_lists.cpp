@@ -19,7 +19,7 @@ const vec2 out_at_the_side{canvas_size.x, 0};
 const vec2 out_at_the_top{0, 1300};
 
 const preview_layout picture_or_parts{.picture = {{0, 510}, {600, 610}}, .parts = {{0, 456}, {1050, 710}}};
-const preview_layout picture_over_parts{.picture = {{0, 690}, {270, 276}}, .parts = {{0, 305}, {1050, 450}}};
+const preview_layout picture_over_parts{.picture = {{0, 700}, {258, 264}}, .parts = {{0, 312}, {1050, 500}}};
 
 level_list_view add_level_list(node screen, game_language& language, const preview_layout& layout, float grid_top) {
     const node preview = add_group(screen, "preview", {});
