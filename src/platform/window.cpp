@@ -127,8 +127,6 @@ public:
         SDL_RaiseWindow(window_.get());
     }
 
-    int untrue_items_shown() const { return sprites_.untrue_items(); }
-
 private:
     /// SDL reports the first finger as the left mouse button.
     void handle(const SDL_Event& event, stage& scene) {
@@ -208,10 +206,6 @@ bool window::present(stage& scene) {
 
 void window::bring_forward() {
     state_->bring_forward();
-}
-
-int window::untrue_items_shown() const {
-    return state_->untrue_items_shown();
 }
 
 }  // namespace we

@@ -28,8 +28,6 @@ public:
     bool present(stage& scene);
     /// Restores the window if it was minimised and asks the desktop to raise it and give it the keyboard.
     void bring_forward();
-    /// How many items of the frame on the screen show a sprite painted for another text or picture, or none.
-    int untrue_items_shown() const;
 
 private:
     class state;

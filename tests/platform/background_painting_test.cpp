@@ -114,7 +114,6 @@ TEST_F(background_painting_test, each_item_shows_its_own_text_and_picture_in_eve
         until_ready(before);
         frame(after);
         EXPECT_THAT(true_to_items(after), testing::Each(true));
-        EXPECT_EQ(sprites.untrue_items(), 0);
         EXPECT_EQ(sprites.provisional(), waits);
         // A new background shows at once, painted at a lower density, and sharp once the worker has painted it.
         const bool background = after.front().size == canvas_size;

@@ -33,7 +33,7 @@ private:
 
     picture_table pictures_;
     /// Before the worker starts, as no font may be opened while it runs.
-    test::whole_frame_judge judge_{pictures_, frame_size};
+    test::whole_frame_judge judge_{pictures_};
     rasteriser sprites_{pictures_, rasteriser::scaling::quick, rasteriser::painting::in_background};
     compositor shown_{frame_size};
     std::vector<float> last_dims_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <stdexcept>
 
 namespace we::test {
 namespace {
@@ -21,13 +20,14 @@ void add_color(channel_sums& sums, std::uint32_t color) {
 
 }  // namespace
 
-whole_frame_judge::whole_frame_judge(const picture_table& pictures, ivec2 frame_size)
-    : whole_(pictures, rasteriser::scaling::quick), drawn_(frame_size) {}
+// It paints as the window does, stretching sprites while they are scaled, but all at once: every sprite is painted
+// for the frame that shows it.
+whole_frame_judge::whole_frame_judge(const picture_table& pictures) : whole_(pictures, rasteriser::scaling::quick) {}
 
 std::vector<vec2> whole_frame_judge::differing_cells(const draw_list& items, const bitmap& shown_frame) {
-    drawn_.draw(whole_.quads_for(items, drawn_.frame().size));
-    const bitmap& whole = drawn_.frame();
-    if (shown_frame.size != whole.size) throw std::invalid_argument("the frames differ in size");
+    if (!drawn_ || drawn_->frame().size != shown_frame.size) drawn_.emplace(shown_frame.size);
+    drawn_->draw(whole_.quads_for(items, shown_frame.size));
+    const bitmap& whole = drawn_->frame();
     const int cell = std::max(whole.size.y / cells_to_the_height, 2);
     std::vector<vec2> differing;
     largest_difference_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "content/picture_table.h"
@@ -14,18 +15,18 @@ namespace we::test {
 /// few pixels wide, which a sprite shown stretched or at a lower density for a frame or two moves little.
 class whole_frame_judge {
 public:
-    /// The table must outlive it.
-    whole_frame_judge(const picture_table& pictures, ivec2 frame_size);
+    /// The table must outlive it. Like any painter, it opens its fonts here, so it is made before a paint worker runs.
+    explicit whole_frame_judge(const picture_table& pictures);
 
-    /// `shown` is the frame as it was shown, of the judge's size; its alpha is passed over. Returns the centre in the
-    /// world of each cell that differs.
+    /// `shown` is the frame as it was shown, at any size; its alpha is passed over. Returns the centre in the world
+    /// of each cell that differs.
     std::vector<vec2> differing_cells(const draw_list& items, const bitmap& shown);
     /// The largest difference of a cell's mean colour, in any channel, in the last frame judged.
     int largest_difference() const { return largest_difference_; }
 
 private:
     rasteriser whole_;
-    compositor drawn_;
+    std::optional<compositor> drawn_;
     int largest_difference_ = 0;
 };
 

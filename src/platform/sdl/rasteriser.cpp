@@ -101,7 +101,6 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
     std::vector<std::shared_ptr<const sprite>> shown;
     shown_keys_.clear();
     provisional_ = false;
-    untrue_items_ = 0;
     for (const auto& item : items) {
         if (!(item.size.x > 0 && item.size.y > 0)) {
             shown_keys_.emplace_back();
@@ -109,9 +108,7 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
         }
         auto key = key_for(item, pixels_per_unit, scales);
         const color tint = std::visit([](auto& paint) { return take_tint(paint); }, key.paint);
-        const auto wanted_paint = key.paint;
         auto [source, painted_for] = sprite_for(std::move(key), wanted);
-        if (painted_for.paint != wanted_paint) ++untrue_items_;
         if (!std::holds_alternative<box>(item.paint)) shown.push_back(source);
         const float density = painted_for.density;
         shown_keys_.emplace_back(std::move(painted_for));

@@ -32,9 +32,6 @@ public:
     std::vector<quad> quads_for(const draw_list& items, ivec2 frame_size);
     /// Whether the last frame had stretched sprites, and so will be better if it is drawn again.
     bool provisional() const { return provisional_; }
-    /// How many items of the last frame showed a sprite painted for another text or picture, or none: an old
-    /// background, say, or a blank where a label was. None ever should.
-    int untrue_items() const { return untrue_items_; }
     /// For each item of the last frame, in order, what its sprite was painted for; none for an item left out because
     /// it has no area.
     const std::vector<std::optional<sprite_key>>& shown_keys() const { return shown_keys_; }
@@ -65,7 +62,6 @@ private:
     std::vector<std::shared_ptr<const sprite>> last_shown_;
     std::vector<std::optional<sprite_key>> shown_keys_;
     bool provisional_ = false;
-    int untrue_items_ = 0;
     bool first_frame_ = true;
     ivec2 last_frame_size_{0};
     std::chrono::steady_clock::time_point resized_at_;
