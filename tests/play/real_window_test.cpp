@@ -3,6 +3,7 @@
 
 #include "engine/stage.h"
 #include "platform/screenshot.h"
+#include "platform/sdl/font_set.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/rasteriser.h"
 #include "platform/window.h"
@@ -116,6 +117,7 @@ TEST_F(real_window, plays_through_menus_lists_themes_languages_and_a_resize_and_
         game->wait(seconds(1.0f / 60));
     }
     screen.reset();
+    EXPECT_NO_THROW(font_set{}) << "the window's worker still runs";
 }
 
 TEST_F(shallow_window, shows_each_frame_whole_drawn_aside) {
