@@ -11,7 +11,7 @@
 namespace we::test {
 
 /// Finds where a frame, as it was shown, differs from the same frame drawn whole, with every sprite painted for it
-/// at its own size: a blank, another text or picture, or a sprite left out. It compares the mean colour of cells a
+/// before it shows: a blank, another text or picture, or a sprite left out. It compares the mean colour of cells a
 /// few pixels wide, which a sprite shown stretched or at a lower density for a frame or two moves little.
 class whole_frame_judge {
 public:
@@ -21,13 +21,10 @@ public:
     /// `shown` is the frame as it was shown, at any size; its alpha is passed over. Returns the centre in the world
     /// of each cell that differs.
     std::vector<vec2> differing_cells(const draw_list& items, const bitmap& shown);
-    /// The largest difference of a cell's mean colour, in any channel, in the last frame judged.
-    int largest_difference() const { return largest_difference_; }
 
 private:
     rasteriser whole_;
     std::optional<compositor> drawn_;
-    int largest_difference_ = 0;
 };
 
 }  // namespace we::test
