@@ -86,10 +86,11 @@ struct frame_watch_test : play_test, testing::WithParamInterface<planted> {
         game->return_to_menu();
     }
 
-    std::optional<frame_watch> watch;
-    draw_list before;
     const picture_table pictures{test::shipped_assets()};
+    /// Made before the watch's worker starts and closed after it ends, as fonts may be opened and closed only then.
     rasteriser faulty{pictures, rasteriser::scaling::quick};
+    draw_list before;
+    std::optional<frame_watch> watch;
 };
 
 /// Every fault shows for a frame only, where something changes, and must still be counted. Without one, the same
