@@ -122,6 +122,8 @@ public:
         return true;
     }
 
+    bool painting_in_background() const { return sprites_.painting_in_background(); }
+
     void bring_forward() {
         SDL_RestoreWindow(window_.get());
         SDL_RaiseWindow(window_.get());
@@ -206,6 +208,10 @@ bool window::present(stage& scene) {
 
 void window::bring_forward() {
     state_->bring_forward();
+}
+
+bool window::painting_in_background() const {
+    return state_->painting_in_background();
 }
 
 }  // namespace we

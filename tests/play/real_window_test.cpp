@@ -110,12 +110,16 @@ TEST_F(real_window, plays_through_menus_lists_themes_languages_and_a_resize_and_
     expect_window_shows_the_frame();
     game->return_to_menu();
 
-    // Each theme asks for a picture that fills the window, and the window goes while they are being painted.
+    // Each theme asks for a picture that fills the window, and the window goes while its worker paints one.
     press("theme_button");
-    for (const char* theme : {"lagoon", "sunset", "candy", "winter", "meadow", "none"}) {
+    bool painting = false;
+    for (const char* theme : {"lagoon", "sunset", "candy", "winter", "meadow"}) {
         game->tap(theme);
+        painting = screen->painting_in_background();
+        if (painting) break;
         game->wait(seconds(1.0f / 60));
     }
+    ASSERT_TRUE(painting);
     screen.reset();
     EXPECT_NO_THROW(font_set{}) << "the window's worker still runs";
 }

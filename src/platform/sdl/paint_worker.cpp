@@ -40,6 +40,11 @@ void paint_worker::want(std::vector<sprite_key> keys) {
     wake_.notify_one();
 }
 
+bool paint_worker::busy() {
+    const std::scoped_lock lock(mutex_);
+    return painting_ || !wanted_.empty();
+}
+
 std::vector<std::pair<sprite_key, sprite>> paint_worker::take_finished() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(finished_, {});

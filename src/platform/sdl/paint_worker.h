@@ -36,6 +36,8 @@ public:
     /// Paints these at once, in the caller's thread with `paint` and in the worker's, before anything it was asked
     /// for, and returns them in order once all are done. On either thread, a painting that fails gives a placeholder.
     std::vector<sprite> paint_together(const std::vector<sprite_key>& keys, const paint_function& paint);
+    /// Whether it has a sprite in hand or waiting.
+    bool busy();
     /// Whether it has been told to stop; it finishes the sprite in hand first.
     bool stop_requested() const { return thread_.get_stop_token().stop_requested(); }
 
