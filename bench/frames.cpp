@@ -163,13 +163,11 @@ void measure_whole_frames() {
     const new_player player;
     frame_judge judge;
     windowed_game game(player.options, std::ref(judge));
-    print_heading("Frames read back from the window, against the same frames drawn whole");
+    print_heading("Frames read back from the window with an item showing another text or picture, or none");
     for (const auto& [name, play] : activities) {
         judge.frames = judge.untrue_frames = 0;
         play(game);
-        print_figure(
-            fmt::format("{} ({} frames): with an item showing another text or picture, or none", name, judge.frames),
-            judge.untrue_frames, "", 0);
+        print_figure(fmt::format("{} ({} frames)", name, judge.frames), judge.untrue_frames, "", 0);
     }
 }
 
