@@ -1,9 +1,13 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include "engine/stage.h"
 #include "measurements.h"
 #include "process.h"
 #include "report.h"
+#include "support/folders.h"
+#include "support/whole_frame.h"
+#include "support/window_pixels.h"
 #include "windowed_game.h"
 
 namespace we::bench {
@@ -101,7 +105,6 @@ struct frame_timer {
         if (drawn) {
             waits.push_back(milliseconds(now - frame_start).count());
             work.push_back((used - used_before).count());
-            untrue_frames += game.untrue_items_shown() > 0 ? 1 : 0;
         }
         frame_start = now;
         used_before = used;
@@ -110,7 +113,6 @@ struct frame_timer {
     void restart() {
         waits.clear();
         work.clear();
-        untrue_frames = 0;
         main_before = thread_processor_time();
         all_before = processor_time(getpid());
     }
@@ -122,14 +124,52 @@ struct frame_timer {
 
     std::vector<double> waits;
     std::vector<double> work;
-    int untrue_frames = 0;
     wall_clock::time_point frame_start;
     milliseconds used_before{};
     milliseconds main_before{};
     milliseconds all_before{};
 };
 
+/// Reads back from the display each frame that the window draws, and counts those in which it differs from the same
+/// frame drawn whole.
+struct frame_judge {
+    void operator()(windowed_game& game) {
+        if (!game.draw()) return;
+        if (shown) {
+            shown->read_again();
+        } else {
+            shown.emplace();
+        }
+        const vec2 room = shown->size();
+        const ivec2 frame =
+            frame_size_for(static_cast<int>(std::min(room.y, (room.x + 0.49f) * canvas_size.y / canvas_size.x)));
+        const ivec2 corner = (shown->size() - frame) / 2;
+        ++frames;
+        untrue_frames +=
+            judge.differing_cells(game->scene().draw(), shown->part({corner, corner + frame})).empty() ? 0 : 1;
+    }
+
+    const picture_table pictures{test::shipped_assets()};
+    /// Made before the window, whose worker keeps any font from opening while it runs.
+    test::whole_frame_judge judge{pictures};
+    std::optional<window_pixels> shown;
+    int frames = 0;
+    int untrue_frames = 0;
+};
+
 }  // namespace
+
+void measure_whole_frames() {
+    const new_player player;
+    frame_judge judge;
+    windowed_game game(player.options, std::ref(judge));
+    print_heading("Frames read back from the window with an item showing another text or picture, or none");
+    for (const auto& [name, play] : activities) {
+        judge.frames = judge.untrue_frames = 0;
+        play(game);
+        print_figure(fmt::format("{} ({} frames)", name, judge.frames), judge.untrue_frames, "", 0);
+    }
+}
 
 void measure_frames() {
     const new_player player;
@@ -147,7 +187,6 @@ void measure_frames() {
             fmt::format("{} ({} frames, median {:.1f} ms)", name, timer.waits.size(), percentile(timer.waits, 50)),
             percentile(timer.waits, 99), "ms", frame_goal_ms);
         print_figure("  the slowest", percentile(timer.work, 100), "ms", one_frame_ms);
-        print_figure("  frames with an item showing another text or picture, or none", timer.untrue_frames, "", 0);
         print_figure(fmt::format("  processor time of the other threads, beside the main's {:.0f} ms", main.count()),
                      others.count(), "ms");
         slowest = std::max(slowest, percentile(timer.work, 100));

@@ -18,8 +18,8 @@ struct measurement {
 
 // Memory comes first, because it reads the peak of this very process.
 constexpr measurement measurements[] = {
-    {"memory", measure_memory}, {"start", measure_start}, {"play", measure_real_play},
-    {"frames", measure_frames}, {"lists", measure_lists},
+    {"memory", measure_memory}, {"start", measure_start},        {"play", measure_real_play},
+    {"frames", measure_frames}, {"whole", measure_whole_frames}, {"lists", measure_lists},
 };
 
 /// The window takes nine tenths of it, which makes 450 by 975.

@@ -9,6 +9,8 @@ void measure_start();
 void measure_real_play();
 /// The cost of each frame in the busiest animations.
 void measure_frames();
+/// Whether each frame of those animations shows what it should, as read back from the display.
+void measure_whole_frames();
 /// The memory of this process while it plays 200 levels.
 void measure_memory();
 /// Opening a very long level list and a short one.

@@ -96,9 +96,9 @@ void report_taps(desktop& screen) {
         if (at_rest) delays.insert(delays.end(), {press, release});
     }
     comes_to_rest(screen);
-    // Every frame that the window shows is whole, so the first change is the first complete frame: a new theme's
-    // picture included, for which the window holds its frame back.
-    print_figure("from a press or release to the whole frame, median", percentile(delays, 50), "ms", one_frame_ms);
+    // The first change on the screen, which is whole when every frame is: the window paints what a frame needs before
+    // it shows it. The "whole" measure reads back every frame of the same kinds of flow to see that it is.
+    print_figure("from a press or release to the first change, median", percentile(delays, 50), "ms", one_frame_ms);
     print_figure("the slowest of " + std::to_string(delays.size()), percentile(delays, 100), "ms", 2 * one_frame_ms);
 }
 

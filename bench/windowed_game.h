@@ -15,8 +15,6 @@ public:
 
     /// False when nothing had changed.
     bool draw();
-    /// How many items of the frame on the screen show a sprite painted for another text or picture, or none.
-    int untrue_items_shown() const { return window_.untrue_items_shown(); }
     /// Taps each target in turn, settling after each.
     void press(std::initializer_list<std::string_view> targets);
     driver* operator->() { return &game_; }

@@ -24,7 +24,7 @@ void start_opener(std::string address) {
         log_warning("cannot open {}: {}: {}", address, opener, std::strerror(error));
         return;
     }
-    // The game's only thread besides the paint worker: it shares nothing, and only reaps the opener when it ends.
+    // It shares nothing, and only reaps the opener when it ends.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 

@@ -131,12 +131,12 @@ public:
         return true;
     }
 
+    bool painting_in_background() const { return sprites_.painting_in_background(); }
+
     void bring_forward() {
         SDL_RestoreWindow(window_.get());
         SDL_RaiseWindow(window_.get());
     }
-
-    int untrue_items_shown() const { return sprites_.untrue_items(); }
 
 private:
     /// Places the window anew, once, when the desktop first tells what its frame takes, so that the frame too is
@@ -230,8 +230,8 @@ void window::bring_forward() {
     state_->bring_forward();
 }
 
-int window::untrue_items_shown() const {
-    return state_->untrue_items_shown();
+bool window::painting_in_background() const {
+    return state_->painting_in_background();
 }
 
 }  // namespace we

@@ -25,8 +25,8 @@ public:
     bool present(stage& scene);
     /// Restores the window if it was minimised and asks the desktop to raise it and give it the keyboard.
     void bring_forward();
-    /// How many items of the frame on the screen show a sprite painted for another text or picture, or none.
-    int untrue_items_shown() const;
+    /// Whether it is painting sprites on its worker, which a frame shows stretched or as drafts meanwhile.
+    bool painting_in_background() const;
 
 private:
     class state;

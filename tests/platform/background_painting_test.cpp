@@ -114,7 +114,6 @@ TEST_F(background_painting_test, each_item_shows_its_own_text_and_picture_in_eve
         until_ready(before);
         frame(after);
         EXPECT_THAT(true_to_items(after), testing::Each(true));
-        EXPECT_EQ(sprites.untrue_items(), 0);
         EXPECT_EQ(sprites.provisional(), waits);
         // A new background shows at once, painted at a lower density, and sharp once the worker has painted it.
         const bool background = after.front().size == canvas_size;
@@ -171,15 +170,16 @@ TEST(paint_worker, stops_at_once_without_painting_what_is_queued) {
 
 TEST(paint_worker, a_failure_is_logged_and_comes_back_as_a_placeholder) {
     const log_capture log;
-    const sprite_key bad{label{"bad"}, {10, 10}}, good{label{"good"}, {10, 10}};
+    const sprite_key bad{label{"bad"}, {10, 10}}, odd{label{"odd"}, {10, 10}}, good{label{"good"}, {10, 10}};
     std::vector<std::pair<sprite_key, sprite>> finished;
     {
         paint_worker worker([](const sprite_key& key) {
             if (key == sprite_key{label{"bad"}, {10, 10}}) throw std::runtime_error("no memory for it");
+            if (key == sprite_key{label{"odd"}, {10, 10}}) throw 42;
             return sprite{bitmap({1, 1})};
         });
-        worker.want({bad, good});
-        while (finished.size() < 2) {
+        worker.want({bad, odd, good});
+        while (finished.size() < 3) {
             for (auto& done : worker.take_finished()) finished.push_back(std::move(done));
             std::this_thread::yield();
         }
@@ -187,8 +187,10 @@ TEST(paint_worker, a_failure_is_logged_and_comes_back_as_a_placeholder) {
     ASSERT_EQ(finished.at(0).first, bad);
     EXPECT_EQ(finished[0].second.size(), ivec2(10, 10));
     EXPECT_FALSE(finished[0].second.image.pixels.empty());
-    EXPECT_EQ(finished.at(1).first, good);
-    EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr("no memory for it")));
+    EXPECT_EQ(finished.at(1).first, odd);
+    EXPECT_FALSE(finished[1].second.image.pixels.empty());
+    EXPECT_EQ(finished.at(2).first, good);
+    EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr("no memory for it"), testing::_));
 }
 
 TEST(paint_worker, paints_a_batch_together_with_the_caller_and_keeps_its_order) {
@@ -203,9 +205,41 @@ TEST(paint_worker, paints_a_batch_together_with_the_caller_and_keeps_its_order) 
         ASSERT_EQ(painted.size(), batch.size());
         for (int at = 0; at < 40; ++at) EXPECT_EQ(painted[at].size().x, at + 1);
     }
-    EXPECT_THROW(worker.paint_together(batch, [](const sprite_key&) -> sprite { throw std::runtime_error("no"); }),
-                 std::runtime_error);
-    EXPECT_EQ(worker.paint_together(batch, width_of).at(39).size().x, 40);  // and it works on
+}
+
+/// Which thread takes a key is chance, so a failure is met alike on both, whatever is thrown.
+TEST(paint_worker, a_failure_in_a_batch_on_either_thread_is_logged_and_comes_back_as_a_placeholder) {
+    struct failure {
+        const char* what;
+        void (*raise)();
+    };
+    const failure failures[] = {{"a std::exception", [] { throw std::runtime_error("no memory for it"); }},
+                                {"something else", [] { throw 42; }}};
+    for (const auto& on_caller : failures) {
+        for (const auto& on_worker : failures) {
+            SCOPED_TRACE(std::string(on_caller.what) + " on the caller's thread, " + on_worker.what +
+                         " on the worker's");
+            const log_capture log;
+            std::atomic<bool> worker_failed = false;
+            paint_worker worker([&](const sprite_key&) -> sprite {
+                worker_failed = true;
+                on_worker.raise();
+                return {};
+            });
+            const auto painted = worker.paint_together({{label{"a"}, {10, 10}}, {label{"b"}, {20, 10}}},
+                                                       [&](const sprite_key&) -> sprite {
+                                                           // Holds the first until the worker has taken the second.
+                                                           while (!worker_failed) std::this_thread::yield();
+                                                           on_caller.raise();
+                                                           return {};
+                                                       });
+            ASSERT_EQ(painted.size(), 2u);
+            EXPECT_EQ(painted[0].size(), ivec2(10, 10));
+            EXPECT_EQ(painted[1].size(), ivec2(20, 10));
+            EXPECT_FALSE(painted[0].image.pixels.empty());
+            EXPECT_THAT(log.problems, testing::SizeIs(2));
+        }
+    }
 }
 
 TEST_F(background_painting_test, a_bad_picture_is_logged_once_by_both_threads_and_no_font_opens_while_they_run) {

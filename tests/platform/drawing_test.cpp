@@ -165,20 +165,24 @@ TEST_F(drawing_test, a_changing_scale_reuses_one_sprite_and_a_resting_one_is_pai
     EXPECT_FALSE(quick.provisional());
 }
 
-TEST(sprite_cache, forgets_the_oldest_and_passes_over_those_in_use) {
+TEST(sprite_cache, forgets_the_oldest_but_what_is_on_show_and_refuses_a_key_twice) {
     sprite_cache cache;
     const auto key = [](const char* text) { return sprite_key{label{text}}; };
-    const auto held = cache.add(key("held oldest"), {bitmap({100, 100})});
+    cache.add(key("on show oldest"), {bitmap({100, 100})});
+    const auto held_elsewhere = cache.add(key("held elsewhere"), {bitmap({100, 100})});
     for (const char* text : {"used again", "oldest free", "newer"}) cache.add(key(text), {bitmap({100, 100})});
     EXPECT_TRUE(cache.find_at_any_density({label{"used again"}, {}, 2}).first);  // a stand-in is a use too
-    cache.trim(125'000);
-    EXPECT_FALSE(cache.find(key("oldest free")));
-    EXPECT_TRUE(cache.find(key("newer")));
-    EXPECT_TRUE(cache.find(key("used again")));
-    cache.trim(0);
-    EXPECT_TRUE(cache.find(key("held oldest")));
+    cache.trim(125'000, {key("on show oldest")});
+    EXPECT_FALSE(cache.holds(key("held elsewhere")));
+    EXPECT_FALSE(cache.holds(key("oldest free")));
+    EXPECT_TRUE(cache.holds(key("newer")));
+    EXPECT_TRUE(cache.holds(key("used again")));
+    cache.trim(0, {key("on show oldest")});
+    EXPECT_TRUE(cache.find(key("on show oldest")));
     EXPECT_FALSE(cache.find(key("newer")));
     EXPECT_LT(cache.bytes(), 50'000u);
+    EXPECT_THROW(cache.add(key("on show oldest"), {bitmap({1, 1})}), std::logic_error);
+    EXPECT_EQ(cache.find(key("on show oldest"))->size(), ivec2(100, 100));
 }
 
 TEST_F(drawing_test, saves_a_png_and_says_what_is_missing) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/stage.h"
 #include "scene/style.h"
@@ -10,8 +11,6 @@
 namespace we {
 namespace {
 
-/// Small, so that painting costs little; what is shown does not depend on the size.
-const ivec2 frame_size = frame_size_for(300);
 /// A dim fainter than this is as good as gone.
 constexpr float faded = 0.25f;
 
@@ -28,24 +27,25 @@ bool is_dim(const draw_item& item) {
     return shape && shape->fill == style::dimmer;
 }
 
+bool is_box(const draw_item& item) {
+    return std::holds_alternative<box>(item.paint);
+}
+
 std::string describe(const decltype(draw_item::paint)& paint) {
     if (const auto* text = std::get_if<label>(&paint)) return fmt::format("the label \"{}\"", text->text);
     if (const auto* shown = std::get_if<image>(&paint)) return fmt::format("the picture \"{}\"", shown->source.name());
     return "a box";
 }
 
-/// The same text or picture, whatever its tint, which is applied as it is drawn.
-bool same_content(const decltype(draw_item::paint)& shown, const decltype(draw_item::paint)& wanted) {
-    const auto* text = std::get_if<label>(&shown);
-    const auto* wanted_text = std::get_if<label>(&wanted);
-    if (text && wanted_text) {
-        return text->text == wanted_text->text && text->max_size == wanted_text->max_size &&
-               text->face == wanted_text->face && text->align == wanted_text->align && text->wrap == wanted_text->wrap;
+/// What a place shows, as the topmost text or picture over it, or else the topmost box.
+std::string describe_at(const draw_list& items, vec2 place) {
+    const draw_item* topmost = nullptr;
+    for (const auto& item : items | std::views::reverse) {
+        if (!(item.opacity > 0 && covered_by(item).contains(place) && item.clip.contains(place))) continue;
+        if (!is_box(item)) return describe(item.paint);
+        if (!topmost) topmost = &item;
     }
-    const auto* picture = std::get_if<image>(&shown);
-    const auto* wanted_picture = std::get_if<image>(&wanted);
-    return picture && wanted_picture && picture->source == wanted_picture->source &&
-           picture->fill == wanted_picture->fill && picture->radius == wanted_picture->radius;
+    return topmost ? "a box" : "the black beyond everything";
 }
 
 }  // namespace
@@ -56,16 +56,11 @@ frame_watch::frame_watch(driver& game, const std::filesystem::path& assets) : pi
 
 void frame_watch::look(const draw_list& items) {
     ++frame_;
-    sprites_.quads_for(items, frame_size);
-    for (std::size_t at = 0; at < items.size(); ++at) {
-        const auto& item = items[at];
-        const auto& shown = sprites_.shown_keys().at(at);
-        if (std::holds_alternative<box>(item.paint)) continue;
-        if (!shown) {
-            note(describe(item.paint) + " showed nothing");
-        } else if (!same_content(shown->paint, item.paint) || shown->size != item.size) {
-            note(describe(item.paint) + " showed " + describe(shown->paint));
-        }
+    auto quads = sprites_.quads_for(items, frame_size);
+    if (plant) quads = plant(items, std::move(quads));
+    shown_.draw(std::move(quads));
+    for (const vec2 place : judge_.differing_cells(items, shown_.frame())) {
+        note(describe_at(items, place) + " did not show as it is");
     }
 
     std::vector<float> dims;

@@ -3,12 +3,13 @@
 
 #include "engine/stage.h"
 #include "platform/screenshot.h"
+#include "platform/sdl/font_set.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/rasteriser.h"
 #include "platform/window.h"
 #include "play/play_test.h"
-#include "play/window_pixels.h"
 #include "support/environment.h"
+#include "support/window_pixels.h"
 
 namespace we {
 namespace {
@@ -23,8 +24,10 @@ int distance(std::uint32_t first, std::uint32_t second) {
     return largest;
 }
 
-/// The game in its real window, painting with its worker, on the driver's clock.
-struct real_window : play_test {
+/// The game in its real window, painting with its worker, on the driver's clock, on a display of so many bits to a
+/// pixel. At 24 the frames are drawn in the window's own pixels, at 16 aside and converted as they are copied.
+template <int depth>
+struct window_at_depth : play_test {
     void open_window() {
         screen.emplace(pictures);
         game->after_each_frame([this] {
@@ -48,13 +51,14 @@ struct real_window : play_test {
         same.render(game->scene().draw());
         const auto differing = [&](const window_pixels& shown) {
             if (shown.size() != compared_size) return frame.x * frame.y;
+            const int tolerance = std::max(2, shown.precision());
             int count = 0;
             constexpr int step = 7;
             for (int y = step / 2; y < frame.y; y += step) {
                 for (int x = step / 2; x < frame.x; x += step) {
                     const vec2 share = (vec2(x, y) + 0.5f) / vec2(frame);
                     const vec2 place = vec2{share.x - 0.5f, 0.5f - share.y} * canvas_size;
-                    count += distance(shown.at(corner + ivec2{x, y}), same.color_at(place)) > 2 ? 1 : 0;
+                    count += distance(shown.at(corner + ivec2{x, y}), same.color_at(place)) > tolerance ? 1 : 0;
                 }
             }
             return count;
@@ -69,11 +73,13 @@ struct real_window : play_test {
         EXPECT_EQ(differing(*shown), 0);
         const auto [r, g, b] = letterbox_color;
         for (const int x : {0, corner.x - 1, corner.x + frame.x, compared_size.x - 1}) {
-            EXPECT_EQ(shown->at({x, compared_size.y / 2}), std::uint32_t(r << 16 | g << 8 | b)) << "at " << x;
+            EXPECT_LE(distance(shown->at({x, compared_size.y / 2}), std::uint32_t(r << 16 | g << 8 | b)),
+                      shown->precision())
+                << "at " << x;
         }
     }
 
-    const test::virtual_display display;
+    const test::virtual_display display{"1200x1000", depth};
     const picture_table pictures{test::shipped_assets()};
     /// Wider than the canvas, with bars beside it.
     const ivec2 compared_size{600, 700};
@@ -81,6 +87,9 @@ struct real_window : play_test {
     screenshot_renderer same{pictures, compared_size.y};
     std::optional<window> screen;
 };
+
+using real_window = window_at_depth<24>;
+using shallow_window = window_at_depth<16>;
 
 TEST_F(real_window, plays_through_menus_lists_themes_languages_and_a_resize_and_quits_while_painting) {
     start();
@@ -101,13 +110,28 @@ TEST_F(real_window, plays_through_menus_lists_themes_languages_and_a_resize_and_
     expect_window_shows_the_frame();
     game->return_to_menu();
 
-    // Each theme asks for a picture that fills the window, and the window goes while they are being painted.
+    // Each theme asks for a picture that fills the window, and the window goes while its worker paints one.
     press("theme_button");
-    for (const char* theme : {"lagoon", "sunset", "candy", "winter", "meadow", "none"}) {
+    bool painting = false;
+    for (const char* theme : {"lagoon", "sunset", "candy", "winter", "meadow"}) {
         game->tap(theme);
+        painting = screen->painting_in_background();
+        if (painting) break;
         game->wait(seconds(1.0f / 60));
     }
+    ASSERT_TRUE(painting);
     screen.reset();
+    EXPECT_NO_THROW(font_set{}) << "the window's worker still runs";
+}
+
+TEST_F(shallow_window, shows_each_frame_whole_drawn_aside) {
+    start();
+    open_window();
+    resize(compared_size.x, compared_size.y);
+    ASSERT_GT(window_pixels().precision(), 1) << "the display keeps eight bits of each colour";
+    expect_window_shows_the_frame();
+    press({"theme_button", "meadow", "ok_btn", "play_button", "item 1"});
+    expect_window_shows_the_frame();
 }
 
 }  // namespace

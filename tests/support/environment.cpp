@@ -62,9 +62,11 @@ void expect_unprivileged(const std::filesystem::path& folder, const std::functio
 }
 
 // The server prints the number of the free display that it took once it is ready.
-virtual_display::virtual_display(const std::string& size)
-    : server_output_(
-          popen(("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 " + size + "x24 2>/dev/null").c_str(), "r")) {
+virtual_display::virtual_display(const std::string& size, int depth)
+    : server_output_(popen(
+          ("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 " + size + "x" + std::to_string(depth) + " 2>/dev/null")
+              .c_str(),
+          "r")) {
     int number = 0;
     if (!server_output_ || std::fscanf(server_output_, "%d %d", &server_id_, &number) != 2) {
         throw std::runtime_error("Xvfb does not start");

@@ -38,10 +38,10 @@ private:
 /// The folder and all in it are handed to that process's user first.
 void expect_unprivileged(const std::filesystem::path& folder, const std::function<void()>& check);
 
-/// An Xvfb, which is the display of this process and its children while it lives.
+/// An Xvfb, which is the display of this process and its children while it lives. `depth` is its bits to a pixel.
 class virtual_display {
 public:
-    explicit virtual_display(const std::string& size = "1200x1000");
+    explicit virtual_display(const std::string& size = "1200x1000", int depth = 24);
     ~virtual_display();
 
 private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <stdexcept>
+#include <unordered_set>
 
 namespace we {
 namespace {
@@ -43,6 +45,7 @@ std::shared_ptr<const sprite> sprite_cache::find(const sprite_key& key) {
 }
 
 std::shared_ptr<const sprite> sprite_cache::add(const sprite_key& key, sprite painted) {
+    if (holds(key)) throw std::logic_error("a sprite is painted twice for the same key");
     bytes_ += bytes_of(painted);
     newest_first_.push_front({key, std::make_shared<const sprite>(std::move(painted))});
     index_.emplace(key, newest_first_.begin());
@@ -57,10 +60,11 @@ std::pair<std::shared_ptr<const sprite>, float> sprite_cache::find_at_any_densit
     return {found->painted, found->key.density};
 }
 
-void sprite_cache::trim(std::size_t most_bytes) {
+void sprite_cache::trim(std::size_t most_bytes, const std::vector<sprite_key>& on_show) {
+    const std::unordered_set<sprite_key, key_hash> kept(on_show.begin(), on_show.end());
     for (auto oldest = newest_first_.end(); bytes_ > most_bytes && oldest != newest_first_.begin();) {
         --oldest;
-        if (oldest->painted.use_count() > 1) continue;  // still on show
+        if (kept.contains(oldest->key)) continue;
         bytes_ -= bytes_of(*oldest->painted);
         index_.erase(oldest->key);
         oldest = newest_first_.erase(oldest);

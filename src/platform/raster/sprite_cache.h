@@ -23,15 +23,17 @@ ivec2 pixel_size(const sprite_key& key);
 /// The sprites drawn lately.
 class sprite_cache {
 public:
-    /// Null when it is not held.
+    /// Null when it is not held. It counts as a use.
     std::shared_ptr<const sprite> find(const sprite_key& key);
+    bool holds(const sprite_key& key) const { return index_.contains(key); }
+    /// Throws std::logic_error when it holds the key already.
     std::shared_ptr<const sprite> add(const sprite_key& key, sprite painted);
     /// The newest that differs from the key in density alone, and its density; null when there is none. Like `find`,
     /// it counts as a use.
     std::pair<std::shared_ptr<const sprite>, float> find_at_any_density(const sprite_key& key);
     std::size_t bytes() const { return bytes_; }
-    /// Forgets the sprites unused for longest until the rest fit, passing over those that a frame still holds.
-    void trim(std::size_t most_bytes);
+    /// Forgets the sprites unused for longest until the rest fit, passing over those on show.
+    void trim(std::size_t most_bytes, const std::vector<sprite_key>& on_show);
 
 private:
     struct entry {

@@ -40,6 +40,11 @@ void paint_worker::want(std::vector<sprite_key> keys) {
     wake_.notify_one();
 }
 
+bool paint_worker::busy() {
+    const std::scoped_lock lock(mutex_);
+    return painting_ || !wanted_.empty();
+}
+
 std::vector<std::pair<sprite_key, sprite>> paint_worker::take_finished() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(finished_, {});
@@ -50,21 +55,15 @@ std::vector<sprite> paint_worker::paint_together(const std::vector<sprite_key>& 
     std::unique_lock lock(mutex_);
     batch_ = {&keys, &results};
     wake_.notify_one();
-    std::exception_ptr failure;
     while (batch_.open()) {
         const std::size_t at = batch_.next++;
         lock.unlock();
-        try {
-            results[at] = paint(keys[at]);
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        results[at] = paint_safely(paint, keys[at]);
         lock.lock();
     }
     // The worker may still be painting one of them into `results`.
     batch_done_.wait(lock, [this] { return batch_.worker_busy == 0; });
     batch_ = {};
-    if (failure) std::rethrow_exception(failure);
     return results;
 }
 
@@ -78,7 +77,7 @@ void paint_worker::run(const std::stop_token& stop) {
             sprite& result = (*batch_.results)[batch_.next++];
             ++batch_.worker_busy;
             lock.unlock();
-            sprite painted = paint_safely(key);
+            sprite painted = paint_safely(paint_, key);
             lock.lock();
             result = std::move(painted);
             --batch_.worker_busy;
@@ -88,20 +87,22 @@ void paint_worker::run(const std::stop_token& stop) {
         const sprite_key& key = painting_.emplace(std::move(wanted_.back()));
         wanted_.pop_back();
         lock.unlock();
-        sprite painted = paint_safely(key);
+        sprite painted = paint_safely(paint_, key);
         lock.lock();
         finished_.emplace_back(key, std::move(painted));
         painting_.reset();
     }
 }
 
-sprite paint_worker::paint_safely(const sprite_key& key) const {
+sprite paint_safely(const paint_worker::paint_function& paint, const sprite_key& key) {
     try {
-        return paint_(key);
+        return paint(key);
     } catch (const std::exception& failure) {
         log_error("a sprite cannot be painted: {}", failure.what());
-        return paint_placeholder(pixel_size(key), key.density);
+    } catch (...) {
+        log_error("a sprite cannot be painted, for a reason unknown");
     }
+    return paint_placeholder(pixel_size(key), key.density);
 }
 
 }  // namespace we

@@ -13,11 +13,11 @@
 
 namespace we {
 
-/// Paints pictures and labels on a thread of its own, so that a large picture, or many sprites at once, do not hold up
-/// a frame. Its painting function is made on the main thread with fonts of its own, and is destroyed there once the
-/// thread has ended. The thread shares with the main thread the picture table, which both only read, the log, the
-/// record of pictures reported as bad, and SDL_ttf's FreeType library, which is why no font may be opened or closed
-/// while a worker runs (`font_set` refuses to).
+/// Paints sprites on a thread of its own: those that a frame may show stretched or as a draft meanwhile, and, together
+/// with the thread that waits for them, those that a frame needs at once. Its painting function is made on the main
+/// thread with fonts of its own, and is destroyed there once the thread has ended. The thread shares with the main
+/// thread the picture table, which both only read, the log, the record of pictures reported as bad, and SDL_ttf's
+/// FreeType library, which is why no font may be opened or closed while a worker runs (`font_set` refuses to).
 class paint_worker {
 public:
     using paint_function = std::function<sprite(const sprite_key&)>;
@@ -31,12 +31,13 @@ public:
     /// Paints these, in this order, in place of those asked for before and not yet begun. It skips any that it is
     /// painting or has finished.
     void want(std::vector<sprite_key> keys);
-    /// What was finished since the last call. A sprite whose painting failed comes as a placeholder, and the failure
-    /// is logged.
+    /// What was finished since the last call.
     std::vector<std::pair<sprite_key, sprite>> take_finished();
     /// Paints these at once, in the caller's thread with `paint` and in the worker's, before anything it was asked
-    /// for, and returns them in order once all are done.
+    /// for, and returns them in order once all are done. On either thread, a painting that fails gives a placeholder.
     std::vector<sprite> paint_together(const std::vector<sprite_key>& keys, const paint_function& paint);
+    /// Whether it has a sprite in hand or waiting.
+    bool busy();
     /// Whether it has been told to stop; it finishes the sprite in hand first.
     bool stop_requested() const { return thread_.get_stop_token().stop_requested(); }
 
@@ -51,7 +52,6 @@ private:
     };
 
     void run(const std::stop_token& stop);
-    sprite paint_safely(const sprite_key& key) const;
 
     paint_function paint_;
     std::mutex mutex_;
@@ -70,5 +70,9 @@ private:
     /// Last, so that it starts when the rest is ready.
     std::jthread thread_;
 };
+
+/// Paints, or, when painting fails in any way, logs it and returns a placeholder of the key's size: a sprite that
+/// cannot be painted does not end the game, whichever thread paints it.
+sprite paint_safely(const paint_worker::paint_function& paint, const sprite_key& key);
 
 }  // namespace we

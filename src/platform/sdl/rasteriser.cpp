@@ -91,32 +91,43 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
     const transform to_frame{{pixels_per_unit, 0}, {0, -pixels_per_unit}, vec2(frame_size) / 2.0f};
     if (worker_) {
         for (auto& [key, painted] : worker_->take_finished()) {
-            if (!cache_.find(key)) cache_.add(key, std::move(painted));
+            if (!cache_.holds(key)) cache_.add(key, std::move(painted));
         }
     }
-    std::set<float> scales;
-    if (worker_) paint_together(items, pixels_per_unit, scales);
-    std::vector<quad> quads;
-    std::vector<sprite_key> wanted;
-    std::vector<std::shared_ptr<const sprite>> shown;
-    shown_keys_.clear();
     provisional_ = false;
-    untrue_items_ = 0;
+    std::set<float> scales;
+    std::vector<std::optional<plan>> plans;
     for (const auto& item : items) {
         if (!(item.size.x > 0 && item.size.y > 0)) {
-            shown_keys_.emplace_back();
+            plans.emplace_back();
             continue;
         }
         auto key = key_for(item, pixels_per_unit, scales);
         const color tint = std::visit([](auto& paint) { return take_tint(paint); }, key.paint);
-        const auto wanted_paint = key.paint;
-        auto [source, painted_for] = sprite_for(std::move(key), wanted);
-        if (painted_for.paint != wanted_paint) ++untrue_items_;
-        if (!std::holds_alternative<box>(item.paint)) shown.push_back(source);
-        const float density = painted_for.density;
-        shown_keys_.emplace_back(std::move(painted_for));
+        plans.push_back(plan_for(item, std::move(key)));
+        plans.back()->tint = tint;
+    }
+    paint_missing(plans);
+
+    std::vector<quad> quads;
+    std::vector<sprite_key> wanted;
+    shown_keys_.clear();
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        const auto& item = items[at];
+        if (!plans[at]) {
+            shown_keys_.emplace_back();
+            continue;
+        }
+        auto& [shown, sharp, tint] = *plans[at];
+        shown_keys_.push_back(shown);
+        if (sharp) {
+            provisional_ = true;
+            if (std::ranges::count(wanted, *sharp) == 0) wanted.push_back(std::move(*sharp));
+        }
+        const auto source = cache_.find(shown);
         if (source->image.pixels.empty()) continue;
 
+        const float density = shown.density;
         const transform from_pixels{{1 / density, 0}, {0, -1 / density}};
         quad placed{source, snapped(to_frame * item.to_world * from_pixels * transform{.origin = source->corner}),
                     to_pixel(tint.with_alpha(tint.a * item.opacity))};
@@ -125,34 +136,48 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
     }
     first_frame_ = false;
     last_scales_ = std::move(scales);
-    last_shown_ = std::move(shown);
     const auto now = std::chrono::steady_clock::now();
     if (frame_size != last_frame_size_) resized_at_ = now;
     last_frame_size_ = frame_size;
     if (worker_) worker_->want(now - resized_at_ < resize_pause ? std::vector<sprite_key>{} : std::move(wanted));
-    cache_.trim(cache_bound(frame_size));
+    std::vector<sprite_key> on_show = std::exchange(last_shown_, {});
+    for (const auto& shown : shown_keys_) {
+        if (shown) last_shown_.push_back(*shown);
+    }
+    on_show.insert(on_show.end(), last_shown_.begin(), last_shown_.end());
+    cache_.trim(cache_bound(frame_size), on_show);
     return quads;
 }
 
-void rasteriser::paint_together(const draw_list& items, float pixels_per_unit, std::set<float>& scales) {
-    std::vector<sprite_key> now;
-    for (const auto& item : items) {
-        if (!(item.size.x > 0 && item.size.y > 0) || std::holds_alternative<box>(item.paint)) continue;
-        auto key = key_for(item, pixels_per_unit, scales);
-        std::visit([](auto& paint) { take_tint(paint); }, key.paint);
-        if (cache_.find(key)) continue;
-        // The first frame is painted whole; after it, what is held at another density shows stretched meanwhile.
-        if (!first_frame_ && cache_.find_at_any_density(key).first) continue;
-        if (!first_frame_ && is_background(item)) key.density *= draft_share;
-        if (std::ranges::count(now, key) == 0) now.push_back(std::move(key));
+rasteriser::plan rasteriser::plan_for(const draw_item& item, sprite_key key) {
+    // The first frame is painted whole, and a box is quick to paint. After it, a sprite held at another density shows
+    // stretched, and a new background shows at once at a lower density, while the worker paints them sharp.
+    if (!worker_ || first_frame_ || std::holds_alternative<box>(key.paint) || cache_.holds(key)) return {key};
+    sprite_key shown = key;
+    if (const auto [held, density] = cache_.find_at_any_density(key); held) {
+        shown.density = density;
+    } else if (is_background(item)) {
+        shown.density *= draft_share;
+    } else {
+        return {key};
     }
-    if (now.empty()) return;
-    if (now.size() == 1) {
-        cache_.add(now.front(), painter_.paint(now.front()));
-        return;
+    return {shown, std::move(key)};
+}
+
+void rasteriser::paint_missing(const std::vector<std::optional<plan>>& plans) {
+    std::vector<sprite_key> missing;
+    for (const auto& each : plans) {
+        if (each && !cache_.holds(each->shown) && std::ranges::count(missing, each->shown) == 0) {
+            missing.push_back(each->shown);
+        }
     }
-    auto painted = worker_->paint_together(now, [this](const sprite_key& key) { return painter_.paint(key); });
-    for (std::size_t at = 0; at < now.size(); ++at) cache_.add(now[at], std::move(painted[at]));
+    std::vector<sprite> painted;
+    if (worker_ && missing.size() > 1) {
+        painted = worker_->paint_together(missing, paint_);
+    } else {
+        for (const auto& key : missing) painted.push_back(paint_safely(paint_, key));
+    }
+    for (std::size_t at = 0; at < missing.size(); ++at) cache_.add(missing[at], std::move(painted[at]));
 }
 
 sprite_key rasteriser::key_for(const draw_item& item, float pixels_per_unit, std::set<float>& scales) {
@@ -166,27 +191,6 @@ sprite_key rasteriser::key_for(const draw_item& item, float pixels_per_unit, std
     float density = pixels_per_unit * scale;
     if (!is_stretchable(item)) density = std::min(density, longest_painted_side / std::max(item.size.x, item.size.y));
     return {item.paint, item.size, density};
-}
-
-rasteriser::chosen_sprite rasteriser::sprite_for(sprite_key key, std::vector<sprite_key>& wanted) {
-    if (auto found = cache_.find(key)) return {std::move(found), std::move(key)};
-    if (auto shown = stand_in(key)) {
-        provisional_ = true;
-        if (std::ranges::count(wanted, key) == 0) wanted.push_back(std::move(key));
-        return std::move(*shown);
-    }
-    auto painted = cache_.add(key, painter_.paint(key));
-    return {std::move(painted), std::move(key)};
-}
-
-std::optional<rasteriser::chosen_sprite> rasteriser::stand_in(const sprite_key& key) {
-    // The first frame has nothing to stand in, and a box is quick to paint.
-    if (!worker_ || first_frame_ || std::holds_alternative<box>(key.paint)) return std::nullopt;
-    auto [same, density] = cache_.find_at_any_density(key);
-    if (!same) return std::nullopt;
-    sprite_key held = key;
-    held.density = density;
-    return chosen_sprite{std::move(same), std::move(held)};
 }
 
 }  // namespace we

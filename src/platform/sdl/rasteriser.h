@@ -32,9 +32,8 @@ public:
     std::vector<quad> quads_for(const draw_list& items, ivec2 frame_size);
     /// Whether the last frame had stretched sprites, and so will be better if it is drawn again.
     bool provisional() const { return provisional_; }
-    /// How many items of the last frame showed a sprite painted for another text or picture, or none: an old
-    /// background, say, or a blank where a label was. None ever should.
-    int untrue_items() const { return untrue_items_; }
+    /// Whether its worker is painting something, or has something waiting to be painted.
+    bool painting_in_background() const { return worker_ && worker_->busy(); }
     /// For each item of the last frame, in order, what its sprite was painted for; none for an item left out because
     /// it has no area.
     const std::vector<std::optional<sprite_key>>& shown_keys() const { return shown_keys_; }
@@ -43,29 +42,31 @@ public:
     static std::size_t cache_bound(ivec2 frame_size);
 
 private:
-    struct chosen_sprite {
-        std::shared_ptr<const sprite> source;
-        sprite_key key;
+    /// How an item shows in this frame, which the painting and the placing both follow.
+    struct plan {
+        sprite_key shown;  ///< painted at once unless the cache holds it
+        /// What the worker is to paint, when the item shows a sprite of another density meanwhile: stretched, or a
+        /// new background's draft.
+        std::optional<sprite_key> sharp;
+        color tint{};  ///< applied as it is drawn, so that fading it paints nothing new
     };
 
-    /// Paints with the worker's help, before the frame is put together, what it has to paint at once.
-    void paint_together(const draw_list& items, float pixels_per_unit, std::set<float>& scales);
     sprite_key key_for(const draw_item& item, float pixels_per_unit, std::set<float>& scales);
-    chosen_sprite sprite_for(sprite_key key, std::vector<sprite_key>& wanted);
-    /// What may show, stretched, while the worker paints the key's sprite; none when it is to be painted at once.
-    std::optional<chosen_sprite> stand_in(const sprite_key& key);
+    plan plan_for(const draw_item& item, sprite_key key);
+    /// Paints those that the cache lacks, with the worker's help when there are several.
+    void paint_missing(const std::vector<std::optional<plan>>& plans);
 
     scaling mode_;
     once_only reported_;
     sprite_painter painter_;
+    paint_worker::paint_function paint_ = [this](const sprite_key& key) { return painter_.paint(key); };
     sprite_cache cache_;
     std::set<float> last_scales_;
     std::unique_ptr<paint_worker> worker_;
-    /// The last frame's, which the screen may still show.
-    std::vector<std::shared_ptr<const sprite>> last_shown_;
     std::vector<std::optional<sprite_key>> shown_keys_;
+    /// The last frame's, which the screen may still show.
+    std::vector<sprite_key> last_shown_;
     bool provisional_ = false;
-    int untrue_items_ = 0;
     bool first_frame_ = true;
     ivec2 last_frame_size_{0};
     std::chrono::steady_clock::time_point resized_at_;
