@@ -113,11 +113,15 @@ TEST_F(real_window, plays_through_menus_lists_themes_languages_and_a_resize_and_
     // Each theme asks for a picture that fills the window, and the window goes while its worker paints one.
     press("theme_button");
     bool painting = false;
-    for (const char* theme : {"lagoon", "sunset", "candy", "winter", "meadow"}) {
-        game->tap(theme);
-        painting = screen->painting_in_background();
-        if (painting) break;
-        game->wait(seconds(1.0f / 60));
+    // The worker is asked for the sharp picture when a frame is drawn, and a quick worker may be done before it is
+    // looked at, so it is looked at after each frame, over a few rounds of themes: the cache keeps only a few.
+    constexpr const char* themes[] = {"lagoon", "sunset", "candy", "winter", "meadow"};
+    for (int tap = 0; tap < 3 * std::ssize(themes) && !painting; ++tap) {
+        game->tap(themes[tap % std::ssize(themes)]);
+        for (int frame = 0; frame < 3 && !painting; ++frame) {
+            painting = screen->painting_in_background();
+            if (!painting) game->wait(seconds(1.0f / 60));
+        }
     }
     ASSERT_TRUE(painting);
     screen.reset();
