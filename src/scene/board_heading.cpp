@@ -92,12 +92,16 @@ void board_heading::arrange_shelves(const board_layout& layout, const heading_lo
         const int line = shelf / per_line;
         const int in_line = std::min(per_line, equations - 1 - line * per_line);
         const vec2 half_steps{2 * (shelf % per_line) - (in_line - 1), -2 * line - 1};
+        // A shelf alone on its line has the whole line.
+        const float width =
+            in_line == 1 ? static_cast<float>(per_line) * (look.shelf_width + shelf_gap) - shelf_gap : look.shelf_width;
         places_.place_for(shelf + 1, equations)
             .show()
             .set_text(shelf < places_.equations.child_count() ? "" : language_->caption("?"))
-            .set_size({look.shelf_width, pitch - shelf_gap})
+            .set_size({width, pitch - shelf_gap})
             .set_anchored_position(vec2{0, top} + half_steps * step / 2.f);
     }
+    share_shelves(places_, equations, layout.lettering.rtl);
 }
 
 }  // namespace we

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <numeric>
 
 namespace we {
 namespace {
@@ -123,6 +124,40 @@ std::vector<float> share_line(float cell, const std::vector<float>& wanted, floa
         const float least = std::max(wanted[tile], cell * narrowest_share);
         widths[tile] =
             wanted[tile] > cell ? cell + (wanted[tile] - cell) * widening : least + (cell - least) * given_back;
+    }
+    return widths;
+}
+
+std::vector<float> share_by_need(const std::vector<float>& need, float room, float least) {
+    const auto count = static_cast<float>(need.size());
+    const float total = std::accumulate(need.begin(), need.end(), 0.f);
+    std::vector<float> widths = need;
+    if (total <= room) {
+        for (float& width : widths) width += (room - total) / count;
+        return widths;
+    }
+    // Those held at `least` leave the others less to share, which may hold another one there.
+    least = std::min(least, room / count);
+    std::vector<bool> held(need.size(), false);
+    for (bool changed = true; changed;) {
+        changed = false;
+        float shared_need = 0;
+        float shared_room = room;
+        for (std::size_t place = 0; place < need.size(); ++place) {
+            if (held[place]) {
+                shared_room -= least;
+            } else {
+                shared_need += need[place];
+            }
+        }
+        for (std::size_t place = 0; place < need.size(); ++place) {
+            if (held[place]) continue;
+            widths[place] = need[place] * shared_room / shared_need;
+            if (widths[place] < least) held[place] = changed = true;
+        }
+    }
+    for (std::size_t place = 0; place < need.size(); ++place) {
+        if (held[place]) widths[place] = least;
     }
     return widths;
 }

@@ -41,6 +41,10 @@ float scale_to_fit(vec2 row_size, vec2 place_size);
 /// that the line has to spare and, where that is not enough, from the tiles whose words need less; a line whose words
 /// all fit keeps its tiles alike.
 std::vector<float> share_line(float cell, const std::vector<float>& wanted, float room);
+/// The widths of places side by side that `need` those widths and share `room`. Places that all fit share what is
+/// left over evenly; otherwise each gets the same part of what it needs, so that what they hold keeps one size, but
+/// none is narrower than `least` (as long as the room holds that many).
+std::vector<float> share_by_need(const std::vector<float>& need, float room, float least);
 /// The centres of tiles of those widths side by side with `gap` between them, centred on 0.
 std::vector<float> centred_line(const std::vector<float>& widths, float gap);
 

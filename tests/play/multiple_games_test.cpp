@@ -109,6 +109,41 @@ TEST_F(multiple_games, rows_are_judged_when_full_and_solved_in_any_order) {
     EXPECT_EQ(shown(), "levels level_s_reward");
 }
 
+TEST_F(multiple_games, shelves_side_by_side_share_their_line_by_what_their_rows_need) {
+    start();
+    open_made_up(topic_screen,
+                 level_of({"CAT ER PIL LAR @caterpillar", "SUN SET @sunset", "PAN DA @panda", "BA NANA @banana",
+                           "TO UP @toupee"},
+                          "@sunset @panda @banana @caterpillar @toupee CAT ER PIL LAR SUN SET PAN DA BA NANA TO UP"));
+    const node first = game->find("equation_1");
+    const node second = game->find("equation_2");
+    ASSERT_EQ(first.world_position().y, second.world_position().y) << "the shelves stand in pairs";
+    const float line = first.size().x + second.size().x;
+    EXPECT_EQ(first.size().x, second.size().x);
+
+    play("CAT ER PIL LAR @caterpillar");
+    EXPECT_GT(first.size().x, line * 0.6f) << "beside an empty shelf, a long row takes most of the line";
+    play("SUN SET @sunset");
+    const auto rows = game->find("heading/equations").children();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_GT(first.size().x, second.size().x);
+    EXPECT_NEAR(first.size().x + second.size().x, line, 0.01f);
+    const auto shown_height = [](node row) { return row.size().y * row.scale().y; };
+    EXPECT_NEAR(shown_height(rows[0]), shown_height(rows[1]), 0.01f) << "one size of letters on a line";
+    for (std::size_t rank = 0; rank < rows.size(); ++rank) {
+        const node shelf = rank == 0 ? first : second;
+        EXPECT_NEAR(rows[rank].world_position().x, shelf.world_position().x, 0.01f);
+        EXPECT_LE(rows[rank].size().x * rows[rank].scale().x, shelf.size().x) << "a row stays on its shelf";
+    }
+
+    // Reopened, the rows are put straight into the same places.
+    const vec2 shared{first.size().x, second.size().x};
+    const vec2 scale = rows[0].scale();
+    open(topic_screen, "english = sample 1");
+    EXPECT_EQ((vec2{first.size().x, second.size().x}), shared);
+    EXPECT_EQ(game->find("heading/equations").children().front().scale(), scale);
+}
+
 TEST_F(multiple_games, hints_are_bought_with_coins_or_videos_and_outlast_a_restart) {
     start();
     open_sample();

@@ -26,9 +26,6 @@ struct short_text {
     float least_pixels;
 };
 constexpr short_text still_short[] = {
-    // A solved row shrinks to fit its shelf, half of the width over the board when a level has five equations, and a
-    // row of four or five squares is as long as its words, its picture and its signs.
-    {"/solved row/", 9.5f},
     // "MISCELLANEOUS", one word of thirteen letters on a card a third of the popup wide.
     {"/others_button/title", 10},
     // A long clue word inside the picture of a pack's item, which is as wide as the item's art.

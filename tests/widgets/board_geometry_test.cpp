@@ -59,6 +59,27 @@ TEST(board_geometry, a_long_word_takes_a_wider_tile_from_the_spare_room_then_fro
     EXPECT_THAT(centred_line({100, 200}, 10), ElementsAre(-105, 55));
 }
 
+TEST(board_geometry, places_that_do_not_fit_share_their_room_so_that_what_they_hold_keeps_one_size) {
+    using widths = std::vector<float>;
+    const struct {
+        const char* line;
+        widths need;
+        float least;
+        widths shared;
+    } cases[] = {
+        {"all fit and share the rest evenly", {100, 300}, 50, {250, 450}},
+        {"a long row takes more than a short one", {300, 900}, 50, {175, 525}},
+        {"an empty place keeps its least", {0, 900}, 150, {150, 550}},
+        {"one held at its least may hold another", {10, 150, 840}, 100, {100, 100, 500}},
+        {"a least that the room cannot hold is cut down", {0, 0, 900}, 300, {700 / 3.f, 700 / 3.f, 700 / 3.f}},
+    };
+    for (const auto& [line, need, least, shared] : cases) {
+        const auto got = share_by_need(need, 700, least);
+        ASSERT_EQ(got.size(), shared.size()) << line;
+        for (std::size_t place = 0; place < got.size(); ++place) EXPECT_NEAR(got[place], shared[place], 0.01) << line;
+    }
+}
+
 TEST(board_geometry, a_jigsaw_reads_in_two_lines_and_a_narrow_one_fits_by_height) {
     const auto block = tile_block(4, 1125);
     EXPECT_THAT(block.squares,

@@ -104,8 +104,8 @@ void multiple_game::make_equations_in_first() const {
 }
 
 void multiple_game::put_away(int equation, int rank, seconds duration) const {
-    move_equation(objects_.places, objects_.places.place_for(rank, progress_.equation_count()), play_.view(),
-                  layout().for_equation(equation), progress_.parts_of(equation), duration);
+    move_equation(objects_.places, rank, play_.view(), layout().for_equation(equation), progress_.parts_of(equation),
+                  duration);
 }
 
 bool multiple_game::tutorial_applies() const {
