@@ -22,8 +22,8 @@ constexpr measurement measurements[] = {
     {"frames", measure_frames}, {"whole", measure_whole_frames}, {"lists", measure_lists},
 };
 
-/// The window takes nine tenths of it, which makes 450 by 975.
-constexpr const char* desktop_size = "1200x1084";
+/// The window opens inside it, less a margin and the room for a title bar, at 450 by 975.
+constexpr const char* desktop_size = "1200x1033";
 
 }  // namespace
 
