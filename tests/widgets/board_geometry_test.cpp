@@ -7,6 +7,12 @@ namespace {
 
 using testing::ElementsAre;
 using rows = std::vector<int>;
+using widths = std::vector<float>;
+
+/// Widths that match to a hundredth of a unit, one by one.
+auto are_widths(const widths& expected) {
+    return testing::Pointwise(testing::FloatNear(0.01f), expected);
+}
 
 MATCHER_P2(is_at, x, y, "") {
     return std::abs(arg.x - x) < 0.01 && std::abs(arg.y - y) < 0.01;
@@ -38,7 +44,6 @@ TEST(board_geometry, a_wider_square_pushes_its_neighbours_apart_and_the_row_stay
 }
 
 TEST(board_geometry, a_long_word_takes_a_wider_tile_from_the_spare_room_then_from_short_words) {
-    using widths = std::vector<float>;
     const struct {
         const char* line;
         widths wanted;
@@ -52,15 +57,12 @@ TEST(board_geometry, a_long_word_takes_a_wider_tile_from_the_spare_room_then_fro
         {"no short word to give", {300, 300}, 220, {110, 110}},
     };
     for (const auto& [line, wanted, room, shared] : cases) {
-        const auto got = share_line(100, wanted, room);
-        ASSERT_EQ(got.size(), shared.size()) << line;
-        for (std::size_t tile = 0; tile < got.size(); ++tile) EXPECT_NEAR(got[tile], shared[tile], 0.01) << line;
+        EXPECT_THAT(share_line(100, wanted, room), are_widths(shared)) << line;
     }
     EXPECT_THAT(centred_line({100, 200}, 10), ElementsAre(-105, 55));
 }
 
 TEST(board_geometry, places_that_do_not_fit_share_their_room_so_that_what_they_hold_keeps_one_size) {
-    using widths = std::vector<float>;
     const struct {
         const char* line;
         widths need;
@@ -74,9 +76,7 @@ TEST(board_geometry, places_that_do_not_fit_share_their_room_so_that_what_they_h
         {"a least that the room cannot hold is cut down", {0, 0, 900}, 300, {700 / 3.f, 700 / 3.f, 700 / 3.f}},
     };
     for (const auto& [line, need, least, shared] : cases) {
-        const auto got = share_by_need(need, 700, least);
-        ASSERT_EQ(got.size(), shared.size()) << line;
-        for (std::size_t place = 0; place < got.size(); ++place) EXPECT_NEAR(got[place], shared[place], 0.01) << line;
+        EXPECT_THAT(share_by_need(need, 700, least), are_widths(shared)) << line;
     }
 }
 
