@@ -1,4 +1,8 @@
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
+#include <latch>
+#include <mutex>
 #include <thread>
 
 #include "engine/stage.h"
@@ -28,8 +32,8 @@ int distance(std::uint32_t first, std::uint32_t second) {
 /// pixel. At 24 the frames are drawn in the window's own pixels, at 16 aside and converted as they are copied.
 template <int depth>
 struct window_at_depth : play_test {
-    void open_window() {
-        screen.emplace(pictures);
+    void open_window(paint_worker::begin_watch watch = {}) {
+        screen.emplace(pictures, std::move(watch));
         game->after_each_frame([this] {
             if (!screen->handle_events(game->scene(), seconds(0))) FAIL() << "the window closed";
             screen->present(game->scene());
@@ -91,7 +95,7 @@ struct window_at_depth : play_test {
 using real_window = window_at_depth<24>;
 using shallow_window = window_at_depth<16>;
 
-TEST_F(real_window, plays_through_menus_lists_themes_languages_and_a_resize_and_quits_while_painting) {
+TEST_F(real_window, plays_through_menus_lists_themes_languages_and_a_resize) {
     start();
     open_window();
     press({"modes_button", "close", "play_button", "item 1"});
@@ -108,23 +112,28 @@ TEST_F(real_window, plays_through_menus_lists_themes_languages_and_a_resize_and_
     for (int drag = 0; drag < 10; ++drag) game->scroll(50);
     game->settle();
     expect_window_shows_the_frame();
-    game->return_to_menu();
+}
 
-    // Each theme asks for a picture that fills the window, and the window goes while its worker paints one.
+TEST_F(real_window, closes_at_once_while_its_worker_paints_and_drops_what_it_was_asked_for) {
+    // The worker is held inside the first sprite that it begins until it is told to stop.
+    std::atomic<int> begun = 0;
+    std::latch held(1);
+    start();
+    open_window([&](const std::stop_token& stop) {
+        if (begun++ > 0) return;
+        held.count_down();
+        std::mutex none;
+        std::unique_lock lock(none);
+        std::condition_variable_any().wait(lock, stop, [] { return false; });
+    });
+    // A new theme's picture fills the window: it shows at once as a draft, and the worker is asked for it sharp by
+    // each frame that shows the draft once the window has kept its size a moment.
     press("theme_button");
-    bool painting = false;
-    // The worker is asked for the sharp picture when a frame is drawn, and a quick worker may be done before it is
-    // looked at, so it is looked at after each frame, over a few rounds of themes: the cache keeps only a few.
-    constexpr const char* themes[] = {"lagoon", "sunset", "candy", "winter", "meadow"};
-    for (int tap = 0; tap < 3 * std::ssize(themes) && !painting; ++tap) {
-        game->tap(themes[tap % std::ssize(themes)]);
-        for (int frame = 0; frame < 3 && !painting; ++frame) {
-            painting = screen->painting_in_background();
-            if (!painting) game->wait(seconds(1.0f / 60));
-        }
-    }
-    ASSERT_TRUE(painting);
+    game->tap("lagoon");
+    while (!held.try_wait()) game->wait(seconds(1.0f / 60));
+    press("sunset");  // asked for while the worker is held
     screen.reset();
+    EXPECT_EQ(begun, 1) << "the worker began what it was asked for after it was told to stop";
     EXPECT_NO_THROW(font_set{}) << "the window's worker still runs";
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -21,8 +22,11 @@ namespace we {
 class paint_worker {
 public:
     using paint_function = std::function<sprite(const sprite_key&)>;
+    /// Told on the worker's thread, outside its lock, as it begins each sprite it was asked for, with what tells it to
+    /// stop: a test may hold it there to see what stopping does to a worker at work.
+    using begin_watch = std::function<void(const std::stop_token&)>;
 
-    explicit paint_worker(paint_function paint);
+    explicit paint_worker(paint_function paint, begin_watch watch = {});
     /// Stops at once: what is queued is dropped, and only the sprite being painted is finished.
     ~paint_worker();
     paint_worker(const paint_worker&) = delete;
@@ -54,6 +58,7 @@ private:
     void run(const std::stop_token& stop);
 
     paint_function paint_;
+    begin_watch watch_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::vector<sprite_key> wanted_;  ///< the next last

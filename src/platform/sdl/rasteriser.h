@@ -26,8 +26,9 @@ public:
     /// worker's help, which makes the first frame whole too.
     enum class painting { at_once, in_background };
 
-    /// Throws input_error when a font is missing.
-    rasteriser(const picture_table& pictures, scaling mode, painting where = painting::at_once);
+    /// Throws input_error when a font is missing. The watch is given to the worker.
+    rasteriser(const picture_table& pictures, scaling mode, painting where = painting::at_once,
+               paint_worker::begin_watch watch = {});
 
     std::vector<quad> quads_for(const draw_list& items, ivec2 frame_size);
     /// Whether the last frame had stretched sprites, and so will be better if it is drawn again.
