@@ -7,6 +7,7 @@
 
 #include "base/log.h"
 #include "platform/sdl/rasteriser.h"
+#include "platform/window_place.h"
 #include "support/folders.h"
 
 namespace we {

@@ -6,6 +6,7 @@
 #include "platform/raster/compositor.h"
 #include "platform/screenshot.h"
 #include "platform/sdl/rasteriser.h"
+#include "platform/window_place.h"
 #include "support/faults.h"
 #include "support/folders.h"
 

@@ -68,10 +68,6 @@ bool is_background(const draw_item& item) {
 
 }  // namespace
 
-ivec2 frame_size_for(int height) {
-    return glm::max(glm::round(canvas_size * static_cast<float>(height) / canvas_size.y), 1.0f);
-}
-
 rasteriser::rasteriser(const picture_table& pictures, scaling mode, painting where, paint_worker::begin_watch watch)
     : mode_(mode), painter_(pictures, reported_) {
     if (where == painting::in_background) {

@@ -12,9 +12,6 @@
 
 namespace we {
 
-/// The size in pixels of the whole canvas at that height.
-ivec2 frame_size_for(int height);
-
 /// Turns draw lists into sprites placed in a frame. Every frame is whole: each item shows its own picture or text.
 class rasteriser {
 public:
