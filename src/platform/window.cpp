@@ -132,7 +132,7 @@ public:
         return true;
     }
 
-    bool painting_in_background() const { return sprites_.painting_in_background(); }
+    void wait_for_worker() const { sprites_.wait_for_worker(); }
 
     void bring_forward() {
         SDL_RestoreWindow(window_.get());
@@ -232,8 +232,8 @@ void window::bring_forward() {
     state_->bring_forward();
 }
 
-bool window::painting_in_background() const {
-    return state_->painting_in_background();
+void window::wait_for_worker() const {
+    state_->wait_for_worker();
 }
 
 }  // namespace we

@@ -27,8 +27,8 @@ public:
     bool present(stage& scene);
     /// Restores the window if it was minimised and asks the desktop to raise it and give it the keyboard.
     void bring_forward();
-    /// Whether it is painting sprites on its worker, which a frame shows stretched or as drafts meanwhile.
-    bool painting_in_background() const;
+    /// Waits until its worker has painted the sprites that the last frame showed stretched or as drafts.
+    void wait_for_worker() const;
 
 private:
     class state;

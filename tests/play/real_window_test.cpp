@@ -1,9 +1,4 @@
-#include <atomic>
-#include <condition_variable>
 #include <cstdlib>
-#include <latch>
-#include <mutex>
-#include <thread>
 
 #include "engine/stage.h"
 #include "platform/screenshot.h"
@@ -13,6 +8,7 @@
 #include "platform/window_place.h"
 #include "play/play_test.h"
 #include "support/environment.h"
+#include "support/held_paint.h"
 #include "support/window_pixels.h"
 
 namespace we {
@@ -36,10 +32,11 @@ struct window_at_depth : play_test {
         screen.emplace(pictures, std::move(watch));
         game->after_each_frame([this] {
             if (!screen->handle_events(game->scene(), seconds(0))) FAIL() << "the window closed";
-            screen->present(game->scene());
+            drew = screen->present(game->scene());
         });
     }
 
+    /// The display sends the window its new size before it answers xdotool, so the next frame takes it.
     void resize(int width, int height) {
         const auto command = "xdotool search --name 'Word Equations' windowsize --sync %1 " + std::to_string(width) +
                              " " + std::to_string(height);
@@ -67,18 +64,18 @@ struct window_at_depth : play_test {
             }
             return count;
         };
-        // Stretched sprites show until the worker has painted them sharp, once the window has kept its size a while.
-        std::optional<window_pixels> shown;
-        for (int tries = 0; tries < 200 && (!shown || differing(*shown) > 0); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Stretched sprites and drafts show until the worker has painted them sharp, once the window has kept its
+        // size a moment; each frame then draws again, and the window shows its last frame once it has nothing to draw.
+        do {
+            screen->wait_for_worker();
             game->wait(seconds(1.0f / 60));
-            shown.emplace();
-        }
-        EXPECT_EQ(differing(*shown), 0);
+        } while (drew);
+        const window_pixels shown;
+        EXPECT_EQ(differing(shown), 0);
         const auto [r, g, b] = letterbox_color;
         for (const int x : {0, corner.x - 1, corner.x + frame.x, compared_size.x - 1}) {
-            EXPECT_LE(distance(shown->at({x, compared_size.y / 2}), std::uint32_t(r << 16 | g << 8 | b)),
-                      shown->precision())
+            EXPECT_LE(distance(shown.at({x, compared_size.y / 2}), std::uint32_t(r << 16 | g << 8 | b)),
+                      shown.precision())
                 << "at " << x;
         }
     }
@@ -90,6 +87,8 @@ struct window_at_depth : play_test {
     /// Made before the window, as no font may be opened while its worker runs.
     screenshot_renderer same{pictures, compared_size.y};
     std::optional<window> screen;
+    /// Whether the window drew the last frame.
+    bool drew = false;
 };
 
 using real_window = window_at_depth<24>;
@@ -115,25 +114,17 @@ TEST_F(real_window, plays_through_menus_lists_themes_languages_and_a_resize) {
 }
 
 TEST_F(real_window, closes_at_once_while_its_worker_paints_and_drops_what_it_was_asked_for) {
-    // The worker is held inside the first sprite that it begins until it is told to stop.
-    std::atomic<int> begun = 0;
-    std::latch held(1);
+    test::held_paint first;
     start();
-    open_window([&](const std::stop_token& stop) {
-        if (begun++ > 0) return;
-        held.count_down();
-        std::mutex none;
-        std::unique_lock lock(none);
-        std::condition_variable_any().wait(lock, stop, [] { return false; });
-    });
+    open_window(first.watch());
     // A new theme's picture fills the window: it shows at once as a draft, and the worker is asked for it sharp by
     // each frame that shows the draft once the window has kept its size a moment.
     press("theme_button");
     game->tap("lagoon");
-    while (!held.try_wait()) game->wait(seconds(1.0f / 60));
+    while (!first.held()) game->wait(seconds(1.0f / 60));
     press("sunset");  // asked for while the worker is held
     screen.reset();
-    EXPECT_EQ(begun, 1) << "the worker began what it was asked for after it was told to stop";
+    EXPECT_EQ(first.begun(), 1) << "the worker began what it was asked for after it was told to stop";
     EXPECT_NO_THROW(font_set{}) << "the window's worker still runs";
 }
 

@@ -41,9 +41,9 @@ void paint_worker::want(std::vector<sprite_key> keys) {
     wake_.notify_one();
 }
 
-bool paint_worker::busy() {
-    const std::scoped_lock lock(mutex_);
-    return painting_ || !wanted_.empty();
+void paint_worker::wait_until_idle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !painting_ && wanted_.empty(); });
 }
 
 std::vector<std::pair<sprite_key, sprite>> paint_worker::take_finished() {
@@ -93,6 +93,7 @@ void paint_worker::run(const std::stop_token& stop) {
         lock.lock();
         finished_.emplace_back(key, std::move(painted));
         painting_.reset();
+        idle_.notify_all();
     }
 }
 

@@ -40,10 +40,8 @@ public:
     /// Paints these at once, in the caller's thread with `paint` and in the worker's, before anything it was asked
     /// for, and returns them in order once all are done. On either thread, a painting that fails gives a placeholder.
     std::vector<sprite> paint_together(const std::vector<sprite_key>& keys, const paint_function& paint);
-    /// Whether it has a sprite in hand or waiting.
-    bool busy();
-    /// Whether it has been told to stop; it finishes the sprite in hand first.
-    bool stop_requested() const { return thread_.get_stop_token().stop_requested(); }
+    /// Waits until it has no sprite in hand or waiting, which it tells as it finishes each.
+    void wait_until_idle();
 
 private:
     /// What `paint_together` shares with the worker.
@@ -64,6 +62,7 @@ private:
     std::vector<sprite_key> wanted_;  ///< the next last
     std::optional<sprite_key> painting_;
     std::vector<std::pair<sprite_key, sprite>> finished_;
+    std::condition_variable idle_;
     shared_batch batch_;
     std::condition_variable batch_done_;
     /// Counts the thread as running from before it starts until after it is joined.

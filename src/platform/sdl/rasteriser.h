@@ -30,8 +30,10 @@ public:
     std::vector<quad> quads_for(const draw_list& items, ivec2 frame_size);
     /// Whether the last frame had stretched sprites, and so will be better if it is drawn again.
     bool provisional() const { return provisional_; }
-    /// Whether its worker is painting something, or has something waiting to be painted.
-    bool painting_in_background() const { return worker_ && worker_->busy(); }
+    /// Waits until its worker has painted all that the last frame asked of it, which the next frame then takes.
+    void wait_for_worker() const {
+        if (worker_) worker_->wait_until_idle();
+    }
     /// For each item of the last frame, in order, what its sprite was painted for; none for an item left out because
     /// it has no area.
     const std::vector<std::optional<sprite_key>>& shown_keys() const { return shown_keys_; }
