@@ -3,6 +3,7 @@
 
 #include "engine/stage.h"
 #include "measurements.h"
+#include "platform/window_place.h"
 #include "process.h"
 #include "report.h"
 #include "support/folders.h"

@@ -8,6 +8,7 @@
 #include "platform/raster/compositor.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/rasteriser.h"
+#include "platform/window_place.h"
 
 namespace we {
 

@@ -104,8 +104,9 @@ void show_icon(SDL_Window* shown, const picture_table& pictures) {
 
 class window::state {
 public:
-    explicit state(const picture_table& pictures)
-        : pictures_(pictures), sprites_(pictures, rasteriser::scaling::quick, rasteriser::painting::in_background) {
+    state(const picture_table& pictures, paint_worker::begin_watch watch)
+        : pictures_(pictures),
+          sprites_(pictures, rasteriser::scaling::quick, rasteriser::painting::in_background, std::move(watch)) {
         presenter_ = make_gpu_presenter(window_.get());
         if (!presenter_) presenter_ = make_software_presenter(window_.get());
         SDL_ShowWindow(window_.get());
@@ -131,7 +132,7 @@ public:
         return true;
     }
 
-    bool painting_in_background() const { return sprites_.painting_in_background(); }
+    void wait_for_worker() const { sprites_.wait_for_worker(); }
 
     void bring_forward() {
         SDL_RestoreWindow(window_.get());
@@ -214,7 +215,8 @@ private:
     bool fitted_to_border_ = false;
 };
 
-window::window(const picture_table& pictures) : state_(std::make_unique<state>(pictures)) {}
+window::window(const picture_table& pictures, paint_worker::begin_watch watch)
+    : state_(std::make_unique<state>(pictures, std::move(watch))) {}
 
 window::~window() = default;
 
@@ -230,8 +232,8 @@ void window::bring_forward() {
     state_->bring_forward();
 }
 
-bool window::painting_in_background() const {
-    return state_->painting_in_background();
+void window::wait_for_worker() const {
+    state_->wait_for_worker();
 }
 
 }  // namespace we

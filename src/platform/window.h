@@ -4,6 +4,7 @@
 
 #include "content/picture_table.h"
 #include "engine/routine.h"
+#include "platform/sdl/paint_worker.h"
 
 namespace we {
 
@@ -13,8 +14,9 @@ class stage;
 /// carries the picture "game icon", the drawing that the installed menu entry shows.
 class window {
 public:
-    /// The table must outlive it. Throws input_error when there is no display or a font is missing.
-    explicit window(const picture_table& pictures);
+    /// The table must outlive it. Throws input_error when there is no display or a font is missing. The watch is
+    /// told as its worker begins each sprite that it paints on its own.
+    explicit window(const picture_table& pictures, paint_worker::begin_watch watch = {});
     ~window();
 
     /// Feeds the mouse, one finger, the wheel and Escape (the back key) to the stage, waiting up to that long for
@@ -25,8 +27,8 @@ public:
     bool present(stage& scene);
     /// Restores the window if it was minimised and asks the desktop to raise it and give it the keyboard.
     void bring_forward();
-    /// Whether it is painting sprites on its worker, which a frame shows stretched or as drafts meanwhile.
-    bool painting_in_background() const;
+    /// Waits until its worker has painted the sprites that the last frame showed stretched or as drafts.
+    void wait_for_worker() const;
 
 private:
     class state;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
-#include "platform/sdl/rasteriser.h"
+#include "engine/geometry.h"
 
 namespace we {
 namespace {
@@ -14,6 +14,10 @@ constexpr float free_share = 0.1f;
 constexpr int most_free = 24;
 
 }  // namespace
+
+ivec2 frame_size_for(int height) {
+    return glm::max(glm::round(canvas_size * static_cast<float>(height) / canvas_size.y), 1.0f);
+}
 
 ivec2 frame_inside(ivec2 room) {
     const float widest = (static_cast<float>(room.x) + 0.49f) * canvas_size.y / canvas_size.x;

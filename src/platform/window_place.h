@@ -32,6 +32,9 @@ pixel_rect opening_place(pixel_rect usable, window_border border);
 /// The smallest size the player can make the window.
 ivec2 smallest_window_size();
 
+/// The size in pixels of the whole canvas at that height.
+ivec2 frame_size_for(int height);
+
 /// The largest frame of the canvas's shape that fits in `room`.
 ivec2 frame_inside(ivec2 room);
 

@@ -3,11 +3,12 @@
 #include <atomic>
 #include <glm/geometric.hpp>
 #include <random>
-#include <thread>
 
 #include "base/log.h"
 #include "platform/sdl/rasteriser.h"
+#include "platform/window_place.h"
 #include "support/folders.h"
+#include "support/held_paint.h"
 
 namespace we {
 namespace {
@@ -36,14 +37,10 @@ picture_table write_pictures(const test::temporary_folder& assets) {
 struct background_painting_test : testing::Test {
     std::vector<quad> frame(const draw_list& items) { return sprites.quads_for(items, size); }
 
-    /// Draws frames of the same items until nothing is provisional any more.
+    /// Draws frames of the same items until nothing is provisional any more, each once the worker has painted what
+    /// the one before asked of it.
     void until_ready(const draw_list& items) {
-        for (int tries = 0; tries < 2000; ++tries) {
-            frame(items);
-            if (!sprites.provisional()) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        FAIL() << "the worker never finished";
+        for (frame(items); sprites.provisional(); frame(items)) sprites.wait_for_worker();
     }
 
     /// Whether each item showed its own paint, at any density.
@@ -144,27 +141,26 @@ TEST_F(background_painting_test, the_cache_keeps_its_bound_over_any_frames_and_r
         }
         frame(items);
         ASSERT_LE(sprites.cached_bytes(), rasteriser::cache_bound(size)) << "at frame " << step;
-        if (pick(4) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        if (pick(4) == 0) sprites.wait_for_worker();  // so that the next frame takes all it asked for
     }
 }
 
 TEST(paint_worker, stops_at_once_without_painting_what_is_queued) {
     std::atomic<int> painted = 0;
-    std::atomic<paint_worker*> watched = nullptr;
+    test::held_paint first;
     {
-        paint_worker worker([&](const sprite_key&) {
-            if (++painted == 1) {
-                // Holds the first until the worker is told to stop, with the rest queued behind it.
-                while (!watched.load() || !watched.load()->stop_requested()) std::this_thread::yield();
-            }
-            return sprite{};
-        });
+        paint_worker worker(
+            [&](const sprite_key&) {
+                ++painted;
+                return sprite{};
+            },
+            first.watch());
         std::vector<sprite_key> themes;
         for (int theme = 0; theme < 20; ++theme) themes.push_back({label{std::to_string(theme)}});
         worker.want(themes);
-        while (painted == 0) std::this_thread::yield();
-        watched = &worker;
+        first.await_held();  // with the rest queued behind it
     }
+    EXPECT_EQ(first.begun(), 1);
     EXPECT_EQ(painted, 1);
 }
 
@@ -179,10 +175,8 @@ TEST(paint_worker, a_failure_is_logged_and_comes_back_as_a_placeholder) {
             return sprite{bitmap({1, 1})};
         });
         worker.want({bad, odd, good});
-        while (finished.size() < 3) {
-            for (auto& done : worker.take_finished()) finished.push_back(std::move(done));
-            std::this_thread::yield();
-        }
+        worker.wait_until_idle();
+        finished = worker.take_finished();
     }
     ASSERT_EQ(finished.at(0).first, bad);
     EXPECT_EQ(finished[0].second.size(), ivec2(10, 10));
@@ -223,13 +217,14 @@ TEST(paint_worker, a_failure_in_a_batch_on_either_thread_is_logged_and_comes_bac
             std::atomic<bool> worker_failed = false;
             paint_worker worker([&](const sprite_key&) -> sprite {
                 worker_failed = true;
+                worker_failed.notify_one();
                 on_worker.raise();
                 return {};
             });
             const auto painted = worker.paint_together({{label{"a"}, {10, 10}}, {label{"b"}, {20, 10}}},
                                                        [&](const sprite_key&) -> sprite {
                                                            // Holds the first until the worker has taken the second.
-                                                           while (!worker_failed) std::this_thread::yield();
+                                                           worker_failed.wait(false);
                                                            on_caller.raise();
                                                            return {};
                                                        });

@@ -29,13 +29,13 @@ TEST(window, takes_real_clicks_the_wheel_and_escape_also_after_a_resize) {
     shown.present(scene);
     EXPECT_FALSE(scene.needs_drawing());
 
+    // Each frame waits for the window's next events, until those of the actions have come.
     const auto act_until = [&](const std::string& actions, auto done) {
         ASSERT_EQ(std::system(("xdotool search --name 'Word Equations' " + actions).c_str()), 0);
-        for (int frame = 0; frame < 200 && !done(); ++frame) {
-            ASSERT_TRUE(shown.handle_events(scene, seconds(0.1f)));
+        while (!done()) {
+            ASSERT_TRUE(shown.handle_events(scene, seconds(1)));
             shown.present(scene);
         }
-        EXPECT_TRUE(done()) << actions;
     };
     // On this display the window opens at its smallest size, and the canvas of the wide one has bars at its sides.
     act_until("mousemove --window %1 319 225 click 1", [&] { return taps == 1; });

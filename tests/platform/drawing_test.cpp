@@ -6,6 +6,8 @@
 #include "platform/raster/compositor.h"
 #include "platform/screenshot.h"
 #include "platform/sdl/rasteriser.h"
+#include "platform/window_place.h"
+#include "support/faults.h"
 #include "support/folders.h"
 
 namespace we {
@@ -165,7 +167,7 @@ TEST_F(drawing_test, a_changing_scale_reuses_one_sprite_and_a_resting_one_is_pai
     EXPECT_FALSE(quick.provisional());
 }
 
-TEST(sprite_cache, forgets_the_oldest_but_what_is_on_show_and_refuses_a_key_twice) {
+TEST(sprite_cache, forgets_the_oldest_but_what_is_on_show_and_keeps_what_it_holds_when_given_a_key_twice) {
     sprite_cache cache;
     const auto key = [](const char* text) { return sprite_key{label{text}}; };
     cache.add(key("on show oldest"), {bitmap({100, 100})});
@@ -181,8 +183,14 @@ TEST(sprite_cache, forgets_the_oldest_but_what_is_on_show_and_refuses_a_key_twic
     EXPECT_TRUE(cache.find(key("on show oldest")));
     EXPECT_FALSE(cache.find(key("newer")));
     EXPECT_LT(cache.bytes(), 50'000u);
-    EXPECT_THROW(cache.add(key("on show oldest"), {bitmap({1, 1})}), std::logic_error);
+    const std::size_t bytes = cache.bytes();
+    const test::expected_faults faults;
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_EQ(cache.add(key("on show oldest"), {bitmap({1, 1})})->size(), ivec2(100, 100));
+    }
+    EXPECT_THAT(faults.lines, testing::ElementsAre(testing::HasSubstr("twice")));
     EXPECT_EQ(cache.find(key("on show oldest"))->size(), ivec2(100, 100));
+    EXPECT_EQ(cache.bytes(), bytes);
 }
 
 TEST_F(drawing_test, saves_a_png_and_says_what_is_missing) {

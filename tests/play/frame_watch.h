@@ -6,6 +6,7 @@
 
 #include "content/picture_table.h"
 #include "platform/sdl/rasteriser.h"
+#include "platform/window_place.h"
 #include "playtest/driver.h"
 #include "support/whole_frame.h"
 

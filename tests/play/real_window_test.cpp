@@ -1,14 +1,14 @@
 #include <cstdlib>
-#include <thread>
 
 #include "engine/stage.h"
 #include "platform/screenshot.h"
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/presenter.h"
-#include "platform/sdl/rasteriser.h"
 #include "platform/window.h"
+#include "platform/window_place.h"
 #include "play/play_test.h"
 #include "support/environment.h"
+#include "support/held_paint.h"
 #include "support/window_pixels.h"
 
 namespace we {
@@ -28,14 +28,15 @@ int distance(std::uint32_t first, std::uint32_t second) {
 /// pixel. At 24 the frames are drawn in the window's own pixels, at 16 aside and converted as they are copied.
 template <int depth>
 struct window_at_depth : play_test {
-    void open_window() {
-        screen.emplace(pictures);
+    void open_window(paint_worker::begin_watch watch = {}) {
+        screen.emplace(pictures, std::move(watch));
         game->after_each_frame([this] {
             if (!screen->handle_events(game->scene(), seconds(0))) FAIL() << "the window closed";
-            screen->present(game->scene());
+            drew = screen->present(game->scene());
         });
     }
 
+    /// The display sends the window its new size before it answers xdotool, so the next frame takes it.
     void resize(int width, int height) {
         const auto command = "xdotool search --name 'Word Equations' windowsize --sync %1 " + std::to_string(width) +
                              " " + std::to_string(height);
@@ -63,18 +64,18 @@ struct window_at_depth : play_test {
             }
             return count;
         };
-        // Stretched sprites show until the worker has painted them sharp, once the window has kept its size a while.
-        std::optional<window_pixels> shown;
-        for (int tries = 0; tries < 200 && (!shown || differing(*shown) > 0); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Stretched sprites and drafts show until the worker has painted them sharp, once the window has kept its
+        // size a moment; each frame then draws again, and the window shows its last frame once it has nothing to draw.
+        do {
+            screen->wait_for_worker();
             game->wait(seconds(1.0f / 60));
-            shown.emplace();
-        }
-        EXPECT_EQ(differing(*shown), 0);
+        } while (drew);
+        const window_pixels shown;
+        EXPECT_EQ(differing(shown), 0);
         const auto [r, g, b] = letterbox_color;
         for (const int x : {0, corner.x - 1, corner.x + frame.x, compared_size.x - 1}) {
-            EXPECT_LE(distance(shown->at({x, compared_size.y / 2}), std::uint32_t(r << 16 | g << 8 | b)),
-                      shown->precision())
+            EXPECT_LE(distance(shown.at({x, compared_size.y / 2}), std::uint32_t(r << 16 | g << 8 | b)),
+                      shown.precision())
                 << "at " << x;
         }
     }
@@ -86,12 +87,14 @@ struct window_at_depth : play_test {
     /// Made before the window, as no font may be opened while its worker runs.
     screenshot_renderer same{pictures, compared_size.y};
     std::optional<window> screen;
+    /// Whether the window drew the last frame.
+    bool drew = false;
 };
 
 using real_window = window_at_depth<24>;
 using shallow_window = window_at_depth<16>;
 
-TEST_F(real_window, plays_through_menus_lists_themes_languages_and_a_resize_and_quits_while_painting) {
+TEST_F(real_window, plays_through_menus_lists_themes_languages_and_a_resize) {
     start();
     open_window();
     press({"modes_button", "close", "play_button", "item 1"});
@@ -108,23 +111,20 @@ TEST_F(real_window, plays_through_menus_lists_themes_languages_and_a_resize_and_
     for (int drag = 0; drag < 10; ++drag) game->scroll(50);
     game->settle();
     expect_window_shows_the_frame();
-    game->return_to_menu();
+}
 
-    // Each theme asks for a picture that fills the window, and the window goes while its worker paints one.
+TEST_F(real_window, closes_at_once_while_its_worker_paints_and_drops_what_it_was_asked_for) {
+    test::held_paint first;
+    start();
+    open_window(first.watch());
+    // A new theme's picture fills the window: it shows at once as a draft, and the worker is asked for it sharp by
+    // each frame that shows the draft once the window has kept its size a moment.
     press("theme_button");
-    bool painting = false;
-    // The worker is asked for the sharp picture when a frame is drawn, and a quick worker may be done before it is
-    // looked at, so it is looked at after each frame, over a few rounds of themes: the cache keeps only a few.
-    constexpr const char* themes[] = {"lagoon", "sunset", "candy", "winter", "meadow"};
-    for (int tap = 0; tap < 3 * std::ssize(themes) && !painting; ++tap) {
-        game->tap(themes[tap % std::ssize(themes)]);
-        for (int frame = 0; frame < 3 && !painting; ++frame) {
-            painting = screen->painting_in_background();
-            if (!painting) game->wait(seconds(1.0f / 60));
-        }
-    }
-    ASSERT_TRUE(painting);
+    game->tap("lagoon");
+    while (!first.held()) game->wait(seconds(1.0f / 60));
+    press("sunset");  // asked for while the worker is held
     screen.reset();
+    EXPECT_EQ(first.begun(), 1) << "the worker began what it was asked for after it was told to stop";
     EXPECT_NO_THROW(font_set{}) << "the window's worker still runs";
 }
 

@@ -1,20 +1,36 @@
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <thread>
+#include <memory>
 
 #include "base/files.h"
 #include "platform/sqlite_store.h"
 #include "support/environment.h"
 #include "support/folders.h"
 
+// Last: its macros would rename some of the test library's own names.
+#include <X11/Xlib.h>
+
 namespace we {
 namespace {
 
 using testing::HasSubstr;
+
+/// Waits until the process has ended, whoever's child it is.
+void await_end(int process) {
+    const int ended = static_cast<int>(syscall(SYS_pidfd_open, process, 0));
+    if (ended < 0) return;  // gone already
+    pollfd watched{.fd = ended, .events = POLLIN};
+    while (poll(&watched, 1, -1) < 0 && errno == EINTR) {
+    }
+    close(ended);
+}
 
 std::string output_of(const std::string& command) {
     std::string output;
@@ -45,13 +61,15 @@ struct second_start : testing::Test {
                (folder.path() / data).string() + more;
     }
 
-    /// Waits for its window.
+    /// Waits for its window, or for its end if it opens none (then its window is 0).
     started start(const std::string& data, const std::filesystem::path& output = "/dev/null",
                   const std::string& more = {}) {
         started game{.process =
                          std::stoi(output_of(start_with(data, more) + " >" + output.string() + " 2>&1 & echo $!"))};
         games.push_back(game);
-        const auto window = output_of("timeout 30 xdotool search --sync --pid " + std::to_string(game.process));
+        const auto pid = std::to_string(game.process);
+        const auto window = output_of("bash -c 'xdotool search --sync --pid " + pid + " & found=$!; tail --pid=" + pid +
+                                      " -f /dev/null & ended=$!; wait -n; kill $found $ended 2>/dev/null'");
         game.window = window.empty() ? 0 : std::stoul(window);
         return game;
     }
@@ -62,15 +80,21 @@ struct second_start : testing::Test {
         return line.empty() ? 0 : std::stoul(line, nullptr, 16);
     }
 
+    /// Waits until that window is drawn over the game's others: the display tells of each change of their order.
+    static void await_on_top(unsigned long window) {
+        const std::unique_ptr<Display, decltype(&XCloseDisplay)> display{XOpenDisplay(nullptr), XCloseDisplay};
+        ASSERT_TRUE(display);
+        XSelectInput(display.get(), DefaultRootWindow(display.get()), SubstructureNotifyMask);
+        XSync(display.get(), False);
+        for (XEvent event; top_window() != window;) XNextEvent(display.get(), &event);
+    }
+
     /// Expects a window of the game's name, which the back key closes.
     void close_by_the_back_key(const started& notice) {
         ASSERT_NE(notice.window, 0u);
         EXPECT_EQ(output_of("xdotool getwindowname " + std::to_string(notice.window)), "Word Equations\n");
         std::system(("xdotool windowfocus --sync " + std::to_string(notice.window) + " key --window 0 Escape").c_str());
-        for (int wait = 0; wait < 100 && kill(notice.process, 0) == 0; ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        EXPECT_NE(kill(notice.process, 0), 0) << "closed by the back key";
+        await_end(notice.process);
     }
 
     test::temporary_folder folder;
@@ -87,10 +111,7 @@ TEST_F(second_start, brings_the_window_of_the_game_that_holds_the_folder_forward
     const auto answer = output_of(start_with("first") + " 2>&1; echo status $?");
     EXPECT_THAT(answer, HasSubstr("its window is brought forward"));
     EXPECT_THAT(answer, HasSubstr("status 0"));
-    for (int wait = 0; wait < 50 && top_window() != first.window; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    EXPECT_EQ(top_window(), first.window);
+    await_on_top(first.window);
 }
 
 TEST_F(second_start, says_why_in_a_window_of_its_own_when_the_game_that_holds_the_folder_does_not_answer) {

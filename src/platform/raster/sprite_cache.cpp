@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
-#include <stdexcept>
 #include <unordered_set>
+#include <utility>
+
+#include "base/log.h"
 
 namespace we {
 namespace {
@@ -45,7 +47,10 @@ std::shared_ptr<const sprite> sprite_cache::find(const sprite_key& key) {
 }
 
 std::shared_ptr<const sprite> sprite_cache::add(const sprite_key& key, sprite painted) {
-    if (holds(key)) throw std::logic_error("a sprite is painted twice for the same key");
+    if (const auto held = index_.find(key); held != index_.end()) {
+        if (!std::exchange(reported_twice_, true)) log_fault("a sprite is painted twice for the same key");
+        return held->second->painted;
+    }
     bytes_ += bytes_of(painted);
     newest_first_.push_front({key, std::make_shared<const sprite>(std::move(painted))});
     index_.emplace(key, newest_first_.begin());

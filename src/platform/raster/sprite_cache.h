@@ -26,7 +26,8 @@ public:
     /// Null when it is not held. It counts as a use.
     std::shared_ptr<const sprite> find(const sprite_key& key);
     bool holds(const sprite_key& key) const { return index_.contains(key); }
-    /// Throws std::logic_error when it holds the key already.
+    /// A key that it holds already is a fault of the caller's bookkeeping: reported once, and the sprite held is
+    /// kept and returned, so that the game goes on.
     std::shared_ptr<const sprite> add(const sprite_key& key, sprite painted);
     /// The newest that differs from the key in density alone, and its density; null when there is none. Like `find`,
     /// it counts as a use.
@@ -47,6 +48,7 @@ private:
     std::list<entry> newest_first_;
     std::unordered_map<sprite_key, std::list<entry>::iterator, key_hash> index_;
     std::size_t bytes_ = 0;
+    bool reported_twice_ = false;
 };
 
 }  // namespace we

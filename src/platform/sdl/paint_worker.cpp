@@ -18,8 +18,9 @@ struct paint_worker::pixel_formats {
     std::vector<handle<SDL_PixelFormat, SDL_FreeFormat>> kept;
 };
 
-paint_worker::paint_worker(paint_function paint)
+paint_worker::paint_worker(paint_function paint, begin_watch watch)
     : paint_(std::move(paint)),
+      watch_(std::move(watch)),
       formats_(std::make_unique<pixel_formats>()),
       thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
@@ -40,9 +41,9 @@ void paint_worker::want(std::vector<sprite_key> keys) {
     wake_.notify_one();
 }
 
-bool paint_worker::busy() {
-    const std::scoped_lock lock(mutex_);
-    return painting_ || !wanted_.empty();
+void paint_worker::wait_until_idle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !painting_ && wanted_.empty(); });
 }
 
 std::vector<std::pair<sprite_key, sprite>> paint_worker::take_finished() {
@@ -87,10 +88,12 @@ void paint_worker::run(const std::stop_token& stop) {
         const sprite_key& key = painting_.emplace(std::move(wanted_.back()));
         wanted_.pop_back();
         lock.unlock();
+        if (watch_) watch_(stop);
         sprite painted = paint_safely(paint_, key);
         lock.lock();
         finished_.emplace_back(key, std::move(painted));
         painting_.reset();
+        idle_.notify_all();
     }
 }
 

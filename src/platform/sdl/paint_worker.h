@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -21,8 +22,11 @@ namespace we {
 class paint_worker {
 public:
     using paint_function = std::function<sprite(const sprite_key&)>;
+    /// Told on the worker's thread, outside its lock, as it begins each sprite it was asked for, with what tells it to
+    /// stop: a test may hold it there to see what stopping does to a worker at work.
+    using begin_watch = std::function<void(const std::stop_token&)>;
 
-    explicit paint_worker(paint_function paint);
+    explicit paint_worker(paint_function paint, begin_watch watch = {});
     /// Stops at once: what is queued is dropped, and only the sprite being painted is finished.
     ~paint_worker();
     paint_worker(const paint_worker&) = delete;
@@ -36,10 +40,8 @@ public:
     /// Paints these at once, in the caller's thread with `paint` and in the worker's, before anything it was asked
     /// for, and returns them in order once all are done. On either thread, a painting that fails gives a placeholder.
     std::vector<sprite> paint_together(const std::vector<sprite_key>& keys, const paint_function& paint);
-    /// Whether it has a sprite in hand or waiting.
-    bool busy();
-    /// Whether it has been told to stop; it finishes the sprite in hand first.
-    bool stop_requested() const { return thread_.get_stop_token().stop_requested(); }
+    /// Waits until it has no sprite in hand or waiting, which it tells as it finishes each.
+    void wait_until_idle();
 
 private:
     /// What `paint_together` shares with the worker.
@@ -54,11 +56,13 @@ private:
     void run(const std::stop_token& stop);
 
     paint_function paint_;
+    begin_watch watch_;
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::vector<sprite_key> wanted_;  ///< the next last
     std::optional<sprite_key> painting_;
     std::vector<std::pair<sprite_key, sprite>> finished_;
+    std::condition_variable idle_;
     shared_batch batch_;
     std::condition_variable batch_done_;
     /// Counts the thread as running from before it starts until after it is joined.

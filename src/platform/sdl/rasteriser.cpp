@@ -68,16 +68,13 @@ bool is_background(const draw_item& item) {
 
 }  // namespace
 
-ivec2 frame_size_for(int height) {
-    return glm::max(glm::round(canvas_size * static_cast<float>(height) / canvas_size.y), 1.0f);
-}
-
-rasteriser::rasteriser(const picture_table& pictures, scaling mode, painting where)
+rasteriser::rasteriser(const picture_table& pictures, scaling mode, painting where, paint_worker::begin_watch watch)
     : mode_(mode), painter_(pictures, reported_) {
     if (where == painting::in_background) {
         // Made here, with its own fonts, before its thread starts.
         worker_ = std::make_unique<paint_worker>([painter = std::make_shared<sprite_painter>(pictures, reported_)](
-                                                     const sprite_key& key) { return painter->paint(key); });
+                                                     const sprite_key& key) { return painter->paint(key); },
+                                                 std::move(watch));
     }
 }
 

@@ -12,9 +12,6 @@
 
 namespace we {
 
-/// The size in pixels of the whole canvas at that height.
-ivec2 frame_size_for(int height);
-
 /// Turns draw lists into sprites placed in a frame. Every frame is whole: each item shows its own picture or text.
 class rasteriser {
 public:
@@ -26,14 +23,17 @@ public:
     /// worker's help, which makes the first frame whole too.
     enum class painting { at_once, in_background };
 
-    /// Throws input_error when a font is missing.
-    rasteriser(const picture_table& pictures, scaling mode, painting where = painting::at_once);
+    /// Throws input_error when a font is missing. The watch is given to the worker.
+    rasteriser(const picture_table& pictures, scaling mode, painting where = painting::at_once,
+               paint_worker::begin_watch watch = {});
 
     std::vector<quad> quads_for(const draw_list& items, ivec2 frame_size);
     /// Whether the last frame had stretched sprites, and so will be better if it is drawn again.
     bool provisional() const { return provisional_; }
-    /// Whether its worker is painting something, or has something waiting to be painted.
-    bool painting_in_background() const { return worker_ && worker_->busy(); }
+    /// Waits until its worker has painted all that the last frame asked of it, which the next frame then takes.
+    void wait_for_worker() const {
+        if (worker_) worker_->wait_until_idle();
+    }
     /// For each item of the last frame, in order, what its sprite was painted for; none for an item left out because
     /// it has no area.
     const std::vector<std::optional<sprite_key>>& shown_keys() const { return shown_keys_; }
