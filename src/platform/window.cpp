@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -220,6 +221,22 @@ window::~window() = default;
 
 bool window::handle_events(stage& scene, seconds longest_wait) {
     return state_->handle_events(scene, longest_wait);
+}
+
+void window::wait_for_event(std::optional<seconds> longest_wait) const {
+    if (!longest_wait) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(*longest_wait, seconds::zero()));
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::chrono::milliseconds::rep>(wait.count(), INT_MAX)));
+}
+
+void window::wake() const {
+    // Unknown to `handle`, which passes it over.
+    SDL_Event woken{};
+    woken.type = SDL_USEREVENT;
+    SDL_PushEvent(&woken);
 }
 
 bool window::present(stage& scene) {
