@@ -35,8 +35,6 @@ public:
     void update(seconds elapsed);
     /// Whether an animation that will end is still running.
     bool busy() const;
-    /// Whether anything is under way that wants every frame, ambient tweens included.
-    bool moving() const { return changed_ || busy() || !tweens_.empty(); }
     /// How long until anything is due: a frame to draw, a tween, a coasting list, a routine or a component's timer.
     /// Nothing happens before then but by input, so a game at rest may sleep that long. None while nothing is due.
     std::optional<seconds> due_in() const;
