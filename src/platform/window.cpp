@@ -224,6 +224,10 @@ bool window::handle_events(stage& scene, seconds longest_wait) {
 }
 
 void window::wait_for_event(std::optional<seconds> longest_wait) const {
+    // On a desktop that offers no lasting way to keep the display awake, SDL does it whenever it reads the events,
+    // if 30 s have gone by since it last did.
+    constexpr seconds keeping_awake = 25s;
+    if (!SDL_IsScreenSaverEnabled()) longest_wait = std::min(longest_wait.value_or(keeping_awake), keeping_awake);
     if (!longest_wait) {
         SDL_WaitEvent(nullptr);
         return;

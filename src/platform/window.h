@@ -22,7 +22,7 @@ public:
     /// the first event. False once the player has closed the window.
     bool handle_events(stage& scene, seconds longest_wait);
     /// Waits up to that long, or with none until the player or `wake` does something, for an event, and leaves it to
-    /// `handle_events`.
+    /// `handle_events`. While the display is kept awake it waits 25 s at the most, for SDL to keep it so.
     void wait_for_event(std::optional<seconds> longest_wait) const;
     /// From any thread: ends a `wait_for_event`.
     void wake() const;
