@@ -60,7 +60,8 @@ void show_notice(const start_notice& notice) {
         bool closed = false;
         build_start_notice(scene, notice, [&] { closed = true; });
         scene.begin();
-        while (!closed && screen.handle_events(scene, 0s)) {
+        // Closed by the events, before it would sleep again.
+        while (screen.handle_events(scene, 0s) && !closed) {
             scene.update(frame_time);
             // It has no timers, so it sleeps until the player does something once it stands still.
             const bool drawn = screen.present(scene);
