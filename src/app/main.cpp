@@ -29,20 +29,24 @@ void run_frames(running_game& game, window& screen, const desktop_device& machin
     auto frame_due = frame_start;
     bool resting = false;
     while (!machine.quit_requested()) {
-        if (resting) {
+        const bool woken = resting;
+        seconds rested{0};
+        if (woken) {
             // Asleep until the player does something or a timer is due. Nothing moved meanwhile, so the frame takes
             // the whole wait, before the events, which then act on a clock that has caught up.
             screen.wait_for_event(game.due_in());
             const auto now = frame_clock::now();
-            game.frame(now - std::exchange(frame_start, now));
+            rested = now - std::exchange(frame_start, now);
+            game.frame(rested);
         }
         if (!screen.handle_events(game.scene, 0s)) break;
         const auto now = frame_clock::now();
         const seconds elapsed = now - std::exchange(frame_start, now);
         if (summons.summoned()) screen.bring_forward();
-        if (!resting) game.frame(std::min(elapsed, longest_frame));
+        if (!woken) game.frame(std::min(elapsed, longest_frame));
         resting = !screen.present(game.scene) && game.due_in() != 0s;
-        if (resting) continue;
+        // A press or a timer is answered at once, but the mouse, which reports far more often, keeps to the frame rate.
+        if (resting && (!woken || rested >= frame_time)) continue;
 
         // Keeps to the frame rate however often the mouse reports, and to the beat unless a whole frame was missed.
         if (now - frame_due > frame_time) frame_due = now;
