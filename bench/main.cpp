@@ -18,8 +18,9 @@ struct measurement {
 
 // Memory comes first, because it reads the peak of this very process.
 constexpr measurement measurements[] = {
-    {"memory", measure_memory}, {"start", measure_start},        {"play", measure_real_play},
-    {"frames", measure_frames}, {"whole", measure_whole_frames}, {"lists", measure_lists},
+    {"memory", measure_memory},       {"start", measure_start},   {"play", measure_real_play},
+    {"level", measure_level_at_rest}, {"frames", measure_frames}, {"whole", measure_whole_frames},
+    {"lists", measure_lists},
 };
 
 /// The window opens inside it, less a margin and the room for a title bar, at 450 by 975.

@@ -7,6 +7,7 @@ namespace we::bench {
 void measure_start();
 /// The real program, left alone and tapped.
 void measure_real_play();
+void measure_level_at_rest();
 /// The cost of each frame in the busiest animations.
 void measure_frames();
 /// Whether each frame of those animations shows what it should, as read back from the display.

@@ -13,12 +13,16 @@
 namespace we::bench {
 namespace {
 
-double status_in_mib(pid_t process, std::string_view field) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
+double status_field(const std::string& file, std::string_view field) {
+    std::ifstream status(file);
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+        if (line.starts_with(field)) return std::stod(line.substr(field.size()));
     }
     throw std::runtime_error("the process has ended");
+}
+
+double status_in_mib(pid_t process, std::string_view field) {
+    return status_field(fmt::format("/proc/{}/status", process), field) / 1024;
 }
 
 }  // namespace
@@ -44,6 +48,11 @@ double resident_mib(pid_t process) {
 
 double peak_resident_mib(pid_t process) {
     return status_in_mib(process, "VmHWM:");
+}
+
+long main_thread_wake_ups(pid_t process) {
+    return static_cast<long>(
+        status_field(fmt::format("/proc/{0}/task/{0}/status", process), "voluntary_ctxt_switches:"));
 }
 
 double heap_in_use_mib() {

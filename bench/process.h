@@ -15,6 +15,8 @@ using milliseconds = std::chrono::duration<double, std::milli>;
 milliseconds processor_time(pid_t process);
 /// Of the calling thread alone, so that a worker's time does not count towards the frames.
 milliseconds thread_processor_time();
+/// How often its main thread has gone to sleep and woken, waiting for something.
+long main_thread_wake_ups(pid_t process);
 /// These count every resident page, those of shared libraries too.
 double resident_mib(pid_t process);
 double peak_resident_mib(pid_t process);

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <span>
 #include <thread>
 
 #include "desktop.h"
 #include "measurements.h"
 #include "new_player.h"
 #include "report.h"
+#include "services/game_services.h"
 
 namespace we::bench {
 namespace {
@@ -24,6 +26,8 @@ constexpr const char* tour[] = {
     "back_button", "back_button",     "back_button", "theme_button",   "meadow",      "lagoon",
     "winter",      "meadow",          "ok_btn",      "modes_button",   "close",       "shop_button_1",
     "close",       "language_button", "farsi",       "select_language"};
+/// The first taps of the tour, to its level.
+constexpr std::span<const char* const> into_a_level(tour, 4);
 
 /// With every pack open, so that the tour reaches the photos.
 struct player_on_tour : new_player {
@@ -33,17 +37,29 @@ struct player_on_tour : new_player {
     }
 };
 
+/// Past the guided first rows, whose pointer never rests.
+struct player_past_tutorials : player_on_tour {
+    player_past_tutorials() {
+        driver game(options);
+        for (const char* kind : {"topiced", "diverse", "normal", "photo", "icon", "picture", "clue"}) {
+            game.services().keys.tutorial_not_completed(kind).set(false);
+        }
+        game.wait(0s);
+    }
+};
+
 child_process launch(const new_player& player) {
     return child_process({test::build_folder() / "word-equations", "--data-dir", player.options.data_dir, "--settings",
                           player.options.settings});
 }
 
-/// Where the buttons of the tour are, found by taking it without a window.
-std::vector<vec2> places_on_tour() {
-    const player_on_tour player;
+/// Where the buttons of those taps are, found by taking them without a window for a player of that kind.
+template <class player_kind>
+std::vector<vec2> places_of(std::span<const char* const> taps) {
+    const player_kind player;
     driver game(player.options);
     std::vector<vec2> places;
-    for (const char* target : tour) {
+    for (const char* target : taps) {
         game.settle();
         places.push_back(game.find(target).world_rect().center());
         game.tap(target);
@@ -69,24 +85,34 @@ double time_to_show(desktop& screen, bool button_down) {
     return milliseconds(*shown - start).count();
 }
 
+struct idling {
+    std::optional<double> share_goal;
+    std::optional<double> drawn_goal = 0;
+    std::chrono::seconds time = idle_time;
+};
+
 /// `pass_time` runs over and over.
-void report_idling(std::string_view name, const child_process& game, desktop& screen, auto pass_time,
-                   std::optional<double> goal) {
+void report_idling(std::string_view name, const child_process& game, desktop& screen, auto pass_time, idling how) {
     screen.forget_changes();
     const auto start = wall_clock::now();
     const auto used_before = processor_time(game.id());
-    while (wall_clock::now() < start + idle_time) pass_time();
-    const double share = (processor_time(game.id()) - used_before) / (wall_clock::now() - start);
+    const long wake_ups_before = main_thread_wake_ups(game.id());
+    while (wall_clock::now() < start + how.time) pass_time();
+    const std::chrono::duration<double> took = wall_clock::now() - start;
+    const double share = (processor_time(game.id()) - used_before) / took;
+    const double wake_ups = static_cast<double>(main_thread_wake_ups(game.id()) - wake_ups_before) / took.count();
     int drawn = 0;
     while (screen.await_change(0s)) ++drawn;
-    print_figure(std::string(name) + ": frames drawn", drawn, "", 0);
-    print_figure(std::string(name) + ": share of a core", share * 100, "%", goal);
+    print_figure(std::string(name) + ": frames drawn", drawn, "", how.drawn_goal);
+    print_figure(std::string(name) + ": share of a core", share * 100, "%", how.share_goal);
+    print_figure(std::string(name) + ": wake-ups of the main thread a second", wake_ups, "");
 }
 
+constexpr auto finger_down_time = 80ms;
+
 void report_taps(desktop& screen) {
-    constexpr auto finger_down_time = 80ms;
     std::vector<double> delays;
-    for (const vec2 place : places_on_tour()) {
+    for (const vec2 place : places_of<player_on_tour>(tour)) {
         screen.point_at(place);
         const bool at_rest = comes_to_rest(screen);
         const double press = time_to_show(screen, true);
@@ -154,12 +180,33 @@ void measure_real_play() {
         std::this_thread::sleep_for(1ms);
     };
     print_heading("The real program, worked by mouse");
-    report_idling("idle menu", game, screen, leave_alone, idle_goal_percent);
-    report_idling("menu under a moving mouse", game, screen, stir_mouse, std::nullopt);
+    report_idling("idle menu", game, screen, leave_alone, {idle_goal_percent});
+    report_idling("menu under a moving mouse", game, screen, stir_mouse, {});
     report_taps(screen);
-    report_idling("idle menu after the taps, sound on", game, screen, leave_alone, idle_goal_percent);
+    report_idling("idle menu after the taps, sound on", game, screen, leave_alone, {idle_goal_percent});
     print_figure("peak memory after the tour", peak_resident_mib(game.id()), "MiB", memory_goal_mib);
     report_resizing(game, screen);
+}
+
+void measure_level_at_rest() {
+    desktop screen;
+    const player_past_tutorials player;
+    const auto places = places_of<player_past_tutorials>(into_a_level);
+    const auto game = launch(player);
+    screen.await_first_picture();
+    std::this_thread::sleep_for(splash_time);
+    for (const vec2 place : places) {
+        screen.point_at(place);
+        comes_to_rest(screen);
+        screen.set_button(true);
+        std::this_thread::sleep_for(finger_down_time);
+        screen.set_button(false);
+    }
+    comes_to_rest(screen);
+    print_heading("The real program in a level of the tour, left alone");
+    // Its hint buttons shake once in each 10 s, and its other timers run.
+    report_idling("a level at rest for 10 s", game, screen, [] { std::this_thread::sleep_for(100ms); },
+                  {.drawn_goal = {}, .time = 10s});
 }
 
 }  // namespace we::bench

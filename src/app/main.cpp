@@ -21,8 +21,6 @@ namespace {
 using frame_clock = std::chrono::steady_clock;
 
 constexpr seconds frame_time{1.f / 60};
-/// While nothing moves, only timers need the game awake; input ends the wait at once.
-constexpr seconds idle_frame_time = 0.05s;
 /// After a stall, animations go on from where they were in place of jumping to their ends.
 constexpr seconds longest_frame = 0.1s;
 
@@ -30,15 +28,25 @@ void run_frames(running_game& game, window& screen, const desktop_device& machin
     auto frame_start = frame_clock::now();
     auto frame_due = frame_start;
     bool resting = false;
-    while (!machine.quit_requested() && screen.handle_events(game.scene, resting ? idle_frame_time : 0s)) {
+    while (!machine.quit_requested()) {
+        const bool woken = resting;
+        seconds rested{0};
+        if (woken) {
+            // Asleep until the player does something or a timer is due. Nothing moved meanwhile, so the frame takes
+            // the whole wait, before the events, which then act on a clock that has caught up.
+            screen.wait_for_event(game.due_in());
+            const auto now = frame_clock::now();
+            rested = now - std::exchange(frame_start, now);
+            game.frame(rested);
+        }
+        if (!screen.handle_events(game.scene, 0s)) break;
         const auto now = frame_clock::now();
         const seconds elapsed = now - std::exchange(frame_start, now);
-        // What a tap has just set going must not be charged with the wait before the tap.
-        const bool roused = resting && game.scene.moving();
         if (summons.summoned()) screen.bring_forward();
-        game.frame(std::min(elapsed, roused ? frame_time : longest_frame));
-        resting = !screen.present(game.scene) && !game.scene.moving();
-        if (resting && elapsed >= idle_frame_time) continue;
+        if (!woken) game.frame(std::min(elapsed, longest_frame));
+        resting = !screen.present(game.scene) && game.due_in() != 0s;
+        // A press or a timer is answered at once, but the mouse, which reports far more often, keeps to the frame rate.
+        if (resting && (!woken || rested >= frame_time)) continue;
 
         // Keeps to the frame rate however often the mouse reports, and to the beat unless a whole frame was missed.
         if (now - frame_due > frame_time) frame_due = now;
@@ -56,9 +64,13 @@ void show_notice(const start_notice& notice) {
         bool closed = false;
         build_start_notice(scene, notice, [&] { closed = true; });
         scene.begin();
-        while (!closed && screen.handle_events(scene, idle_frame_time)) {
+        // Closed by the events, before it would sleep again.
+        while (screen.handle_events(scene, 0s) && !closed) {
             scene.update(frame_time);
-            screen.present(scene);
+            // It has no timers, so it sleeps until the player does something once it stands still.
+            const bool drawn = screen.present(scene);
+            const auto due = scene.due_in();
+            screen.wait_for_event(drawn || due == 0s ? std::optional(frame_time) : due);
         }
     } catch (const std::exception& failure) {
         log_info("the notice cannot be shown: {}", failure.what());
@@ -90,6 +102,7 @@ int play(const launch_options& options) {
     }
     summons_listener summons(options.data_dir);  // a window about to open comes up in front anyway
     window screen(assets.pictures);
+    const summons_watch watch(summons, [&screen] { screen.wake(); });
     const auto audio = make_sdl_audio();
     const auto http = make_curl_client();
     desktop_device machine(split(assets.settings.store.app_page, ':').front());

@@ -26,4 +26,12 @@ void running_game::frame(seconds elapsed) {
     services.notices.commit();
 }
 
+std::optional<seconds> running_game::due_in() const {
+    // An answer comes only by polling, and a request ends within its time limit.
+    constexpr seconds polling_time = 0.05s;
+    const auto due = scene.due_in();
+    if (!http_.waiting()) return due;
+    return std::min(due.value_or(polling_time), polling_time);
+}
+
 }  // namespace we

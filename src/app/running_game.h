@@ -32,6 +32,8 @@ public:
 
     /// Everything between a frame's input and its drawing.
     void frame(seconds elapsed);
+    /// How long until a frame is due, by the stage or the network; none until the player does something.
+    std::optional<seconds> due_in() const;
 
     stage scene;
     navigation_context context{scene.root()};

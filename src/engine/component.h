@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/node.h"
 #include "engine/routine_scope.h"
 #include "engine/tweener.h"
@@ -26,6 +28,9 @@ protected:
     virtual void on_hide() {}
     /// Once a frame while it is shown.
     virtual void on_frame(seconds /*elapsed*/) {}
+    /// For an `on_frame` that acts once enough time has gone by: how long until it does. None while only a frame
+    /// that something else brings can make it act.
+    virtual std::optional<seconds> due_in() const { return std::nullopt; }
 
     void start(routine sequence) { routines_.start(std::move(sequence)); }
     void start_ambient(routine sequence) { routines_.start_ambient(std::move(sequence)); }

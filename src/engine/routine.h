@@ -3,6 +3,7 @@
 #include <chrono>
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace we {
@@ -58,6 +59,16 @@ struct pause {
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(routine::handle waiting) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+/// Ends at the first frame in which the condition holds. It asks for no frame of its own, so it is for what a frame or
+/// the player changes, never for time: a wait on time is a `delay`.
+struct until {
+    std::function<bool()> holds;
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(routine::handle waiting) const;
     void await_resume() const noexcept {}
 };
 

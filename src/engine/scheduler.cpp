@@ -19,6 +19,15 @@ void pause::await_suspend(routine::handle waiting) const noexcept {
     run.waiting = waiting;
     run.wake_time = run.clock.now_ + duration.count();
     run.asleep_since_frame = run.clock.frame_;
+    run.awaited = nullptr;
+}
+
+void until::await_suspend(routine::handle waiting) const {
+    auto& run = *waiting.promise().run;
+    run.waiting = waiting;
+    run.wake_time = run.clock.now_;
+    run.asleep_since_frame = run.clock.frame_;
+    run.awaited = holds;
 }
 
 running_routine::running_routine(scheduler& its_clock, routine sequence, bool is_ambient)
@@ -43,6 +52,10 @@ void running_routine::step() {
     if (failure) std::rethrow_exception(failure);
 }
 
+bool running_routine::due() const {
+    return !over() && asleep_since_frame < clock.frame_ && clock.reached(wake_time) && (!awaited || awaited());
+}
+
 bool scheduler::busy() const {
     return std::ranges::any_of(running_, [](const auto& run) { return !run->over() && !run->ambient; });
 }
@@ -56,11 +69,21 @@ void scheduler::advance(seconds elapsed) {
     ++frame_;
 }
 
+std::optional<double> scheduler::next_due() const {
+    std::optional<double> earliest;
+    for (const auto& run : running_) {
+        if (run->over() || (run->awaited && !run->awaited())) continue;
+        const double due = std::max(run->wake_time, now_);
+        earliest = std::min(earliest.value_or(due), due);
+    }
+    return earliest;
+}
+
 void scheduler::resume_due() {
     // By index: a step may start more routines, which then wait for the next frame.
     for (std::size_t index = 0; index < running_.size(); ++index) {
         auto& run = *running_[index];
-        if (!run.over() && run.asleep_since_frame < frame_ && reached(run.wake_time)) run.step();
+        if (run.due()) run.step();
     }
     std::erase_if(running_, [](const auto& run) { return run->over(); });
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/routine.h"
@@ -17,11 +19,14 @@ struct running_routine {
     void stop();
     bool over() const { return !outermost.frame_; }
     void step();
+    /// Whether its wait is over in this frame.
+    bool due() const;
 
     scheduler& clock;
     routine outermost;
     std::coroutine_handle<> waiting;
     double wake_time = 0;
+    std::function<bool()> awaited;  ///< while it waits `until` something holds
     unsigned long long asleep_since_frame = 0;
     bool ambient;
     bool stepping = false;
@@ -37,6 +42,9 @@ public:
     /// Whether an ambient routine is in the middle of a step.
     bool in_ambient_step() const { return in_ambient_step_; }
     bool busy() const;
+    /// The earliest moment at which a routine is due to go on: now for one that waits for the next frame or whose
+    /// condition holds. None while every routine waits on a condition that does not hold, or none runs.
+    std::optional<double> next_due() const;
 
     /// Takes a routine on without running it.
     std::shared_ptr<running_routine> adopt(routine sequence, bool ambient);
@@ -47,6 +55,7 @@ public:
 private:
     friend struct running_routine;
     friend struct pause;
+    friend struct until;
 
     std::vector<std::shared_ptr<running_routine>> running_;
     double now_ = 0;

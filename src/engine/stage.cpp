@@ -46,6 +46,21 @@ bool stage::busy() const {
     return routines_.busy() || tweens_.busy() || pointer_.coasting();
 }
 
+std::optional<seconds> stage::due_in() const {
+    if (changed_ || layout_requested_ || !tweens_.empty() || pointer_.coasting()) return 0s;
+    const double now = routines_.now();
+    std::optional<seconds> soonest;
+    if (const auto due = routines_.next_due()) soonest = seconds(static_cast<float>(*due - now));
+    for (const auto* each : components_) {
+        if (!each->active_) continue;
+        if (const auto in = each->due_in()) {
+            const seconds left = std::max(*in, seconds::zero());
+            soonest = std::min(soonest.value_or(left), left);
+        }
+    }
+    return soonest;
+}
+
 void stage::press_back_key() const {
     if (back_handler_) back_handler_();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -34,8 +35,9 @@ public:
     void update(seconds elapsed);
     /// Whether an animation that will end is still running.
     bool busy() const;
-    /// Whether anything is under way that wants every frame, ambient tweens included.
-    bool moving() const { return changed_ || busy() || !tweens_.empty(); }
+    /// How long until anything is due: a frame to draw, a tween, a coasting list, a routine or a component's timer.
+    /// Nothing happens before then but by input, so a game at rest may sleep that long. None while nothing is due.
+    std::optional<seconds> due_in() const;
 
     void on_back_key(std::function<void()> handler) { back_handler_ = std::move(handler); }
     void press_back_key() const;

@@ -29,7 +29,7 @@ void mode_buttons::on_show() {
 routine mode_buttons::first_animation_for_daily_and_classified_buttons() {
     const auto& context = services_.context;
     for (;;) {
-        co_await next_frame();
+        co_await until{[&context] { return context.unlocked_message_classified || context.unlocked_message_daily; }};
         if (context.unlocked_message_classified) co_await bounce(view_.classified_button);
         if (context.unlocked_message_daily) co_await bounce(view_.daily_puzzle_button_2);
     }

@@ -91,6 +91,8 @@ public:
         for (const auto& asked : answered) asked.on_answer(asked.response);
     }
 
+    bool waiting() const override { return !requests_.empty(); }
+
 private:
     void finish(request& asked, CURLcode result) {
         if (result == CURLE_OK) {

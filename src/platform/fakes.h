@@ -55,6 +55,8 @@ public:
         }
     }
 
+    bool waiting() const override { return !waiting_.empty(); }
+
     std::map<std::string, http_response> answers;
     std::vector<std::string> requested;
 

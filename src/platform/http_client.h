@@ -19,6 +19,8 @@ public:
     virtual void get(const std::string& address, std::function<void(const http_response&)> on_answer) = 0;
     /// Moves the requests on without ever waiting. The game calls it once a frame.
     virtual void poll() = 0;
+    /// Whether a request is waiting for its answer, which only `poll` brings.
+    virtual bool waiting() const = 0;
 };
 
 }  // namespace we

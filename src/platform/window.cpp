@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -222,6 +223,26 @@ window::~window() = default;
 
 bool window::handle_events(stage& scene, seconds longest_wait) {
     return state_->handle_events(scene, longest_wait);
+}
+
+void window::wait_for_event(std::optional<seconds> longest_wait) const {
+    // On a desktop that offers no lasting way to keep the display awake, SDL does it whenever it reads the events,
+    // if 30 s have gone by since it last did.
+    constexpr seconds keeping_awake = 25s;
+    if (!SDL_IsScreenSaverEnabled()) longest_wait = std::min(longest_wait.value_or(keeping_awake), keeping_awake);
+    if (!longest_wait) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(*longest_wait, seconds::zero()));
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::chrono::milliseconds::rep>(wait.count(), INT_MAX)));
+}
+
+void window::wake() const {
+    // Unknown to `handle`, which passes it over.
+    SDL_Event woken{};
+    woken.type = SDL_USEREVENT;
+    SDL_PushEvent(&woken);
 }
 
 bool window::present(stage& scene) {

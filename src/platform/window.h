@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "content/picture_table.h"
 #include "engine/routine.h"
@@ -22,6 +23,11 @@ public:
     /// Feeds the mouse, one finger, the wheel and Escape (the back key) to the stage, waiting up to that long for
     /// the first event. False once the player has closed the window.
     bool handle_events(stage& scene, seconds longest_wait);
+    /// Waits up to that long, or with none until the player or `wake` does something, for an event, and leaves it to
+    /// `handle_events`. While the display is kept awake it waits 25 s at the most, for SDL to keep it so.
+    void wait_for_event(std::optional<seconds> longest_wait) const;
+    /// From any thread: ends a `wait_for_event`.
+    void wake() const;
     /// Draws only if the stage has changed, the window was uncovered or resized, or the last frame was drawn in haste
     /// and can be sharpened. Tells whether it drew.
     bool present(stage& scene);

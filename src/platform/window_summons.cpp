@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -52,6 +53,11 @@ summons_listener::~summons_listener() {
 }
 
 bool summons_listener::summoned() {
+    const bool asked_here = answer_callers();
+    return asked_.exchange(false) || asked_here;
+}
+
+bool summons_listener::answer_callers() {
     if (socket_ < 0) return false;
     bool asked = false;
     for (int caller; (caller = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
@@ -60,6 +66,32 @@ bool summons_listener::summoned() {
         ::close(caller);
     }
     return asked;
+}
+
+summons_watch::summons_watch(summons_listener& listener, std::function<void()> wake)
+    : listener_(listener), wake_(std::move(wake)), stop_(::eventfd(0, EFD_CLOEXEC)) {
+    if (listener_.socket_ >= 0 && stop_ >= 0) thread_ = std::thread([this] { watch(); });
+}
+
+summons_watch::~summons_watch() {
+    if (thread_.joinable()) {
+        [[maybe_unused]] const auto written = ::eventfd_write(stop_, 1);
+        thread_.join();
+    }
+    if (stop_ >= 0) ::close(stop_);
+}
+
+void summons_watch::watch() {
+    for (;;) {
+        pollfd waiting[] = {{.fd = listener_.socket_, .events = POLLIN, .revents = 0},
+                            {.fd = stop_, .events = POLLIN, .revents = 0}};
+        if (::poll(waiting, 2, -1) < 0 && errno != EINTR) return;
+        if (waiting[1].revents != 0 || (waiting[0].revents & (POLLERR | POLLNVAL)) != 0) return;
+        if (listener_.answer_callers()) {
+            listener_.asked_ = true;
+            wake_();
+        }
+    }
 }
 
 bool summon_running_game(const std::filesystem::path& data_dir) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 namespace we {
 
@@ -18,7 +21,31 @@ public:
     bool summoned();
 
 private:
+    friend class summons_watch;
+    /// Tells whether one asked. Either thread may answer: each caller is taken by one of them.
+    bool answer_callers();
+
     int socket_ = -1;
+    std::atomic<bool> asked_ = false;
+};
+
+/// While the game sleeps until the player does something, answers a second start at once and wakes the game, which
+/// then brings its window forward. Its thread only waits on the listener's socket and answers callers.
+class summons_watch {
+public:
+    /// `wake` is called on the watch's thread and must outlive it.
+    summons_watch(summons_listener& listener, std::function<void()> wake);
+    ~summons_watch();
+    summons_watch(const summons_watch&) = delete;
+    summons_watch& operator=(const summons_watch&) = delete;
+
+private:
+    void watch();
+
+    summons_listener& listener_;
+    std::function<void()> wake_;
+    int stop_ = -1;
+    std::thread thread_;
 };
 
 /// Asks the game that holds that data folder to bring its window forward. Tells whether it said it would.

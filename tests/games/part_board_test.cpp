@@ -89,5 +89,27 @@ TEST(hint_bar, shakes_fall_in_a_short_window_of_each_period) {
     EXPECT_FALSE(shake_is_due(5.1f, 5, 0));
 }
 
+// A game at rest sleeps for the time named: no shake may fall before it, and one comes just after it.
+TEST(hint_bar, the_time_to_the_next_shake_is_exact) {
+    constexpr float step = 0.001f;
+    const std::pair<float, float> rules[] = {{5, 10}, {0, 3}, {2.9f, 3}, {5, 5}, {5, 0}};
+    for (const auto& [first, period] : rules) {
+        for (int start = 0; start < 70; ++start) {
+            const float time = static_cast<float>(start) * 0.37f;
+            const auto left = time_to_shake(time, first, period);
+            if (!left) {
+                EXPECT_TRUE(period == 0 || first >= period) << first << " " << period;
+                continue;
+            }
+            const auto steps = static_cast<int>(*left / step);
+            for (int later = 0; later < steps; ++later) {
+                ASSERT_FALSE(shake_is_due(time + static_cast<float>(later) * step, first, period))
+                    << first << " " << period << " from " << time;
+            }
+            EXPECT_TRUE(shake_is_due(time + *left + step, first, period)) << first << " " << period << " " << time;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace we

@@ -7,11 +7,27 @@
 
 namespace we {
 
+namespace {
+
+constexpr float shake_window = 0.2f;
+
+}  // namespace
+
 bool shake_is_due(float shake_hints_time, float time_for_first_shaking, float time_between_shaking) {
-    constexpr float window = 0.2f;
     if (time_between_shaking == 0) return false;
     const float in_period = std::fmod(shake_hints_time, time_between_shaking);
-    return in_period > time_for_first_shaking && in_period < time_for_first_shaking + window;
+    return in_period > time_for_first_shaking && in_period < time_for_first_shaking + shake_window;
+}
+
+std::optional<float> time_to_shake(float shake_hints_time, float time_for_first_shaking, float time_between_shaking) {
+    if (time_between_shaking == 0 || time_for_first_shaking + shake_window <= 0 ||
+        time_for_first_shaking >= time_between_shaking) {
+        return std::nullopt;
+    }
+    if (shake_is_due(shake_hints_time, time_for_first_shaking, time_between_shaking)) return 0.f;
+    const float in_period = std::fmod(shake_hints_time, time_between_shaking);
+    const float to_first = time_for_first_shaking - in_period;
+    return to_first >= 0 ? to_first : to_first + time_between_shaking;
 }
 
 hint_bar::hint_bar(game_services& services, node screen, hint_buttons buttons)
@@ -45,6 +61,14 @@ void hint_bar::tick(seconds elapsed) {
     }
     routines_.start_ambient(do_punch_rotation_hints());
     if (change_available_) routines_.start_ambient(jolt(buttons_.hint_button_change, 1.2f, {6, 24}));
+}
+
+std::optional<seconds> hint_bar::due_in() const {
+    if (!is_playing || in_shaking_) return std::nullopt;
+    const auto& remote = services_.remote;
+    const auto left = time_to_shake(shake_hints_time_, remote.time_for_first_shaking, remote.time_between_shaking);
+    if (!left) return std::nullopt;
+    return seconds(*left);
 }
 
 void hint_bar::set_add_available(bool available) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/routine_scope.h"
@@ -18,6 +19,8 @@ struct hint_buttons {
 
 /// Whether the buttons call for attention after that many seconds of play without progress.
 bool shake_is_due(float shake_hints_time, float time_for_first_shaking, float time_between_shaking);
+/// How many more seconds of play until they do; none if they never do.
+std::optional<float> time_to_shake(float shake_hints_time, float time_for_first_shaking, float time_between_shaking);
 
 /// How the hint buttons appear, and how they shake while the player is stuck. The screen binds their taps.
 class hint_bar {
@@ -39,6 +42,8 @@ public:
 
     /// Once a frame.
     void tick(seconds elapsed);
+    /// How long until a tick shakes the buttons.
+    std::optional<seconds> due_in() const;
     /// After a hint or a solved row.
     void restart_clock() { shake_hints_time_ = 0; }
 

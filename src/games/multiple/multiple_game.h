@@ -44,6 +44,7 @@ private:
     void on_show() override;
     void on_hide() override;
     void on_frame(seconds elapsed) override { hints_.tick(elapsed); }
+    std::optional<seconds> due_in() const override { return hints_.due_in(); }
     void row_changed() override { shuffle_button_alpha(); }
     void row_solved() override { start(do_level_finishing()); }
 

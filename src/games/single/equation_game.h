@@ -36,6 +36,7 @@ private:
     void on_show() override;
     void on_hide() override { reward_.show(); }
     void on_frame(seconds elapsed) override;
+    std::optional<seconds> due_in() const override { return hints_.due_in(); }
     void row_changed() override;
     void row_solved() override { start(do_level_finishing()); }
 

@@ -261,14 +261,23 @@ void game_controller::on_frame(seconds elapsed) {
     if (!there_is_hint_in_progress_) tutorial_time_for_pause_ += elapsed;
 }
 
+std::optional<seconds> game_controller::due_in() const {
+    if (level_number() != 1 || puzzle_.finished() || there_is_hint_in_progress_) return std::nullopt;
+    if (puzzle_.solved_count() == 0 || tutorial_time_for_pause_ >= tutorial_patience) return std::nullopt;
+    return tutorial_patience - tutorial_time_for_pause_;
+}
+
+bool game_controller::tutorial_pointer_is_due() const {
+    const bool is_due = puzzle_.solved_count() == 0 || tutorial_time_for_pause_ >= tutorial_patience;
+    return is_due && !there_is_hint_in_progress_ && !view_.a_part_is_in_tutorial();
+}
+
 routine game_controller::define_tutorial_word_part() {
     co_await delay(1s);
-    while (!puzzle_.finished()) {
-        co_await next_frame();
-        const bool is_due = puzzle_.solved_count() == 0 || tutorial_time_for_pause_ >= tutorial_patience;
-        if (is_due && !there_is_hint_in_progress_ && !view_.a_part_is_in_tutorial()) {
-            view_.point_at(puzzle_.tutorial_part());
-        }
+    for (;;) {
+        co_await until{[this] { return puzzle_.finished() || tutorial_pointer_is_due(); }};
+        if (puzzle_.finished()) co_return;
+        view_.point_at(puzzle_.tutorial_part());
     }
 }
 

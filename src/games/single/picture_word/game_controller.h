@@ -36,6 +36,9 @@ private:
     void on_show() override;
     void on_hide() override { reward_.show(); }
     void on_frame(seconds elapsed) override;
+    /// When the tutorial's patience runs out.
+    std::optional<seconds> due_in() const override;
+    bool tutorial_pointer_is_due() const;
 
     int level_number() const;
     level_state_keys state_keys() const;
