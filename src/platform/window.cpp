@@ -132,6 +132,7 @@ public:
     }
 
     bool painting_in_background() const { return sprites_.painting_in_background(); }
+    const std::vector<pixel_rect>& blurred() const { return sprites_.blurred(); }
 
     void bring_forward() {
         SDL_RestoreWindow(window_.get());
@@ -186,12 +187,7 @@ private:
         return size;
     }
 
-    pixel_rect viewport() const {
-        const ivec2 room = size_in_pixels();
-        const ivec2 frame = frame_inside(room);
-        const ivec2 corner = (room - frame) / 2;
-        return {corner, corner + frame};
-    }
+    pixel_rect viewport() const { return frame_place(size_in_pixels()); }
 
     vec2 mouse_in_world() const {
         ivec2 points;  // fewer than the pixels on a dense display
@@ -232,6 +228,10 @@ void window::bring_forward() {
 
 bool window::painting_in_background() const {
     return state_->painting_in_background();
+}
+
+const std::vector<pixel_rect>& window::blurred() const {
+    return state_->blurred();
 }
 
 }  // namespace we

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "content/picture_table.h"
 #include "engine/routine.h"
+#include "platform/raster/bitmap.h"
 
 namespace we {
 
@@ -27,6 +29,8 @@ public:
     void bring_forward();
     /// Whether it is painting sprites on its worker, which a frame shows stretched or as drafts meanwhile.
     bool painting_in_background() const;
+    /// Where in the last frame, in its own pixels, a sprite showed stretched or as a draft.
+    const std::vector<pixel_rect>& blurred() const;
 
 private:
     class state;
