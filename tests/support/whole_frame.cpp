@@ -167,13 +167,12 @@ std::string whole_frame_judge::item_at(const draw_list& items, const difference&
         for (const auto& [each, own] : here) drawn = each == item ? drawn : laid_over(own, drawn);
         return drawn;
     };
-    // What shows wrong is the topmost that gives the pixel most of its colour, unless one over it was left out, which
-    // a pixel that hardly differs cannot tell. A see-through box has nothing of its own to show wrong.
+    // What shows wrong is the topmost text or picture with some ink there, or opaque box, unless one over it was left
+    // out, which a pixel that hardly differs cannot tell. A see-through box has nothing of its own to show wrong.
     const bool clear = distance(found.wanted, found.shown) > 3 * rounding;
     for (const auto& [item, own] : here | std::views::reverse) {
         if (clear && distance(drawn_without(item), found.shown) <= rounding) return describe(items[item]);
-        const bool see_through_box = std::holds_alternative<box>(items[item].paint) && channel(own, 3) < 255;
-        if (!see_through_box && channel(own, 3) >= 128) return describe(items[item]);
+        if (!std::holds_alternative<box>(items[item].paint) || channel(own, 3) == 255) return describe(items[item]);
     }
     return here.empty() ? "the black beyond everything" : describe(items[here.back().first]);
 }

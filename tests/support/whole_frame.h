@@ -34,7 +34,7 @@ public:
                                         const std::vector<pixel_rect>& blurred, int precision = 0);
 
     /// The item of the last frame judged that a difference shows wrong, named by its text or picture: the topmost
-    /// whose sprite gives the pixel most of its colour, unless the pixel shows as if one over it were left out. So a
+    /// text or picture with ink there, or opaque box, unless the pixel shows as if one over it were left out. So a
     /// dim over a wrong picture names the picture, and a dim left out the dim.
     std::string item_at(const draw_list& items, const difference& found) const;
 
