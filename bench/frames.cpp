@@ -7,8 +7,7 @@
 #include "process.h"
 #include "report.h"
 #include "support/folders.h"
-#include "support/whole_frame.h"
-#include "support/window_pixels.h"
+#include "support/read_back.h"
 #include "windowed_game.h"
 
 namespace we::bench {
@@ -136,24 +135,13 @@ struct frame_timer {
 struct frame_judge {
     void operator()(windowed_game& game) {
         if (!game.draw()) return;
-        if (shown) {
-            shown->read_again();
-        } else {
-            shown.emplace();
-        }
-        const vec2 room = shown->size();
-        const ivec2 frame =
-            frame_size_for(static_cast<int>(std::min(room.y, (room.x + 0.49f) * canvas_size.y / canvas_size.x)));
-        const ivec2 corner = (shown->size() - frame) / 2;
         ++frames;
-        untrue_frames +=
-            judge.differing_cells(game->scene().draw(), shown->part({corner, corner + frame})).empty() ? 0 : 1;
+        untrue_frames += judge.differences(game->scene().draw(), game.blurred()).empty() ? 0 : 1;
     }
 
     const picture_table pictures{test::shipped_assets()};
     /// Made before the window, whose worker keeps any font from opening while it runs.
-    test::whole_frame_judge judge{pictures};
-    std::optional<window_pixels> shown;
+    test::read_back_judge judge{pictures};
     int frames = 0;
     int untrue_frames = 0;
 };
@@ -164,7 +152,7 @@ void measure_whole_frames() {
     const new_player player;
     frame_judge judge;
     windowed_game game(player.options, std::ref(judge));
-    print_heading("Frames read back from the window with an item showing another text or picture, or none");
+    print_heading("Frames read back from the window that differ from the same frame drawn whole");
     for (const auto& [name, play] : activities) {
         judge.frames = judge.untrue_frames = 0;
         play(game);

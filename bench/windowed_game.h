@@ -15,6 +15,8 @@ public:
 
     /// False when nothing had changed.
     bool draw();
+    /// Where the last frame drawn showed sprites stretched or as drafts.
+    const std::vector<pixel_rect>& blurred() const { return window_.blurred(); }
     /// Taps each target in turn, settling after each.
     void press(std::initializer_list<std::string_view> targets);
     driver* operator->() { return &game_; }

@@ -13,7 +13,7 @@ bool hides_everything(const draw_item& item) {
     const auto* look = std::get_if<box>(&item.paint);
     if (!look || look->radius > 0 || look->edge > 0 || item.to_world.x_axis.y != 0) return false;
     const bool opaque = item.opacity == 1 && look->fill.a == 1 && look->bottom_fill.value_or(look->fill).a == 1;
-    const rect covered = intersection(item.to_world(rect{item.size / -2.f, item.size / 2.f}), item.clip);
+    const rect covered = intersection(item.covered(), item.clip);
     return opaque && covered.size() == canvas_size;
 }
 
@@ -68,6 +68,14 @@ draw_list make_draw_list(const node& root, const node& pressed) {
     list_maker maker{{}, pressed.data()};
     if (root) maker.add(*root.data(), {}, 1, canvas_rect());
     return std::move(maker.items);
+}
+
+bool is_background(const draw_item& item) {
+    const auto* shown = std::get_if<image>(&item.paint);
+    const rect covered = item.covered();
+    const rect canvas = canvas_rect();
+    return shown && shown->source && covered.min.x <= canvas.min.x + 1 && covered.min.y <= canvas.min.y + 1 &&
+           covered.max.x >= canvas.max.x - 1 && covered.max.y >= canvas.max.y - 1;
 }
 
 }  // namespace we

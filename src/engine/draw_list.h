@@ -18,8 +18,14 @@ struct draw_item {
     float opacity = 1;
     rect clip;  ///< in the world, inside the canvas
 
+    /// In the world, before its clip.
+    rect covered() const { return to_world(rect{-size / 2.0f, size / 2.0f}); }
+
     bool operator==(const draw_item&) const = default;
 };
+
+/// A picture that covers the canvas, within a unit for rounding errors: a theme's background.
+bool is_background(const draw_item& item);
 
 /// Back to front, without what cannot be seen.
 using draw_list = std::vector<draw_item>;

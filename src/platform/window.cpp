@@ -134,6 +134,7 @@ public:
     }
 
     void wait_for_worker() const { sprites_.wait_for_worker(); }
+    const std::vector<pixel_rect>& blurred() const { return sprites_.blurred(); }
 
     void bring_forward() {
         SDL_RestoreWindow(window_.get());
@@ -188,12 +189,7 @@ private:
         return size;
     }
 
-    pixel_rect viewport() const {
-        const ivec2 room = size_in_pixels();
-        const ivec2 frame = frame_inside(room);
-        const ivec2 corner = (room - frame) / 2;
-        return {corner, corner + frame};
-    }
+    pixel_rect viewport() const { return frame_place(size_in_pixels()); }
 
     vec2 mouse_in_world() const {
         ivec2 points;  // fewer than the pixels on a dense display
@@ -255,6 +251,10 @@ void window::bring_forward() {
 
 void window::wait_for_worker() const {
     state_->wait_for_worker();
+}
+
+const std::vector<pixel_rect>& window::blurred() const {
+    return state_->blurred();
 }
 
 }  // namespace we

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "content/picture_table.h"
 #include "engine/routine.h"
+#include "platform/raster/bitmap.h"
 #include "platform/sdl/paint_worker.h"
 
 namespace we {
@@ -35,6 +37,8 @@ public:
     void bring_forward();
     /// Waits until its worker has painted the sprites that the last frame showed stretched or as drafts.
     void wait_for_worker() const;
+    /// Where in the last frame, in its own pixels, a sprite showed stretched or as a draft.
+    const std::vector<pixel_rect>& blurred() const;
 
 private:
     class state;

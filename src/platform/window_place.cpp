@@ -24,6 +24,12 @@ ivec2 frame_inside(ivec2 room) {
     return frame_size_for(static_cast<int>(std::min(static_cast<float>(room.y), widest)));
 }
 
+pixel_rect frame_place(ivec2 room) {
+    const ivec2 frame = frame_inside(room);
+    const ivec2 corner = (room - frame) / 2;
+    return {corner, corner + frame};
+}
+
 ivec2 smallest_window_size() {
     return frame_size_for(smallest_window_height);
 }

@@ -37,5 +37,7 @@ ivec2 frame_size_for(int height);
 
 /// The largest frame of the canvas's shape that fits in `room`.
 ivec2 frame_inside(ivec2 room);
+/// Where that frame stands in a window's pixels of that size: centred, with bars beside it.
+pixel_rect frame_place(ivec2 room);
 
 }  // namespace we

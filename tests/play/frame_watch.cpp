@@ -3,10 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/stage.h"
-#include "scene/style.h"
 
 namespace we {
 namespace {
@@ -14,38 +12,8 @@ namespace {
 /// A dim fainter than this is as good as gone.
 constexpr float faded = 0.25f;
 
-rect covered_by(const draw_item& item) {
-    return item.to_world(rect{-item.size / 2.0f, item.size / 2.0f});
-}
-
 bool covers_canvas(const draw_item& item) {
-    return intersection(covered_by(item), canvas_rect()) == canvas_rect();
-}
-
-bool is_dim(const draw_item& item) {
-    const auto* shape = std::get_if<box>(&item.paint);
-    return shape && shape->fill == style::dimmer;
-}
-
-bool is_box(const draw_item& item) {
-    return std::holds_alternative<box>(item.paint);
-}
-
-std::string describe(const decltype(draw_item::paint)& paint) {
-    if (const auto* text = std::get_if<label>(&paint)) return fmt::format("the label \"{}\"", text->text);
-    if (const auto* shown = std::get_if<image>(&paint)) return fmt::format("the picture \"{}\"", shown->source.name());
-    return "a box";
-}
-
-/// What a place shows, as the topmost text or picture over it, or else the topmost box.
-std::string describe_at(const draw_list& items, vec2 place) {
-    const draw_item* topmost = nullptr;
-    for (const auto& item : items | std::views::reverse) {
-        if (!(item.opacity > 0 && covered_by(item).contains(place) && item.clip.contains(place))) continue;
-        if (!is_box(item)) return describe(item.paint);
-        if (!topmost) topmost = &item;
-    }
-    return topmost ? "a box" : "the black beyond everything";
+    return intersection(item.covered(), canvas_rect()) == canvas_rect();
 }
 
 }  // namespace
@@ -59,16 +27,16 @@ void frame_watch::look(const draw_list& items) {
     auto quads = sprites_.quads_for(items, frame_size);
     if (plant) quads = plant(items, std::move(quads));
     shown_.draw(std::move(quads));
-    for (const vec2 place : judge_.differing_cells(items, shown_.frame())) {
-        note(describe_at(items, place) + " did not show as it is");
+    for (const auto& found : judge_.differences(items, shown_.frame(), sprites_.blurred())) {
+        note(judge_.item_at(items, found) + " did not show as it is");
     }
 
     std::vector<float> dims;
     for (const auto& item : items) {
-        if (!is_dim(item)) continue;
+        if (!test::is_dim(item)) continue;
         if (item.opacity > 0.02f && !covers_canvas(item)) note("a dim covered only part of the screen");
         // A popup's dim is far larger than the screen; the enlarged picture's, which comes and goes at a tap, is not.
-        if (covered_by(item).size().x > 2 * canvas_size.x) dims.push_back(item.opacity);
+        if (item.covered().size().x > 2 * canvas_size.x) dims.push_back(item.opacity);
     }
     if (dims.size() < last_dims_.size() && std::ranges::min(last_dims_) > faded) {
         note(fmt::format("a dim vanished at opacity {:.2f}", std::ranges::min(last_dims_)));

@@ -13,8 +13,8 @@
 namespace we {
 
 /// Looks at every frame of a game as the window paints and draws it, with a worker, and notes what a player should
-/// never see: an item showing another text or picture or nothing, against the same frame drawn whole, and a dim that
-/// leaves part of the screen undimmed or vanishes without having faded.
+/// never see: an item showing another text or picture, or nothing, or out of its place, against the same frame drawn
+/// whole, and a dim that leaves part of the screen undimmed or vanishes without having faded.
 class frame_watch {
 public:
     /// Watches from the next frame on. `game` must outlive it.

@@ -51,19 +51,14 @@ transform snapped(const transform& placed) {
     return stays(placed.x_axis, whole.x_axis) && stays(placed.y_axis, whole.y_axis) ? whole : placed;
 }
 
-pixel_rect bounds_of(const quad& placed, const rect& clip) {
-    const rect covered = placed.to_frame(rect{vec2{0}, placed.source->size()});
-    const rect visible = intersection({glm::floor(covered.min), glm::ceil(covered.max)}, clip);
+/// The pixels that an area in the frame touches, within the clip.
+pixel_rect pixels_of(const rect& area, const rect& clip) {
+    const rect visible = intersection({glm::floor(area.min), glm::ceil(area.max)}, clip);
     return visible.empty() ? pixel_rect{} : pixel_rect{glm::round(visible.min), glm::round(visible.max)};
 }
 
-/// A picture that covers the canvas, within a unit for rounding errors.
-bool is_background(const draw_item& item) {
-    const auto* shown = std::get_if<image>(&item.paint);
-    const rect covered = item.to_world(rect{-item.size / 2.0f, item.size / 2.0f});
-    const rect canvas = canvas_rect();
-    return shown && shown->source && covered.min.x <= canvas.min.x + 1 && covered.min.y <= canvas.min.y + 1 &&
-           covered.max.x >= canvas.max.x - 1 && covered.max.y >= canvas.max.y - 1;
+pixel_rect bounds_of(const quad& placed, const rect& clip) {
+    return pixels_of(placed.to_frame(rect{vec2{0}, placed.source->size()}), clip);
 }
 
 }  // namespace
@@ -109,6 +104,8 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
     std::vector<quad> quads;
     std::vector<sprite_key> wanted;
     shown_keys_.clear();
+    blurred_.clear();
+    drawn_items_.clear();
     for (std::size_t at = 0; at < items.size(); ++at) {
         const auto& item = items[at];
         if (!plans[at]) {
@@ -117,6 +114,7 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
         }
         auto& [shown, sharp, tint] = *plans[at];
         shown_keys_.push_back(shown);
+        const bool blurred = sharp.has_value();
         if (sharp) {
             provisional_ = true;
             if (std::ranges::count(wanted, *sharp) == 0) wanted.push_back(std::move(*sharp));
@@ -129,7 +127,13 @@ std::vector<quad> rasteriser::quads_for(const draw_list& items, ivec2 frame_size
         quad placed{source, snapped(to_frame * item.to_world * from_pixels * transform{.origin = source->corner}),
                     to_pixel(tint.with_alpha(tint.a * item.opacity))};
         placed.bounds = intersection(bounds_of(placed, to_frame(item.clip)), {ivec2{0}, frame_size});
-        if (!placed.bounds.empty()) quads.push_back(std::move(placed));
+        if (placed.bounds.empty()) continue;
+        // A sprite of another density may reach less far than the sharp one.
+        if (blurred) {
+            blurred_.push_back(enclosing(placed.bounds, pixels_of(to_frame(item.covered()), to_frame(item.clip))));
+        }
+        drawn_items_.push_back(at);
+        quads.push_back(std::move(placed));
     }
     first_frame_ = false;
     last_scales_ = std::move(scales);

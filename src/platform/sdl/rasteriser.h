@@ -34,9 +34,13 @@ public:
     void wait_for_worker() const {
         if (worker_) worker_->wait_until_idle();
     }
+    /// Where in the last frame a sprite showed stretched or as a draft, until the worker has painted it sharp.
+    const std::vector<pixel_rect>& blurred() const { return blurred_; }
     /// For each item of the last frame, in order, what its sprite was painted for; none for an item left out because
     /// it has no area.
     const std::vector<std::optional<sprite_key>>& shown_keys() const { return shown_keys_; }
+    /// For each sprite placed in the last frame, in order, the item that it draws.
+    const std::vector<std::size_t>& drawn_items() const { return drawn_items_; }
     std::size_t cached_bytes() const { return cache_.bytes(); }
     /// What the cache may hold for frames of that size, beyond the sprites that the last two frames show.
     static std::size_t cache_bound(ivec2 frame_size);
@@ -64,6 +68,8 @@ private:
     std::set<float> last_scales_;
     std::unique_ptr<paint_worker> worker_;
     std::vector<std::optional<sprite_key>> shown_keys_;
+    std::vector<std::size_t> drawn_items_;
+    std::vector<pixel_rect> blurred_;
     /// The last frame's, which the screen may still show.
     std::vector<sprite_key> last_shown_;
     bool provisional_ = false;
