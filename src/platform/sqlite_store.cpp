@@ -114,7 +114,10 @@ public:
             read_only();
         }
     }
-    ~sqlite_store() override { commit(); }
+    ~sqlite_store() override {
+        commit();
+        let_go();
+    }
 
     std::string damaged_copy() const override { return damaged_copy_; }
     std::string where() const override { return folder_.string(); }
@@ -263,12 +266,9 @@ private:
         }
         if (found == found_store::ours) return;
         refuse_a_store_made_by_another(found, folder_anew);
-        // This game's journal beside the path belongs to the file that was there: played back over what is there now,
-        // it would mix the two.
-        if (found == found_store::written_over) {
-            sqlite3_db_config(database_->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        }
-        database_.reset();
+        let_go();
+        // This game's journal beside the path belongs to the file that was there: played back over a new store or
+        // one put in its place, it would mix the two.
         std::error_code absent;
         for (const char* companion : {"-wal", "-shm"}) fs::remove(file_.string() + companion, absent);
         log_warning("{} has been {} while in play, and is made anew with all the progress in play", file_.string(),
@@ -308,8 +308,19 @@ private:
                   why);
         shared_ = true;
         trouble_ = save_trouble::held_elsewhere;
-        database_.reset();
+        let_go();
         lock_.reset();
+    }
+
+    /// Closing a store writes its journal into it and removes the journal by its name, which is right only while the
+    /// file at its path is still the one this game left there: else it would write into a store put in its place, or
+    /// take another game's journal from under it.
+    void let_go() {
+        if (!database_) return;
+        if (compare(mark_of(file_), mark_) != found_store::ours) {
+            sqlite3_db_config(database_->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
+        database_.reset();
     }
 
     int data_version() { return database_->execAndGet("PRAGMA data_version").getInt(); }
