@@ -325,5 +325,20 @@ TEST_F(changed_folder, leaves_nothing_untrue_told_and_nothing_mixed_whatever_the
     });
 }
 
+TEST_F(changed_folder, exit_that_said_saved_tells_again_when_the_folder_goes_before_the_tap) {
+    play();
+    EXPECT_THAT(leave(), testing::HasSubstr("Your progress is saved."));
+    fs::remove_all(options.data_dir);
+    folder.write(options.data_dir, "");
+    press("exit_confirm_button");
+    EXPECT_FALSE(game->has_quit());
+    EXPECT_EQ(shown(), "main_menu exit unsaved_progress");
+    press("unsaved_progress_ok");
+    EXPECT_THAT(text("exit/panel/message"), testing::HasSubstr("is not saved"));
+    quit();
+    EXPECT_FALSE(log.problems.empty()) << "the log tells of it";
+    log.problems.clear();
+}
+
 }  // namespace
 }  // namespace we
