@@ -222,7 +222,9 @@ struct changed_folder : removed_folder {
         quit_the_other();
 
         EXPECT_EQ(saved_rows(), others_rows.empty() ? unchanged : others_rows);
-        if (!another_store.empty()) EXPECT_EQ(rows_of(another_store), another_stores_rows) << "kept whole";
+        if (!another_store.empty()) {
+            EXPECT_EQ(rows_of(another_store), another_stores_rows) << "kept whole";
+        }
         start();
         EXPECT_EQ(shown(), "main_menu");
         if (each.unsaved_on_restart) {
