@@ -227,9 +227,11 @@ struct changed_folder : removed_folder {
         }
         start();
         EXPECT_EQ(shown(), "main_menu");
+        press("sound_button");
         if (each.unsaved_on_restart) {
-            press("sound_button");
             EXPECT_THAT(text("unsaved_progress/panel/message"), testing::HasSubstr(each.unsaved_on_restart));
+        } else {
+            EXPECT_EQ(shown(), "main_menu") << "saving again";
         }
         game.reset();
     }
