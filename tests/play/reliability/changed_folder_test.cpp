@@ -93,7 +93,7 @@ enum class moment { write_waiting, nothing_waiting };
 
 /// Every way in which the data folder or its store can change under a running game, at each moment. The game plays
 /// a level and buys a theme by taps, the change comes, and the player leaves by EXIT. What EXIT said must be so:
-/// after a "saved", the stores rows are those of a run without the change (or, where another game took the folder,
+/// after a "saved", the store's rows are those of a run without the change (or, where another game took the folder,
 /// that game's, untouched); after a "not saved", the player was told why, and once mended EXIT saves everything.
 struct changed_folder : removed_folder {
     struct change {
@@ -184,8 +184,8 @@ struct changed_folder : removed_folder {
 
     /// The store put in this game's place must be found whole at `kept_as` when the game has quit.
     void keep_whole(const fs::path& store, const fs::path& kept_as) {
-        another_stores_rows = rows_of(store);
-        another_store = kept_as;
+        kept_rows = rows_of(store);
+        kept_store = kept_as;
     }
 
     void play_through(const change& each, moment when, const stored_rows& unchanged) {
@@ -222,8 +222,8 @@ struct changed_folder : removed_folder {
         quit_the_other();
 
         EXPECT_EQ(saved_rows(), others_rows.empty() ? unchanged : others_rows);
-        if (!another_store.empty()) {
-            EXPECT_EQ(rows_of(another_store), another_stores_rows) << "kept whole";
+        if (!kept_store.empty()) {
+            EXPECT_EQ(rows_of(kept_store), kept_rows) << "kept whole";
         }
         start();
         EXPECT_EQ(shown(), "main_menu");
@@ -247,8 +247,8 @@ struct changed_folder : removed_folder {
 
     std::optional<driver> other;
     stored_rows others_rows;
-    fs::path another_store;
-    stored_rows another_stores_rows;
+    fs::path kept_store;
+    stored_rows kept_rows;
 };
 
 TEST_F(changed_folder, leaves_nothing_untrue_told_and_nothing_mixed_whatever_the_change) {
@@ -286,7 +286,7 @@ TEST_F(changed_folder, leaves_nothing_untrue_told_and_nothing_mixed_whatever_the
          [&](changed_folder& test) {
              test.make_another_store();
              fs::remove(store(test));
-             fs::create_symlink(test.another_store, store(test));
+             fs::create_symlink(test.kept_store, store(test));
          }},
         {"backup copied back",
          [&](changed_folder& test) {
@@ -311,7 +311,7 @@ TEST_F(changed_folder, leaves_nothing_untrue_told_and_nothing_mixed_whatever_the
             for (const auto& each : changes) {
                 SCOPED_TRACE(each.what);
                 others_rows.clear();
-                another_store.clear();
+                kept_store.clear();
                 try {
                     play_through(each, when, unchanged);
                 } catch (const std::exception& failure) {
