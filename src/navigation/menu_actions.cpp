@@ -103,9 +103,13 @@ routine go_to_master_list(navigator& nav, node) {
     co_await leave_list_for(nav, nav.screens.master_levels);
 }
 
+/// The popup said the progress was saved: if that is no longer so, it says so first, and the next tap leaves.
 routine quit(navigator& nav, node) {
+    if (!nav.services.notices.flush() && nav.exit_says_saved) {
+        nav.open("exit");
+        co_return;
+    }
     nav.services.device.quit();
-    co_return;
 }
 
 routine open_privacy_page(navigator& nav, node) {

@@ -65,6 +65,7 @@ public:
     std::map<std::string, int, std::less<>> promised;
     bool unlock_popup_sells_mode = false;  ///< else a pack
     node daily_opened_from;                ///< a list; empty for the main menu
+    bool exit_says_saved = false;          ///< what the exit popup last told
 
 private:
     routine then_request_adverts(routine sequence);

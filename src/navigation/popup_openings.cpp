@@ -75,8 +75,10 @@ constexpr unsaved_reason unsaved_reasons[] = {
      "Your progress cannot be saved:\nits folder cannot be made.\nIt will be saved once it can."},
     {save_trouble::read_only,
      "Your progress cannot be saved:\nits folder is read-only.\nIt will be saved once it can."},
+    {save_trouble::file_read_only,
+     "Your progress cannot be saved:\nits file is read-only.\nIt will be saved once it can."},
     {save_trouble::held_elsewhere,
-     "Your progress cannot be saved:\nanother game holds its folder.\nIt will be saved once it can."},
+     "Your progress is no longer saved:\nanother game has used its folder.\nRestart the game to save again."},
     {save_trouble::disk_failing,
      "Your progress cannot be saved:\nthe disk is full or failing.\nIt will be saved once it can."},
 };
@@ -90,7 +92,9 @@ void say_why_unsaved(navigator& nav, node popup) {
 }
 
 void say_whether_saved(navigator& nav, node popup) {
-    const bool saving = nav.services.store.trouble() == save_trouble::none;
+    // Looked at now: the folder may have changed under the game since its last write.
+    const bool saving = nav.services.notices.flush();
+    nav.exit_says_saved = saving;
     set_message(popup, nav.services.language.caption(saving ? "Leave the game?\nYour progress is saved."
                                                             : "Leave the game?\nYour latest progress\nis not saved."));
 }

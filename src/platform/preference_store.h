@@ -12,7 +12,15 @@ namespace we {
 using stored_value = std::variant<int, float, std::string, bool>;
 
 /// Why a store's writes do not last, as far as it can tell; `none` while they do.
-enum class save_trouble { none, file_in_place, folder_not_made, read_only, held_elsewhere, disk_failing };
+enum class save_trouble {
+    none,
+    file_in_place,
+    folder_not_made,
+    read_only,  ///< the folder
+    file_read_only,
+    held_elsewhere,  ///< for the rest of the run
+    disk_failing
+};
 
 /// What the game remembers between runs. A key that is absent, or holds another type, reads as the fallback.
 /// Writes return false when they fail.
@@ -26,6 +34,9 @@ public:
     virtual bool delete_all() = 0;
     /// Makes the writes since the last commit last, all or none. The game calls it once a frame.
     virtual bool commit() = 0;
+    /// Commits, and looks at the disk as a commit with writes waiting does even when none are: what it answers is
+    /// true of the disk as it stands, as leaving the game needs.
+    virtual bool flush() { return commit(); }
     /// The file in which a store that could not be read was kept when it was opened; empty when it was sound.
     virtual std::string damaged_copy() const { return {}; }
     /// The folder that holds the store and nothing but the player's files; empty for a store in memory.

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <set>
@@ -45,23 +46,59 @@ save_trouble trouble_at(const fs::path& folder) {
         if (place == place.parent_path()) break;
     }
     if (!fs::is_directory(folder, absent)) return save_trouble::folder_not_made;
+    if (::access(folder.c_str(), W_OK) != 0) return save_trouble::read_only;
     const auto store = folder / store_name;
-    if (::access(folder.c_str(), W_OK) != 0 || (fs::exists(store, absent) && ::access(store.c_str(), W_OK) != 0)) {
-        return save_trouble::read_only;
-    }
+    if (fs::exists(store, absent) && ::access(store.c_str(), W_OK) != 0) return save_trouble::file_read_only;
     return save_trouble::disk_failing;
 }
 
-fs::path move_aside(const fs::path& file) {
+/// A link counts as what is there, even one that leads nowhere.
+bool is_there(const fs::path& file) {
+    std::error_code absent;
+    return fs::exists(fs::symlink_status(file, absent));
+}
+
+/// Keeps the file, and its journal if it has one, under a new name beside it: `why` is "damaged" or "replaced".
+fs::path move_aside(const fs::path& file, std::string_view why) {
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    for (int number = 1; aside.empty() || is_there(aside); ++number) {
+        aside = fmt::format("{}.{}-{}", file.string(), why, number);
     }
     for (const char* companion : {"-wal", "-shm", ""}) {
-        if (fs::exists(file.string() + companion)) fs::rename(file.string() + companion, aside + companion);
+        if (is_there(file.string() + companion)) fs::rename(file.string() + companion, aside + companion);
     }
     return aside;
 }
+
+/// The store file as this game last left it, to tell it from one put in its place or written over by other means.
+struct file_mark {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    timespec modified;
+};
+
+std::optional<file_mark> mark_of(const fs::path& file) {
+    struct stat found {};
+    if (::stat(file.c_str(), &found) != 0) return std::nullopt;
+    return file_mark{found.st_dev, found.st_ino, found.st_size, found.st_mtim};
+}
+
+/// What stands at the store's path, against what this game last left there.
+enum class found_store { ours, gone, replaced, written_over };
+
+found_store compare(const std::optional<file_mark>& now, const std::optional<file_mark>& left) {
+    if (!now) return found_store::gone;
+    if (!left || now->device != left->device || now->inode != left->inode) return found_store::replaced;
+    const bool same = now->size == left->size && now->modified.tv_sec == left->modified.tv_sec &&
+                      now->modified.tv_nsec == left->modified.tv_nsec;
+    return same ? found_store::ours : found_store::written_over;
+}
+
+/// Another game has held the folder or saved in the store since this one did.
+struct store_shared : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 class sqlite_store final : public preference_store {
 public:
@@ -77,7 +114,10 @@ public:
             read_only();
         }
     }
-    ~sqlite_store() override { commit(); }
+    ~sqlite_store() override {
+        commit();
+        let_go();
+    }
 
     std::string damaged_copy() const override { return damaged_copy_; }
     std::string where() const override { return folder_.string(); }
@@ -105,25 +145,8 @@ public:
 
     save_trouble trouble() const override { return trouble_; }
 
-    bool commit() override {
-        if (unsaved_keys_.empty()) return true;
-        if (database_ && has_moved()) start_anew();
-        const bool reopening = !database_;
-        try {
-            if (reopening) reopen();
-            save();
-            unsaved_keys_.clear();
-            trouble_ = save_trouble::none;
-        } catch (const std::exception& failure) {
-            if (reopening) database_.reset();
-            if (trouble_ == save_trouble::none) {
-                log_error("{}: cannot save progress: {}", file_.string(), failure.what());
-            }
-            trouble_ =
-                dynamic_cast<const data_folder_in_use*>(&failure) ? save_trouble::held_elsewhere : trouble_at(folder_);
-        }
-        return trouble_ == save_trouble::none;
-    }
+    bool commit() override { return write(false); }
+    bool flush() override { return write(true); }
 
 private:
     /// False when progress can be kept in neither; nothing is read then.
@@ -184,7 +207,7 @@ private:
     void set_aside(const std::string& damage) {
         cache_.delete_all();
         try {
-            damaged_copy_ = move_aside(file_).string();
+            damaged_copy_ = move_aside(file_, "damaged").string();
             damaged_in_place_ = false;
             log_warning("{} is damaged ({}). It is kept as {}, and the game starts afresh.", file_.string(), damage,
                         damaged_copy_);
@@ -199,38 +222,121 @@ private:
         }
     }
 
-    /// Whether the open file is no longer the one at its path: removed, moved or replaced, or its folder with it.
-    /// Writes to it would reach nothing that a restart reads.
-    bool has_moved() {
-        int moved = 0;
-        return sqlite3_file_control(database_->getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
-               moved != 0;
+    /// A store in play is checked at every write, and with nothing to write when asked: its folder must still be
+    /// the one this game holds, and its file the one this game left.
+    bool write(bool even_with_nothing_waiting) {
+        if (shared_) return false;
+        if (unsaved_keys_.empty() && !even_with_nothing_waiting) return true;
+        bool reopening = false;
+        try {
+            const bool folder_anew = hold_the_folder();
+            if (database_) check_the_open_store(folder_anew);
+            reopening = !database_;
+            if (reopening) reopen(folder_anew);
+            if (!unsaved_keys_.empty()) save();
+            unsaved_keys_.clear();
+            trouble_ = save_trouble::none;
+        } catch (const data_folder_in_use& failure) {
+            stop_saving(failure.what());
+        } catch (const store_shared& failure) {
+            stop_saving(failure.what());
+        } catch (const std::exception& failure) {
+            if (reopening) database_.reset();
+            if (trouble_ == save_trouble::none) {
+                log_error("{}: cannot save progress: {}", file_.string(), failure.what());
+            }
+            trouble_ = trouble_at(folder_);
+        }
+        return trouble_ == save_trouble::none;
     }
 
-    /// Everything in play is written to a new store at the same path.
-    void start_anew() {
-        log_warning("{} has been removed or moved while in play, and is made anew with all the progress in play",
-                    file_.string());
-        database_.reset();
+    /// A folder made anew, moved or replaced is locked anew before anything is written in it. Tells whether it was.
+    bool hold_the_folder() {
+        if (lock_ && lock_->still_at(folder_)) return false;
+        lock_.reset();
+        take_folder();
+        return true;
+    }
+
+    /// Keeps the open store if it is still the one at its path, and otherwise leaves the path to a new one.
+    void check_the_open_store(bool folder_anew) {
+        const auto found = compare(mark_of(file_), mark_);
+        if (found != found_store::gone && found != found_store::replaced && data_version() != data_version_) {
+            throw store_shared("another game has saved in its store");
+        }
+        if (found == found_store::ours) return;
+        refuse_a_store_made_by_another(found, folder_anew);
+        let_go();
+        // This game's journal beside the path belongs to the file that was there: played back over a new store or
+        // one put in its place, it would mix the two.
+        std::error_code absent;
+        for (const char* companion : {"-wal", "-shm"}) fs::remove(file_.string() + companion, absent);
+        log_warning("{} has been {} while in play, and is made anew with all the progress in play", file_.string(),
+                    found == found_store::gone ? "removed or moved" : "replaced");
+        mark_.reset();
         for (const auto& [key, value] : cache_.values) unsaved_keys_.insert(key);
     }
 
-    /// What a commit does first when the store could not be written before, or is to be made anew.
-    void reopen() {
-        if (!lock_ || !lock_->still_at(folder_)) {
-            lock_.reset();
-            take_folder();
-        }
+    /// In a folder made anew, a store that this game did not leave there is likelier another game's than a copy.
+    static void refuse_a_store_made_by_another(found_store found, bool folder_anew) {
+        if (folder_anew && found != found_store::gone) throw store_shared("another game has made its store anew");
+    }
+
+    /// A store that this game did not leave at its path is never written into: it is kept aside.
+    void reopen(bool folder_anew) {
         if (damaged_in_place_) {
-            damaged_copy_ = move_aside(file_).string();
+            damaged_copy_ = move_aside(file_, "damaged").string();
             damaged_in_place_ = false;
             log_warning("the damaged {} is now kept as {}", file_.string(), damaged_copy_);
+        }
+        const auto found = compare(mark_of(file_), mark_);
+        if (found == found_store::replaced || found == found_store::written_over) {
+            refuse_a_store_made_by_another(found, folder_anew);
+            const auto aside = move_aside(file_, "replaced");
+            log_warning(
+                "{} is not the store this game played from. It is kept as {}, and all the progress in play "
+                "is saved afresh.",
+                file_.string(), aside.string());
+            for (const auto& [key, value] : cache_.values) unsaved_keys_.insert(key);
         }
         open_for_writing();
     }
 
+    /// After this, nothing more is saved in this run: what this game holds is older than what the other saved.
+    void stop_saving(const std::string& why) {
+        log_error("{}: progress is no longer saved in this run, as another game uses its folder: {}", file_.string(),
+                  why);
+        shared_ = true;
+        trouble_ = save_trouble::held_elsewhere;
+        let_go();
+        lock_.reset();
+    }
+
+    /// Closing a store writes its journal into it and removes the journal by its name, which is right only while the
+    /// file at its path is still the one this game left there: else it would write into a store put in its place, or
+    /// take another game's journal from under it.
+    void let_go() {
+        if (!database_) return;
+        if (compare(mark_of(file_), mark_) != found_store::ours) {
+            sqlite3_db_config(database_->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
+        database_.reset();
+    }
+
+    int data_version() { return database_->execAndGet("PRAGMA data_version").getInt(); }
+
+    /// What the next write compares the store with.
+    void note_what_is_left() {
+        mark_ = mark_of(file_);
+        data_version_ = data_version();
+    }
+
     void open_for_writing() {
         database_.emplace(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        // SQLite opens a file that it may not write for reading instead, and says so only at the first write.
+        if (sqlite3_db_readonly(database_->getHandle(), "main") == 1) {
+            throw SQLite::Exception("it may only be read", SQLITE_READONLY);
+        }
         // A new store has nothing to lose, and waiting for the disk would hold up the first frame.
         if (fs::file_size(file_) == 0) database_->exec("PRAGMA synchronous = OFF");
         database_->exec(
@@ -244,6 +350,7 @@ private:
         open_for_writing();
         check_integrity(*database_);
         read_rows(*database_);
+        note_what_is_left();
     }
 
     static void check_integrity(SQLite::Database& database) {
@@ -255,11 +362,16 @@ private:
     void read_only() {
         trouble_ = trouble_at(folder_);
         std::error_code absent;
-        if (fs::file_size(file_, absent) == 0 || absent) return;
+        if (fs::file_size(file_, absent) == 0 || absent) {
+            if (!absent) mark_ = mark_of(file_);
+            return;
+        }
         try {
+            const auto read = mark_of(file_);
             SQLite::Database reader("file:" + file_.string() + "?immutable=1", SQLite::OPEN_READONLY | SQLITE_OPEN_URI);
             check_integrity(reader);
             read_rows(reader);
+            mark_ = read;
         } catch (const SQLite::Exception& failure) {
             if (means_damage(failure)) return set_aside(failure.what());
             log_warning("{} cannot be read either ({}). The game starts afresh.", file_.string(), failure.what());
@@ -295,6 +407,7 @@ private:
             statement.reset();
         }
         transaction.commit();
+        note_what_is_left();
     }
 
     fs::path folder_;
@@ -303,6 +416,9 @@ private:
     std::string damaged_copy_;
     bool damaged_in_place_ = false;
     std::optional<SQLite::Database> database_;
+    std::optional<file_mark> mark_;  ///< of the file that this game last read or wrote
+    int data_version_ = 0;
+    bool shared_ = false;  ///< with another game, so that nothing more is saved
     memory_store cache_;
     std::set<std::string> unsaved_keys_;
     save_trouble trouble_ = save_trouble::none;

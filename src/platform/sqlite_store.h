@@ -13,8 +13,12 @@ namespace we {
 /// A damaged store is moved aside, with a warning, and an empty one takes its place; one that cannot be moved is left
 /// as it is, and nothing is saved over it. A store that cannot be written is read if it can be, and a folder that
 /// cannot be used is not read at all; either way the game plays on, and its commits fail until one succeeds.
-/// A store removed or moved while in play (its folder with it, or a file put in its folder's place) is noticed at the
-/// next commit, which makes it anew at its path with everything in play; `trouble` says why when that fails.
+/// Each commit with writes waiting, and each flush, first looks at the disk. A store removed or moved while in play
+/// (its folder with it, or a file put in its folder's place) is made anew at its path with everything in play, its
+/// folder locked anew; `trouble` says why when that fails. A store put in its place (another one, or a copy put back)
+/// is never written into: it is moved aside as a damaged one is, and everything in play is saved whole. Once another
+/// game has held the folder or saved in the store, nothing more is saved in this run, so as never to write older
+/// progress over that game's.
 /// Progress kept in `earlier_dir` is brought into the data folder first (see bring_progress).
 /// Throws data_folder_in_use.
 std::unique_ptr<preference_store> open_sqlite_store(const std::filesystem::path& data_dir,

@@ -15,8 +15,12 @@ public:
     void tell_of_damage() const;
     /// Makes the frame's writes last.
     void commit();
+    /// Makes sure that everything played lasts, even with no write waiting (see preference_store::flush).
+    bool flush();
 
 private:
+    bool tell(bool saved);
+
     preference_store& store_;
     navigation_context& context_;
     bool told_unsaved_ = false;

@@ -227,6 +227,7 @@ TEST_F(sqlite_store, says_why_it_cannot_save) {
         fs::permissions(home, fs::perms::owner_all);
         open_sqlite_store(home / "data")->set_int("coins", 10);
         fs::permissions(home / "data/preferences.sqlite", fs::perms::owner_read);
+        EXPECT_EQ(open_sqlite_store(home / "data")->trouble(), save_trouble::file_read_only);
         fs::permissions(home / "data", fs::perms::owner_read | fs::perms::owner_exec);
         EXPECT_EQ(open_sqlite_store(home / "data")->trouble(), save_trouble::read_only);
         fs::permissions(home / "data", fs::perms::owner_all);
