@@ -89,12 +89,15 @@ fs::path path_inside(const fs::path& folder, std::string_view name) {
 fs::path default_assets_folder() {
     std::error_code ignored;
     const auto program_folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
-    constexpr const char* installed = "../share/word-equations";
-    for (const char* way : {installed, "../assets", "../../assets"}) {
+    const auto installed = (program_folder / "../share/word-equations").lexically_normal();
+    // Only a build folder, which CMake marks with its cache, takes the checkout's assets: an installed game that looked
+    // beside itself could run on whatever folder of that name lies there.
+    if (!fs::exists(program_folder / "CMakeCache.txt", ignored)) return installed;
+    for (const char* way : {"../assets", "../../assets"}) {
         const auto folder = (program_folder / way).lexically_normal();
         if (fs::exists(folder / "settings.json", ignored)) return folder;
     }
-    return (program_folder / installed).lexically_normal();
+    return installed;
 }
 
 }  // namespace we

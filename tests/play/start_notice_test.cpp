@@ -79,10 +79,11 @@ TEST_F(start_notice_test, names_the_file_what_is_wrong_and_what_to_do) {
 }
 
 TEST_F(start_notice_test, names_the_installed_settings_where_they_were_looked_for) {
-    // Where neither an installed nor a built game's assets are, as when the installed settings have gone.
+    // The installed settings have gone. Whole assets beside the program are some other folder's, not the game's.
     const auto program = folder.path() / "bin/word-equations";
     fs::create_directories(program.parent_path());
     fs::copy_file(test::build_folder() / "word-equations", program);
+    fs::copy(test::shipped_assets(), folder.path() / "assets", fs::copy_options::recursive);
     const auto answer = folder.path() / "answer";
     const auto command = fmt::format("cd / && DISPLAY= {} --data-dir {} 2>{}", program.string(),
                                      (folder.path() / "data").string(), answer.string());
