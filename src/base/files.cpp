@@ -38,12 +38,17 @@ bool write_to_disk(const fs::path& file, std::string_view contents) {
 
 }  // namespace
 
-std::string read_file(const fs::path& file) {
+std::string read_file(const fs::path& file, std::size_t most_bytes) {
     const open_file in(std::fopen(file.c_str(), "rb"));
     if (!in) throw system_failure(file, "read");
     std::string contents;
     char block[16384];
-    while (const auto count = std::fread(block, 1, sizeof block, in.get())) contents.append(block, count);
+    while (const auto count = std::fread(block, 1, sizeof block, in.get())) {
+        if (count > most_bytes - contents.size()) {
+            throw input_error(file, fmt::format("cannot be read: it is longer than {} bytes", most_bytes));
+        }
+        contents.append(block, count);
+    }
     if (std::ferror(in.get())) throw system_failure(file, "read");
     return contents;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,7 +10,8 @@
 // All of these throw input_error, but for default_assets_folder, which does not throw.
 namespace we {
 
-std::string read_file(const std::filesystem::path& file);
+/// Refuses a file longer than `most_bytes`, whatever it is (a device or a pipe has no size to ask beforehand).
+std::string read_file(const std::filesystem::path& file, std::size_t most_bytes = SIZE_MAX);
 /// Replaces the file in one step, so a reader sees the old contents or the new and never a part. Creates its folder.
 void write_file_atomically(const std::filesystem::path& file, std::string_view contents);
 using file_contents = std::map<std::filesystem::path, std::string>;

@@ -44,6 +44,12 @@ TEST_F(start_notice_test, names_the_file_what_is_wrong_and_what_to_do) {
         {"a damaged level in --assets", "assets/levels/english/clue.json", "[{\"x\":", "parse error", "--assets"},
         {"a price below zero in --settings", "mine.json", R"({"themes": [{"name_of_theme": "x", "coin_amount": -1}]})",
          "0 or more", "--settings"},
+        {"an unknown language in --settings", "mine.json", R"({"language": "klingon"})", "language: expected",
+         "--settings"},
+        {"a missing sound in --settings", "mine.json", R"({"sounds": [{"name": "click", "sound": "none.wav"}]})",
+         "sounds[0].sound: expected", "--settings"},
+        {"a sound outside the sounds in --settings", "mine.json",
+         R"({"sounds": [{"name": "click", "sound": "../settings.json"}]})", "sounds[0].sound:", "--settings"},
     };
     const picture_table pictures(test::shipped_assets());
     small_letters letters(pictures);
