@@ -8,6 +8,7 @@
 #include "base/input_error.h"
 #include "base/text.h"
 #include "engine/stage.h"
+#include "platform/text_sizes.h"
 #include "play/small_letters.h"
 #include "support/folders.h"
 
@@ -78,10 +79,43 @@ TEST_F(start_notice_test, names_the_file_what_is_wrong_and_what_to_do) {
         build_start_notice(scene, notice, [] {});
         const node panel = scene.root().child("start_notice/panel");
         EXPECT_EQ(replace_all(panel.child("file").text(), "\n", ""), notice.file);
-        EXPECT_EQ(panel.child("problem").text(), notice.problem);
+        EXPECT_EQ(replace_all(panel.child("problem").text(), "\n", ""), notice.problem);
         letters.look_at(scene.root(), each.what);
     }
     EXPECT_EQ(letters.found(), "");
+}
+
+TEST_F(start_notice_test, breaks_a_long_path_between_letters_and_sets_every_line_alike) {
+    const auto pictures = notice_pictures();
+    const text_sizes sizes(pictures);
+    for (const char* contents : {"{\"language\": ", R"({"language": "klingon"})"}) {
+        SCOPED_TRACE(contents);
+        const auto settings = folder.write("aبازیمعادلههایکلمهایمنوشما/mine.json", contents);
+        const launch_options options{
+            .data_dir = folder.path() / "data", .assets = test::shipped_assets(), .settings = settings};
+        start_notice notice;
+        try {
+            const checked_assets refused(options);
+            FAIL() << "started";
+        } catch (const input_error& failure) {
+            notice = cannot_start(failure, options);
+        }
+        stage scene;
+        build_start_notice(scene, notice, [] {});
+        const node panel = scene.root().child("start_notice/panel");
+        const auto lines = split(panel.child("file").text(), '\n');
+        EXPECT_GT(lines.size(), 2u);
+        for (const auto& line : lines) EXPECT_EQ(to_utf8(to_code_points(line)), line) << "a letter cut in two";
+        // The Farsi is shown joined and from the right, so that only the count of its letters stays.
+        EXPECT_EQ(code_point_count(join(lines, "")), code_point_count(settings.string()));
+
+        // In the window that the notice opens in on a laptop.
+        constexpr int window_height = 700;
+        const float message = sizes.pixels(panel.child("message"), window_height);
+        for (const char* row : {"file", "problem", "advice"}) {
+            EXPECT_NEAR(sizes.pixels(panel.child(row), window_height), message, 0.05f) << row;
+        }
+    }
 }
 
 TEST_F(start_notice_test, names_the_installed_settings_where_they_were_looked_for) {
