@@ -1,13 +1,32 @@
 #include "app/running_game.h"
 
+#include "base/files.h"
+#include "base/input_error.h"
+#include "content/level_faults.h"
 #include "scene/game_scene.h"
 
 namespace we {
 
+namespace {
+
+/// A language is offered as soon as it has its texts, so its levels must be there too.
+void check_level_folders(const std::filesystem::path& assets) {
+    const auto languages = assets / "languages";
+    for (const auto& texts : files_below(languages, ".json")) {
+        if (texts.parent_path() != languages) continue;
+        const auto levels = assets / "levels" / texts.stem();
+        if (files_below(levels, ".json").empty()) throw input_error(levels, "is missing, or holds no levels");
+    }
+}
+
+}  // namespace
+
 checked_assets::checked_assets(const launch_options& options)
     : settings(load_settings(options.assets, options.settings)), pictures(options.assets) {
-    // Reading every level once finds a damaged file now, not when the player reaches it.
-    level_library(options.assets).names();
+    // Reading every level once finds a damaged file now, not when the player reaches it: a level that cannot be shown
+    // or played would otherwise leave a blank tile or a button that does nothing.
+    check_level_folders(options.assets);
+    level_library(options.assets).names([this](const level_& level) { return fault_of_level(level, pictures); });
 }
 
 running_game::running_game(const launch_options& options, const checked_assets& assets, platform_parts platform,

@@ -68,9 +68,9 @@ void coin_controller::settle(currency kind, int share) {
 }
 
 bool coin_controller::could_be_in_flight(currency kind, int amount) const {
-    // Nothing flies before the balance has been shown, which stores it, and a spend is never more than the balance.
+    // A spender compares the price with the balance first, which stores it, so a spend is never more than it.
     const auto key = balance_key(kind);
-    return key.exists() && std::int64_t{key.get()} + std::min(amount, 0) >= 0;
+    return amount > 0 || (key.exists() && std::int64_t{key.get()} + amount >= 0);
 }
 
 stored_int coin_controller::balance_key(currency kind) const {
