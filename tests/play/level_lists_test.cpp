@@ -296,7 +296,9 @@ TEST_F(level_lists, a_stored_video_count_out_of_range_asks_for_the_whole_pass) {
         EXPECT_EQ(services().keys.remained_ads_count_for_pass_pack().get(), 1);
         press("request_for_pass_pack_with_ad/pass_pack_with_ad_button");
         EXPECT_EQ(shown(), "packs");
-        if (stored < 0) EXPECT_THAT(std::exchange(log.problems, {}), Each(HasSubstr("is damaged: -3")));
+        if (stored < 0) {
+            EXPECT_THAT(std::exchange(log.problems, {}), Each(HasSubstr("is damaged: -3")));
+        }
         game.reset();
         std::filesystem::remove_all(options.data_dir);
     }

@@ -64,7 +64,6 @@ TEST_F(stored_values, every_kind_of_stored_number_has_its_range) {
 
 TEST_F(stored_values, a_number_out_of_its_range_is_damaged_and_its_default_is_used) {
     start();
-    using limits = std::numeric_limits<int>;
     using wide = std::int64_t;
     const std::function<wide(const stored_range&)> damages[] = {
         [](const stored_range& row) { return wide{row.least} - 1; },
