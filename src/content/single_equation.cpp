@@ -1,6 +1,8 @@
 #include "content/single_equation.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "base/text.h"
 
@@ -9,8 +11,22 @@ namespace {
 
 constexpr int most_grid_lines = 8;
 
-bool same_part(const level_part& one, const level_part& other) {
-    return one.image == other.image && to_upper(one.word_part) == to_upper(other.word_part);
+using part_counts = std::map<std::pair<std::string, std::string>, int>;
+
+/// How many of each part there are, their texts as they stand or upper-cased.
+part_counts counted(const std::vector<level_part>& parts, bool upper_cased) {
+    part_counts counts;
+    for (const auto& part : parts) {
+        ++counts[{part.image.name(), upper_cased ? to_upper(part.word_part) : part.word_part}];
+    }
+    return counts;
+}
+
+bool holds(const part_counts& offered, const part_counts& needed) {
+    return std::ranges::all_of(needed, [&](const auto& part) {
+        const auto found = offered.find(part.first);
+        return found != offered.end() && found->second >= part.second;
+    });
 }
 
 }  // namespace
@@ -26,13 +42,12 @@ std::optional<std::string> fault_of_grid(const level_& level) {
 
 std::optional<std::string> fault_of_solution(const level_& level, const std::vector<level_part>& solution) {
     if (solution.empty()) return "it has no equation";
-    for (const auto& part : solution) {
-        const auto alike = [&](const level_part& each) { return same_part(each, part); };
-        if (std::ranges::count_if(level.parts_for_word_equaition, alike) < std::ranges::count_if(solution, alike)) {
-            return "it does not offer every part of its equation";
-        }
-    }
-    return std::nullopt;
+    // Texts count alike in either case, as play upper-cases them; parts alike as they stand are alike upper-cased, and
+    // finding them so first spares a level's start most of the case mapping.
+    const auto& offered = level.parts_for_word_equaition;
+    if (holds(counted(offered, false), counted(solution, false))) return std::nullopt;
+    if (holds(counted(offered, true), counted(solution, true))) return std::nullopt;
+    return "it does not offer every part of its equation";
 }
 
 std::optional<std::string> fault_of_single_equation(const level_& level) {
