@@ -102,13 +102,18 @@ TEST_F(damaged_install, a_level_without_a_part_that_it_needs_is_told_at_the_star
     EXPECT_GT(damaged, 40);
 }
 
-TEST_F(damaged_install, a_picture_that_a_level_shows_missing_from_its_table_is_told_at_the_start) {
+TEST_F(damaged_install, a_picture_that_a_level_or_a_pack_shows_missing_from_its_table_is_told_at_the_start) {
     const auto table = read_file(assets / "pictures/english.json");
     for (const char* image : {"rainbow", "snowman", "fish", "sunflower"}) {
         change("pictures/english.json", [&](json& pictures) { pictures.erase(image); });
         EXPECT_THAT(told({}), HasSubstr(fmt::format("the picture \"{}\", which no picture table names", image)));
         write_file_atomically(assets / "pictures/english.json", table);
     }
+    // Named by the catalogues alone.
+    change("catalogues/series.json", [](json& series) {
+        series[0]["packs_Series_"][0]["packs_properties_and_levels_count_"][0]["pack_image"] = "no such picture";
+    });
+    EXPECT_THAT(told({}), HasSubstr("series.json: series english series1: it shows the picture \"no such picture\""));
 }
 
 }  // namespace
