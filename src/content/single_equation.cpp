@@ -1,8 +1,7 @@
 #include "content/single_equation.h"
 
 #include <algorithm>
-#include <map>
-#include <utility>
+#include <functional>
 
 #include "base/text.h"
 
@@ -11,21 +10,11 @@ namespace {
 
 constexpr int most_grid_lines = 8;
 
-using part_counts = std::map<std::pair<std::string, std::string>, int>;
-
-/// How many of each part there are, their texts as they stand or upper-cased.
-part_counts counted(const std::vector<level_part>& parts, bool upper_cased) {
-    part_counts counts;
-    for (const auto& part : parts) {
-        ++counts[{part.image.name(), upper_cased ? to_upper(part.word_part) : part.word_part}];
-    }
-    return counts;
-}
-
-bool holds(const part_counts& offered, const part_counts& needed) {
-    return std::ranges::all_of(needed, [&](const auto& part) {
-        const auto found = offered.find(part.first);
-        return found != offered.end() && found->second >= part.second;
+/// Whether `offered` holds every part of `solution` as often, comparing the parts with `alike`.
+bool offers(const std::vector<level_part>& offered, const std::vector<level_part>& solution, auto alike) {
+    return std::ranges::all_of(solution, [&](const level_part& part) {
+        const auto like_it = [&](const level_part& each) { return alike(each, part); };
+        return std::ranges::count_if(offered, like_it) >= std::ranges::count_if(solution, like_it);
     });
 }
 
@@ -42,11 +31,15 @@ std::optional<std::string> fault_of_grid(const level_& level) {
 
 std::optional<std::string> fault_of_solution(const level_& level, const std::vector<level_part>& solution) {
     if (solution.empty()) return "it has no equation";
-    // Texts count alike in either case, as play upper-cases them; parts alike as they stand are alike upper-cased, and
-    // finding them so first spares a level's start most of the case mapping.
+    // Texts count alike in either case, as play upper-cases them. Parts alike as they stand are alike upper-cased, and
+    // finding them so first spares the check of every level at the start nearly all of the case mapping.
     const auto& offered = level.parts_for_word_equaition;
-    if (holds(counted(offered, false), counted(solution, false))) return std::nullopt;
-    if (holds(counted(offered, true), counted(solution, true))) return std::nullopt;
+    if (offers(offered, solution, std::equal_to<>())) return std::nullopt;
+    if (offers(offered, solution, [](const level_part& one, const level_part& other) {
+            return one.image == other.image && to_upper(one.word_part) == to_upper(other.word_part);
+        })) {
+        return std::nullopt;
+    }
     return "it does not offer every part of its equation";
 }
 
