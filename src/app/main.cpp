@@ -111,7 +111,11 @@ int play(const launch_options& options) {
     game.frame(0s);
     screen.present(game.scene);
     audio->prepare();  // while the splash stands still, rather than at the first tap
-    run_frames(game, screen, machine, summons);
+    try {
+        run_frames(game, screen, machine, summons);
+    } catch (const input_error& failure) {
+        throw found_while_playing(failure);  // a level that a list shows, missing
+    }
     return 0;
 }
 

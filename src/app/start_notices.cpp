@@ -50,9 +50,11 @@ start_notice cannot_start(const std::exception& failure, const launch_options& o
                 .advice = refused ? "Mend what is named above,\nthen start the game again."
                                   : "Start the game again. If this\nhappens again, install it again."};
     }
-    return {.title = "CANNOT START",
+    const bool under_way = dynamic_cast<const found_while_playing*>(&failure);
+    return {.title = under_way ? "CANNOT GO ON" : "CANNOT START",
             .image = failure_picture,
-            .message = "Word Equations cannot start\nbecause of this file:",
+            .message = under_way ? "Word Equations cannot go on\nbecause of this file:"
+                                 : "Word Equations cannot start\nbecause of this file:",
             .file = refused->file.string(),
             .problem = refused->problem,
             .advice = advice_for(refused->file, options)};

@@ -38,12 +38,17 @@ bool write_to_disk(const fs::path& file, std::string_view contents) {
 
 }  // namespace
 
-std::string read_file(const fs::path& file) {
+std::string read_file(const fs::path& file, std::size_t most_bytes) {
     const open_file in(std::fopen(file.c_str(), "rb"));
     if (!in) throw system_failure(file, "read");
     std::string contents;
     char block[16384];
-    while (const auto count = std::fread(block, 1, sizeof block, in.get())) contents.append(block, count);
+    while (const auto count = std::fread(block, 1, sizeof block, in.get())) {
+        if (count > most_bytes - contents.size()) {
+            throw input_error(file, fmt::format("cannot be read: it is longer than {} bytes", most_bytes));
+        }
+        contents.append(block, count);
+    }
     if (std::ferror(in.get())) throw system_failure(file, "read");
     return contents;
 }
@@ -89,12 +94,15 @@ fs::path path_inside(const fs::path& folder, std::string_view name) {
 fs::path default_assets_folder() {
     std::error_code ignored;
     const auto program_folder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
-    constexpr const char* installed = "../share/word-equations";
-    for (const char* way : {installed, "../assets", "../../assets"}) {
+    const auto installed = (program_folder / "../share/word-equations").lexically_normal();
+    // Only a build folder, which CMake marks with its cache, takes the checkout's assets: an installed game that looked
+    // beside itself could run on whatever folder of that name lies there.
+    if (!fs::exists(program_folder / "CMakeCache.txt", ignored)) return installed;
+    for (const char* way : {"../assets", "../../assets"}) {
         const auto folder = (program_folder / way).lexically_normal();
         if (fs::exists(folder / "settings.json", ignored)) return folder;
     }
-    return (program_folder / installed).lexically_normal();
+    return installed;
 }
 
 }  // namespace we

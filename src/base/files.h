@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,7 +10,8 @@
 // All of these throw input_error, but for default_assets_folder, which does not throw.
 namespace we {
 
-std::string read_file(const std::filesystem::path& file);
+/// Refuses a file longer than `most_bytes`, whatever it is (a device or a pipe has no size to ask beforehand).
+std::string read_file(const std::filesystem::path& file, std::size_t most_bytes = SIZE_MAX);
 /// Replaces the file in one step, so a reader sees the old contents or the new and never a part. Creates its folder.
 void write_file_atomically(const std::filesystem::path& file, std::string_view contents);
 using file_contents = std::map<std::filesystem::path, std::string>;
@@ -17,8 +19,9 @@ using file_contents = std::map<std::filesystem::path, std::string>;
 void write_files_atomically(const file_contents& files);
 /// The files with that extension at any depth below the folder, sorted; none when there is no such folder.
 std::vector<std::filesystem::path> files_below(const std::filesystem::path& folder, std::string_view extension);
-/// The game's assets: in share/ beside bin/ where it is installed, or in the checkout above the build folder where it
-/// was built. Where neither is whole, the installed place, so that what is missing is named where it was looked for.
+/// The game's assets: in share/ beside bin/ where it is installed, or, for a program in a build folder, in the checkout
+/// above it. Where the build's are not whole, the installed place, so that what is missing is named where it was looked
+/// for.
 std::filesystem::path default_assets_folder();
 /// `folder / name` for a name from a data file; refuses one that would lead out of the folder.
 std::filesystem::path path_inside(const std::filesystem::path& folder, std::string_view name);

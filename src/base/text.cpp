@@ -112,25 +112,54 @@ std::string on_one_line(std::string_view text) {
     return replace_all(text, "\n", " ");
 }
 
+namespace {
+
+/// The text's letters, each with the marks drawn on it; a malformed byte is a letter of its own.
+std::vector<std::string_view> letters_of(std::string_view text) {
+    std::vector<std::string_view> letters;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t at = 0; at < length;) {
+        const int32_t start = at;
+        UChar32 code_point = 0;
+        U8_NEXT_OR_FFFD(bytes, at, length, code_point);
+        const auto letter = text.substr(start, at - start);
+        if (!letters.empty() && is_combining_mark(static_cast<char32_t>(code_point))) {
+            letters.back() = {letters.back().data(), letters.back().size() + letter.size()};
+        } else {
+            letters.push_back(letter);
+        }
+    }
+    return letters;
+}
+
+}  // namespace
+
 std::string path_for_reading(std::string_view path, std::string_view home, std::size_t longest_line) {
     while (home.size() > 1 && home.ends_with('/')) home.remove_suffix(1);
     std::string shown(path);
     if (home.size() > 1 && path.starts_with(home) && (path.size() == home.size() || path[home.size()] == '/')) {
         shown = "~" + shown.substr(home.size());
     }
+    const auto letters = letters_of(shown);
     std::string lines;
     std::size_t line_length = 0;
-    for (std::size_t start = 0; start < shown.size();) {
-        const std::size_t end = std::min(shown.find_first_of("/ ", start), shown.size() - 1) + 1;
-        const auto piece = std::string_view(shown).substr(start, end - start);
-        const std::size_t letters = to_code_points(piece).size();
-        if (line_length > 0 && line_length + letters > longest_line) {
+    for (auto start = letters.begin(); start != letters.end();) {
+        const auto end =
+            std::find_if(start, letters.end(), [](std::string_view letter) { return letter == "/" || letter == " "; });
+        const auto piece_end = end == letters.end() ? end : end + 1;
+        if (line_length > 0 && line_length + (piece_end - start) > longest_line) {
             lines += '\n';
             line_length = 0;
         }
-        lines += piece;
-        line_length += letters;
-        start = end;
+        // A part longer than a line goes on on the next, between two letters.
+        for (; start != piece_end; ++start, ++line_length) {
+            if (line_length == longest_line) {
+                lines += '\n';
+                line_length = 0;
+            }
+            lines += *start;
+        }
     }
     return lines;
 }

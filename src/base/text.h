@@ -34,7 +34,8 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 /// The lines of a text joined by single blanks.
 std::string on_one_line(std::string_view text);
 /// A folder's path as a player reads it: the home folder as "~", and broken into lines after a "/" or a blank so
-/// that no line is longer than `longest_line` letters, unless a part without a break is.
+/// that no line is longer than `longest_line` letters. A part without a break that is longer is broken between two
+/// letters, never inside one.
 std::string path_for_reading(std::string_view path, std::string_view home, std::size_t longest_line);
 
 /// A text or a whole number to put in the place of a placeholder.

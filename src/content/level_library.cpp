@@ -95,21 +95,33 @@ std::shared_ptr<level_> level_library::find_or_create(std::string_view name) {
     return level;
 }
 
-std::vector<std::string> level_library::names() const {
+std::shared_ptr<level_> level_library::listed(std::string_view name) {
+    if (auto level = find(name)) return level;
+    const auto file = file_of(name);
+    std::error_code unreadable;
+    if (!std::filesystem::exists(file, unreadable)) throw input_error(file, "is missing");
+    throw input_error(file, fmt::format("has no level \"{}\"", asset_name_of(name)));
+}
+
+std::vector<std::string> level_library::names(const level_check& check) const {
     // On two threads, because the game does this before its first frame.
     const auto files = files_in_playing_order(folder_);
     const auto middle = files.begin() + std::ssize(files) / 2;
-    auto second_half = std::async(std::launch::async, [&] { return names_in({middle, files.end()}); });
-    auto all = names_in({files.begin(), middle});
+    auto second_half = std::async(std::launch::async, [&] { return names_in({middle, files.end()}, check); });
+    auto all = names_in({files.begin(), middle}, check);
     std::ranges::move(second_half.get(), std::back_inserter(all));
     return all;
 }
 
-std::vector<std::string> level_library::names_in(std::span<const std::filesystem::path> files) const {
+std::vector<std::string> level_library::names_in(std::span<const std::filesystem::path> files,
+                                                 const level_check& check) const {
     std::vector<std::string> all;
     for (const auto& file : files) {
-        for (auto& name : names_in_playing_order(read_levels(file))) {
-            if (file_of(name) != file) json_place(file).member(name).fail("belongs in " + file_of(name).string());
+        const auto levels = read_levels(file);
+        for (auto& name : names_in_playing_order(levels)) {
+            const json_place place(file);
+            if (file_of(name) != file) place.member(name).fail("belongs in " + file_of(name).string());
+            if (const auto fault = check ? check(levels.at(name)) : std::nullopt) place.member(name).fail(*fault);
             all.push_back(std::move(name));
         }
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,8 +35,15 @@ public:
     /// The level of that name, new and empty if there was none. It reaches the disk with `save`.
     std::shared_ptr<level_> find_or_create(std::string_view name);
 
-    /// Every level on disk, pack by pack in playing order. Reads all files, and throws input_error for a damaged one.
-    std::vector<std::string> names() const;
+    /// Why a level cannot be used; nothing if it can.
+    using level_check = std::function<std::optional<std::string>(const level_&)>;
+
+    /// Every level on disk, pack by pack in playing order. Reads all files, and throws input_error for a damaged one,
+    /// or for a level in which `check`, called on two threads at once, finds a fault.
+    std::vector<std::string> names(const level_check& check = {}) const;
+    /// As `load`, for a level that a list shows and so must be there: throws input_error, naming its file, in place
+    /// of returning null.
+    std::shared_ptr<level_> listed(std::string_view name);
     /// The files in which a level has changed, with their new contents.
     file_contents changed_files() const;
     /// Writes those files.
@@ -43,7 +52,7 @@ public:
 
 private:
     using pack_file = std::map<std::string, std::shared_ptr<level_>>;
-    std::vector<std::string> names_in(std::span<const std::filesystem::path> files) const;
+    std::vector<std::string> names_in(std::span<const std::filesystem::path> files, const level_check& check) const;
     pack_file& cached_file_of(std::string_view name);
 
     std::filesystem::path folder_;

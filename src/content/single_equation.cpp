@@ -1,6 +1,7 @@
 #include "content/single_equation.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/text.h"
 
@@ -9,8 +10,12 @@ namespace {
 
 constexpr int most_grid_lines = 8;
 
-bool same_part(const level_part& one, const level_part& other) {
-    return one.image == other.image && to_upper(one.word_part) == to_upper(other.word_part);
+/// Whether `offered` holds every part of `solution` as often, comparing the parts with `alike`.
+bool offers(const std::vector<level_part>& offered, const std::vector<level_part>& solution, auto alike) {
+    return std::ranges::all_of(solution, [&](const level_part& part) {
+        const auto like_it = [&](const level_part& each) { return alike(each, part); };
+        return std::ranges::count_if(offered, like_it) >= std::ranges::count_if(solution, like_it);
+    });
 }
 
 }  // namespace
@@ -26,13 +31,16 @@ std::optional<std::string> fault_of_grid(const level_& level) {
 
 std::optional<std::string> fault_of_solution(const level_& level, const std::vector<level_part>& solution) {
     if (solution.empty()) return "it has no equation";
-    for (const auto& part : solution) {
-        const auto alike = [&](const level_part& each) { return same_part(each, part); };
-        if (std::ranges::count_if(level.parts_for_word_equaition, alike) < std::ranges::count_if(solution, alike)) {
-            return "it does not offer every part of its equation";
-        }
+    // Texts count alike in either case, as play upper-cases them. Parts alike as they stand are alike upper-cased, and
+    // finding them so first spares the check of every level at the start nearly all of the case mapping.
+    const auto& offered = level.parts_for_word_equaition;
+    if (offers(offered, solution, std::equal_to<>())) return std::nullopt;
+    if (offers(offered, solution, [](const level_part& one, const level_part& other) {
+            return one.image == other.image && to_upper(one.word_part) == to_upper(other.word_part);
+        })) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return "it does not offer every part of its equation";
 }
 
 std::optional<std::string> fault_of_single_equation(const level_& level) {

@@ -134,7 +134,7 @@ std::string listed_levels::asset_name(int number) const {
 }
 
 std::shared_ptr<const level_> listed_levels::load(int number) const {
-    return number >= 1 ? services_.levels.load(asset_name(number)) : nullptr;
+    return number >= 1 ? services_.levels.listed(asset_name(number)) : nullptr;
 }
 
 node listed_levels::game_screen_for(const level_& level) const {

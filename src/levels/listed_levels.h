@@ -51,7 +51,7 @@ public:
     /// Numbering goes on from pack to pack when packs open one after the other.
     int printed_number(int number) const;
 
-    /// Logs a missing level and returns null.
+    /// Null for 0. Throws input_error for a level that is missing, which the list shows and so must be there.
     std::shared_ptr<const level_> load(int number) const;
     node game_screen_for(const level_& level) const;
     /// What a game screen needs to know to play it and to come back to `list`.

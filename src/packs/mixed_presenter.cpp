@@ -96,10 +96,9 @@ void mixed_presenter::show_prompt(const pack_catalogue& /*packs*/) const {
 }
 
 std::shared_ptr<const level_> mixed_presenter::current_level(const pack_catalogue& packs, int number) const {
-    auto level = services_.levels.load(level_asset_name(services_.language.language(), services_.context.game_type,
-                                                        kind_text(packs.get_pack_info(number).kind),
-                                                        packs.current_level_number(number)));
-    return level ? level : std::make_shared<level_>();
+    return services_.levels.listed(level_asset_name(services_.language.language(), services_.context.game_type,
+                                                    kind_text(packs.get_pack_info(number).kind),
+                                                    packs.current_level_number(number)));
 }
 
 void mixed_presenter::show_level(pack_kind kind, const level_& level) const {

@@ -27,7 +27,7 @@ public:
     void show_prompt(const pack_catalogue& packs) const override;
 
 private:
-    /// An empty level if it is missing.
+    /// Throws input_error if it is missing.
     std::shared_ptr<const level_> current_level(const pack_catalogue& packs, int number) const;
     void fill_art(node art, const pack_catalogue& packs, int number) const;
     void show_level(pack_kind kind, const level_& level) const;

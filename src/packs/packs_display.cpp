@@ -173,7 +173,8 @@ std::string packs_display::bonus_asset_name() const {
 }
 
 void packs_display::do_bonus_button() {
-    if (services_.levels.load(bonus_asset_name())) browser_.leave([this] { open_pack_bonus(); });
+    services_.levels.listed(bonus_asset_name());
+    browser_.leave([this] { open_pack_bonus(); });
 }
 
 void packs_display::open_pack_bonus() {

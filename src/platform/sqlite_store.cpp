@@ -22,10 +22,13 @@ constexpr const char* store_name = "preferences.sqlite";
 constexpr const char* type_names[] = {"int", "float", "text", "bool"};
 
 std::optional<stored_value> value_of(const std::string& type, const SQLite::Column& value) {
-    if (type == "int" && value.isInteger()) return value.getInt();
+    // The column holds 64 bits: a number past an int's is unreadable, never cut to its low bits.
+    if (type == "int" && value.isInteger() && value.getInt64() == static_cast<int>(value.getInt64())) {
+        return value.getInt();
+    }
     if (type == "float" && value.isFloat()) return static_cast<float>(value.getDouble());
     if (type == "text" && value.isText()) return value.getString();
-    if (type == "bool" && value.isInteger()) return value.getInt() != 0;
+    if (type == "bool" && value.isInteger()) return value.getInt64() != 0;
     return std::nullopt;
 }
 

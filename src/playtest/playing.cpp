@@ -109,7 +109,8 @@ void driver::open(std::string_view screen_name, std::string_view asset_name) {
     context.pack_code_for_prefs = pack.empty() ? "" : pack + "!";
     context.pack_code_for_load = pack.empty() ? "" : pack + " ";
     context.level_number_for_start = 1;
-    context.levels_count = number;
+    // A list that the screen goes back to lists only levels that are there.
+    context.levels_count = services().levels.find(asset_name) ? number : 0;
     while (services().levels.find(level_asset_name(words[0], words[1], pack, context.levels_count + 1))) {
         ++context.levels_count;
     }

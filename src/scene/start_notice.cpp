@@ -3,67 +3,78 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/text.h"
+#include "platform/rtl_text.h"
 #include "scene/builders.h"
 #include "scene/menus/menu_kit.h"
 
 namespace we {
 namespace {
 
-constexpr vec2 panel_size{960, 1400};
+constexpr vec2 least_panel_size{960, 1400};
 constexpr float text_width = 820;
-constexpr float middle_of_text = -70;
+constexpr float picture_y = 380;
+constexpr float button_height = 170;
+/// Between the picture and the button of the least panel, where the text stands.
+constexpr float text_top = 260;
+constexpr float text_bottom = -400;
 constexpr float gap = 24;
-constexpr float file_size = style::detail;
+constexpr float text_size = style::detail;
+constexpr float line_height = text_size * 1.3f;
+/// What fits on a line at the size of the notice. A path has no blanks to wrap at, so it is broken after a slash, and
+/// a long problem is broken here too, so that every line stays as large as the others.
 constexpr std::size_t letters_to_a_line = 32;
 
-/// A path has no blanks to wrap at, so it is broken after a slash, and stays as large as the other lines.
-std::string on_lines(std::string_view path) {
-    std::string lines;
-    std::size_t line_start = 0;
-    while (path.size() - line_start > letters_to_a_line) {
-        const auto slash = path.rfind('/', line_start + letters_to_a_line - 1);
-        const auto end = slash == path.npos || slash < line_start ? line_start + letters_to_a_line : slash + 1;
-        lines.append(path.substr(line_start, end - line_start)).push_back('\n');
-        line_start = end;
+struct row {
+    const char* name;
+    std::string text;
+    color ink = style::ink;
+
+    float height() const { return line_height * static_cast<float>(std::ranges::count(text, '\n') + 1); }
+};
+
+/// Each line in the order it is drawn, broken where a reader expects it. A path reads from the left, name by name,
+/// whichever way the letters of a name run.
+std::string for_reading(std::string_view text, char between_names = '\n') {
+    auto lines = split(path_for_reading(text, "", letters_to_a_line), '\n');
+    for (auto& line : lines) {
+        auto names = split(line, between_names);
+        for (auto& name : names) name = to_display_order(name);
+        line = join(names, std::string(1, between_names));
     }
-    return lines.append(path.substr(line_start));
+    return join(lines, "\n");
 }
 
 }  // namespace
 
 void build_start_notice(stage& scene, const start_notice& notice, std::function<void()> close) {
+    // What the notice has, top down, in the middle of the room between the picture and the button.
+    std::vector<row> rows{{"message", notice.message}};
+    if (!notice.file.empty()) rows.push_back({"file", for_reading(notice.file, '/'), style::violet});
+    if (!notice.problem.empty()) rows.push_back({"problem", for_reading(notice.problem)});
+    rows.push_back({"advice", notice.advice});
+    float text_height = -gap;
+    for (const row& each : rows) text_height += each.height() + gap;
+    // A longer text makes the panel taller, in place of smaller letters.
+    const float growth = std::max(0.f, text_height - (text_top - text_bottom));
+    const vec2 panel_size = least_panel_size + vec2{0, growth};
+
     const node root = scene.root();
     root.set_box({.fill = style::sky, .bottom_fill = style::cream});
     const node popup = add_group(root, "start_notice", {.size = canvas_size});
     const node panel = add_popup_panel(popup, panel_size);
     popup.child("dimmer").hide();  // nothing lies behind it to be dimmed
     panel.child("title").set_text(notice.title);
-    add_picture(panel, "Image", {{0, 380}, {240, 240}}, notice.image.name());
+    add_picture(panel, "Image", {{0, picture_y + growth / 2}, {240, 240}}, notice.image.name());
 
-    struct row {
-        const char* name;
-        std::string text;
-        float height;
-        float size;
-        color ink = style::ink;
-    };
-    // What the notice has, top down, in the middle of the room between the picture and the button.
-    std::vector<row> rows{{"message", notice.message, 110, style::detail}};
-    if (!notice.file.empty()) {
-        auto lines = on_lines(notice.file);
-        const auto count = static_cast<float>(std::ranges::count(lines, '\n') + 1);
-        rows.push_back({"file", std::move(lines), file_size * 1.3f * count, file_size, style::violet});
-    }
-    if (!notice.problem.empty()) rows.push_back({"problem", notice.problem, 150, style::detail});
-    rows.push_back({"advice", notice.advice, 110, style::detail});
-    float top = middle_of_text;
-    for (const row& each : rows) top += (each.height + gap) / 2;
+    float top = (text_top + text_bottom) / 2 + text_height / 2;
     for (const row& each : rows) {
-        add_label(panel, each.name, {{0, top - each.height / 2}, {text_width, each.height}}, each.size, each.ink)
+        add_label(panel, each.name, {{0, top - each.height() / 2}, {text_width, each.height()}}, text_size, each.ink)
             .set_text(each.text);
-        top -= each.height + gap;
+        top -= each.height() + gap;
     }
-    const node ok = add_button(panel, "ok", {{0, 170 - panel_size.y / 2}, {520, 170}}, style::orange);
+    const float button_y = button_height - panel_size.y / 2;
+    const node ok = add_button(panel, "ok", {{0, button_y}, {520, button_height}}, style::orange);
     ok.child("Text").set_text("OK");
     ok.on_tap(close);
     scene.on_back_key(std::move(close));

@@ -1,5 +1,8 @@
 #include "services/coin_controller.h"
 
+#include <algorithm>
+
+#include "base/log.h"
 #include "services/saturating.h"
 
 namespace we {
@@ -11,7 +14,15 @@ coin_controller::coin_controller(const key_catalogue& keys, game_language& langu
             balance_key(kind).erase();
             in_flight_key(kind).erase();
         }
-        if (const int unsettled = in_flight_key(kind).get()) settle(kind, unsettled);
+        if (balance_key(kind).damaged()) balance_key(kind).set(balance_key(kind).get());
+        const int unsettled = in_flight_key(kind).get();
+        if (unsettled != 0 && !could_be_in_flight(kind, unsettled)) {
+            log_error("the stored \"{}\" is damaged: {} cannot be on its way; it is dropped",
+                      in_flight_key(kind).name(), unsettled);
+            in_flight_key(kind).erase();
+        } else if (unsettled != 0) {
+            settle(kind, unsettled);
+        }
     }
     language.on_change([this] {
         for (const auto kind : {currency::coins, currency::gems}) balance(kind);
@@ -54,6 +65,12 @@ void coin_controller::withdraw_promise(currency kind, int amount) {
 void coin_controller::settle(currency kind, int share) {
     withdraw_promise(kind, share);
     change(kind, share);
+}
+
+bool coin_controller::could_be_in_flight(currency kind, int amount) const {
+    // A spender compares the price with the balance first, which stores it, so a spend is never more than it.
+    const auto key = balance_key(kind);
+    return amount > 0 || (key.exists() && std::int64_t{key.get()} + amount >= 0);
 }
 
 stored_int coin_controller::balance_key(currency kind) const {

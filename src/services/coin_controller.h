@@ -15,7 +15,8 @@ enum class currency { coins, gems };
 /// It refuses nothing: whoever spends compares the price with the balance first.
 class coin_controller {
 public:
-    /// Settles whatever was still in flight when the game last ended. `delete_prefs` resets both balances.
+    /// Settles whatever was still in flight when the game last ended, and drops what cannot have been.
+    /// `delete_prefs` resets both balances.
     coin_controller(const key_catalogue& keys, game_language& language, bool delete_prefs);
 
     /// The label shows that balance from now on.
@@ -38,6 +39,8 @@ public:
     void settle(currency kind, int share);
 
 private:
+    /// Whether that much can have been on its way to or from the balance when the game ended, or was hand-written.
+    bool could_be_in_flight(currency kind, int amount) const;
     stored_int balance_key(currency kind) const;
     stored_int in_flight_key(currency kind) const;
 

@@ -65,7 +65,13 @@ game_language::game_language(const std::filesystem::path& assets, preference_sto
     }
     current_ = record_of(first_language);
     if (!current_) throw input_error(folder, fmt::format("there is no language \"{}\"", first_language));
-    set_language(stored_language_.get());
+    auto stored = stored_language_.get();
+    if (!record_of(stored)) {
+        log_error("the stored \"{}\" is damaged: there is no language \"{}\"; {} is used", stored_language_.name(),
+                  stored, first_language);
+        stored = first_language;
+    }
+    set_language(std::move(stored));
 }
 
 void game_language::set_language(std::string language) {

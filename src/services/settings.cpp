@@ -1,7 +1,11 @@
 #include "services/settings.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
+#include "base/files.h"
+#include "base/input_error.h"
 #include "content/json_fields.h"
 
 namespace we {
@@ -82,11 +86,39 @@ namespace {
 
 constexpr std::string_view game_types[] = {"=", "one", "six", "clue"};
 constexpr int most_channels = 256;
+/// Settings are a few KB; a file far past that is not one, and is refused before it fills the memory.
+constexpr std::size_t most_settings_bytes = 256 * 1024;
 
-void read_over(settings& options, const std::filesystem::path& file) {
-    read_json_file(file, options);
+/// A field that names another file is checked where it is written, so that a mistake names the settings file.
+void check_files_named(const settings& options, const std::filesystem::path& assets, const json_place& place) {
+    const auto languages = assets / "languages";
+    std::string known;
+    for (const auto& file : files_below(languages, ".json")) {
+        if (file.parent_path() == languages) known += (known.empty() ? "\"" : ", \"") + file.stem().string() + '"';
+    }
+    std::error_code absent;
+    place.member("language")
+        .expect(is_regular_file(languages / (options.language + ".json"), absent),
+                fmt::format("a language of {}: {}", languages.string(), known));
+    const auto sounds = place.member("sounds");
+    for (std::size_t index = 0; index < options.sounds.size(); ++index) {
+        const auto element = sounds.element(index);
+        const auto at = element.member("sound");
+        std::filesystem::path clip;
+        try {
+            clip = path_inside(assets / "sounds", options.sounds[index].sound);
+        } catch (const input_error& failure) {
+            at.fail(failure.what());
+        }
+        at.expect(is_regular_file(clip, absent), "a file of " + (assets / "sounds").string());
+    }
+}
 
+void read_over(settings& options, const std::filesystem::path& file, const std::filesystem::path& assets) {
     const json_place place(file.string());
+    read_value(parse_json(read_file(file, most_settings_bytes), place), options, place);
+    check_files_named(options, assets, place);
+
     place.member("game_type")
         .expect(std::ranges::count(game_types, options.game_type) > 0, R"("=", "one", "six" or "clue")");
     place.member("number_of_channels")
@@ -106,8 +138,8 @@ void read_over(settings& options, const std::filesystem::path& file) {
 
 settings load_settings(const std::filesystem::path& assets, const std::filesystem::path& overlay) {
     settings options;
-    read_over(options, assets / "settings.json");
-    if (!overlay.empty()) read_over(options, overlay);
+    read_over(options, assets / "settings.json", assets);
+    if (!overlay.empty()) read_over(options, overlay, assets);
     return options;
 }
 

@@ -1,15 +1,35 @@
 #include "services/stored_key.h"
 
+#include "base/log.h"
 #include "services/prefs_x.h"
 #include "services/saturating.h"
+#include "services/stored_ranges.h"
 
 namespace we {
+
+namespace {
+
+bool in_range(std::string_view key, int value) {
+    const auto* range = range_of(key);
+    return !range || (value >= range->least && value <= range->most);
+}
+
+}  // namespace
 
 template <class Value, encoding Encoding>
 Value stored_key<Value, Encoding>::get() const {
     if constexpr (Encoding == encoding::native) {
         const auto stored = store_->get(name_);
-        return stored && std::holds_alternative<Value>(*stored) ? std::get<Value>(*stored) : fallback_;
+        if (!stored || !std::holds_alternative<Value>(*stored)) return fallback_;
+        if constexpr (std::same_as<Value, int>) {
+            if (damaged()) {
+                const auto& range = *range_of(name_);
+                log_error("the stored \"{}\" is damaged: {} is not from {} to {}; {} is used", name_,
+                          std::get<int>(*stored), range.least, range.most, fallback_);
+                return fallback_;
+            }
+        }
+        return std::get<Value>(*stored);
     } else if constexpr (std::same_as<Value, bool>) {
         return prefs_x::get_bool(*store_, name_, fallback_);
     } else if constexpr (std::same_as<Value, std::vector<bool>>) {
@@ -17,6 +37,15 @@ Value stored_key<Value, Encoding>::get() const {
     } else {
         return exists() ? prefs_x::get_string_array(*store_, name_) : fallback_;
     }
+}
+
+template <class Value, encoding Encoding>
+bool stored_key<Value, Encoding>::damaged() const {
+    if constexpr (std::same_as<Value, int> && Encoding == encoding::native) {
+        const auto stored = store_->get(name_);
+        return stored && std::holds_alternative<int>(*stored) && !in_range(name_, std::get<int>(*stored));
+    }
+    return false;
 }
 
 template <class Value, encoding Encoding>

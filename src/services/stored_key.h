@@ -22,6 +22,8 @@ public:
     Value get() const;
     void set(const Value& value) const;
     bool exists() const { return store_->has_key(name_); }
+    /// Holds a number outside what its kind may be (see stored_ranges.h), which reads as absent.
+    bool damaged() const;
     void erase() const { store_->delete_key(name_); }
 
     /// The same key with another value for when it is absent.

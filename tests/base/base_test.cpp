@@ -36,8 +36,13 @@ TEST(text, a_path_reads_from_the_home_folder_and_breaks_after_its_slashes_and_bl
         {"/home/ana/games", "/", 40, "/home/ana/games"},
         {"/media/a disk of games/word-equations/data", "/home/ana", 16,
          "/media/a disk \nof games/\nword-equations/\ndata"},
-        {"/tmp/a_name_far_longer_than_a_line/x", "", 10, "/tmp/\na_name_far_longer_than_a_line/\nx"},
+        {"/tmp/a_name_far_longer_than_a_line/x", "", 10, "/tmp/\na_name_far\n_longer_th\nan_a_line/\nx"},
         {"/srv/фото/игры", "", 9, "/srv/\nфото/игры"},  // letters, not bytes
+        {"/tmp/aبازیمعادله/x", "", 8, "/tmp/\naبازیمعا\nدله/x"},
+        {"فِعلی", "", 2, "فِع\nلی"},  // a mark goes with its letter
+        {"/tmp/ab\xff\xfe"
+         "cd",
+         "", 4, "/\ntmp/\nab\xff\xfe\ncd"},  // bytes that are not letters stay as they are
     };
     for (const auto& [path, home, longest, shown] : cases) {
         EXPECT_EQ(path_for_reading(path, home, longest), shown) << path;

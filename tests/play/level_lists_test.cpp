@@ -1,3 +1,4 @@
+#include "base/input_error.h"
 #include "levels/level_list_screen.h"
 #include "play/play_test.h"
 
@@ -5,11 +6,13 @@ namespace we {
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::ThrowsMessage;
 using targets = std::vector<std::string_view>;
 
 constexpr auto packs_open_in_turn = R"({"all_packs_unlocked": false})";
@@ -141,6 +144,7 @@ TEST_F(level_lists, a_solved_level_shows_the_alternative_that_solved_it) {
         EXPECT_THAT(face_of("item 1"), ElementsAre(answer, "LEVEL 1")) << stored;
         back();
     }
+    EXPECT_THAT(std::exchange(log.problems, {}), Each(HasSubstr("is damaged: -1"))) << "and only it";
 }
 
 TEST_F(level_lists, a_frontier_stored_below_one_reads_as_one_and_one_solve_opens_the_next_level) {
@@ -292,27 +296,27 @@ TEST_F(level_lists, a_stored_video_count_out_of_range_asks_for_the_whole_pass) {
         EXPECT_EQ(services().keys.remained_ads_count_for_pass_pack().get(), 1);
         press("request_for_pass_pack_with_ad/pass_pack_with_ad_button");
         EXPECT_EQ(shown(), "packs");
+        if (stored < 0) {
+            EXPECT_THAT(std::exchange(log.problems, {}), Each(HasSubstr("is damaged: -3")));
+        }
         game.reset();
         std::filesystem::remove_all(options.data_dir);
     }
 }
 
-TEST_F(level_lists, an_empty_catalogue_or_a_missing_level_opens_nothing) {
+TEST_F(level_lists, a_missing_level_is_told_with_its_file_and_an_empty_catalogue_opens_nothing) {
     start();
-    auto& catalogue = services().catalogues.pro_levels;
-    const int missing = ++catalogue.front().levels_count;
+    const int missing = ++services().catalogues.pro_levels.front().levels_count;
     services().keys.level_frontier_of("pro").set(missing + 5);
-    press({"modes_button", "pro_levels_button"});
-    EXPECT_EQ(context().lists.pro_levels->selected_level_number(), missing);
-    EXPECT_THAT(face_of("parts_for_word_equation"), IsEmpty());
-    press({"play", item(missing)});
-    EXPECT_EQ(shown(), "pro_levels");
-    EXPECT_THAT(log.problems, Contains(HasSubstr("english = pro " + std::to_string(missing))));
-    log.problems.clear();
+    press("modes_button");
+    EXPECT_THAT([&] { press("pro_levels_button"); },
+                ThrowsMessage<input_error>(HasSubstr(
+                    fmt::format("levels/english/equation_pro.json: has no level \"english = pro {}\"", missing))));
 
-    back();
-    catalogue.clear();
-    press("pro_levels_button");
+    game.reset();
+    start();
+    services().catalogues.pro_levels.clear();
+    press({"modes_button", "pro_levels_button"});
     EXPECT_EQ(game->find("levels_items_part").child_count(), 0);
     EXPECT_FALSE(game->find("play") || game->find("title_level_number"));
     EXPECT_EQ(text("completed_levels"), "COMPLETED: 0/0 LvL");

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/input_error.h"
 #include "packs/packs_display.h"
 #include "play/play_test.h"
 
@@ -300,21 +301,23 @@ TEST_F(pack_lists, the_others_menu_plays_picture_sums_as_word_packs) {
     EXPECT_EQ(context().type_of_game_, "word");
 }
 
-TEST_F(pack_lists, missing_content_leaves_nothing_stale) {
+TEST_F(pack_lists, missing_content_leaves_nothing_stale_and_a_missing_level_is_told) {
     start();
     press({"play_button", "item 6"});
     EXPECT_TRUE(showing("equation/square 2"));
     back();
 
+    // A level that the catalogue counts but the install lacks is told, with its file.
     services().catalogues.mixed[0].packs_Series[0].packs_properties_and_levels[5].levels_count = 77;
     complete("word");
-    press({"play_button", "item 6"});
-    EXPECT_FALSE(showing("equation/square 0"));
-    EXPECT_FALSE(showing("pro/tile"));
-    EXPECT_THAT(log.problems, testing::Contains(HasSubstr("english = word 77")));
-    log.problems.clear();
-    back();
+    EXPECT_THAT(
+        [&] {
+            press({"play_button", "item 6"});
+        },
+        testing::ThrowsMessage<input_error>(HasSubstr("equation_word.51.json: is missing")));
 
+    game.reset();
+    start();
     services().catalogues.mixed.clear();
     press("play_button");
     EXPECT_FALSE(showing("item 1"));

@@ -8,6 +8,7 @@
 #include "base/input_error.h"
 #include "base/text.h"
 #include "engine/stage.h"
+#include "platform/text_sizes.h"
 #include "play/small_letters.h"
 #include "support/folders.h"
 
@@ -44,6 +45,12 @@ TEST_F(start_notice_test, names_the_file_what_is_wrong_and_what_to_do) {
         {"a damaged level in --assets", "assets/levels/english/clue.json", "[{\"x\":", "parse error", "--assets"},
         {"a price below zero in --settings", "mine.json", R"({"themes": [{"name_of_theme": "x", "coin_amount": -1}]})",
          "0 or more", "--settings"},
+        {"an unknown language in --settings", "mine.json", R"({"language": "klingon"})", "language: expected",
+         "--settings"},
+        {"a missing sound in --settings", "mine.json", R"({"sounds": [{"name": "click", "sound": "none.wav"}]})",
+         "sounds[0].sound: expected", "--settings"},
+        {"a sound outside the sounds in --settings", "mine.json",
+         R"({"sounds": [{"name": "click", "sound": "../settings.json"}]})", "sounds[0].sound:", "--settings"},
     };
     const picture_table pictures(test::shipped_assets());
     small_letters letters(pictures);
@@ -72,17 +79,51 @@ TEST_F(start_notice_test, names_the_file_what_is_wrong_and_what_to_do) {
         build_start_notice(scene, notice, [] {});
         const node panel = scene.root().child("start_notice/panel");
         EXPECT_EQ(replace_all(panel.child("file").text(), "\n", ""), notice.file);
-        EXPECT_EQ(panel.child("problem").text(), notice.problem);
+        EXPECT_EQ(replace_all(panel.child("problem").text(), "\n", ""), notice.problem);
         letters.look_at(scene.root(), each.what);
     }
     EXPECT_EQ(letters.found(), "");
 }
 
+TEST_F(start_notice_test, breaks_a_long_path_between_letters_and_sets_every_line_alike) {
+    const auto pictures = notice_pictures();
+    const text_sizes sizes(pictures);
+    for (const char* contents : {"{\"language\": ", R"({"language": "klingon"})"}) {
+        SCOPED_TRACE(contents);
+        const auto settings = folder.write("aبازیمعادلههایکلمهایمنوشما/mine.json", contents);
+        const launch_options options{
+            .data_dir = folder.path() / "data", .assets = test::shipped_assets(), .settings = settings};
+        start_notice notice;
+        try {
+            const checked_assets refused(options);
+            FAIL() << "started";
+        } catch (const input_error& failure) {
+            notice = cannot_start(failure, options);
+        }
+        stage scene;
+        build_start_notice(scene, notice, [] {});
+        const node panel = scene.root().child("start_notice/panel");
+        const auto lines = split(panel.child("file").text(), '\n');
+        EXPECT_GT(lines.size(), 2u);
+        for (const auto& line : lines) EXPECT_EQ(to_utf8(to_code_points(line)), line) << "a letter cut in two";
+        // The Farsi is shown joined and from the right, so that only the count of its letters stays.
+        EXPECT_EQ(code_point_count(join(lines, "")), code_point_count(settings.string()));
+
+        // In the window that the notice opens in on a laptop.
+        constexpr int window_height = 700;
+        const float message = sizes.pixels(panel.child("message"), window_height);
+        for (const char* row : {"file", "problem", "advice"}) {
+            EXPECT_NEAR(sizes.pixels(panel.child(row), window_height), message, 0.05f) << row;
+        }
+    }
+}
+
 TEST_F(start_notice_test, names_the_installed_settings_where_they_were_looked_for) {
-    // Where neither an installed nor a built game's assets are, as when the installed settings have gone.
+    // The installed settings have gone. Whole assets beside the program are some other folder's, not the game's.
     const auto program = folder.path() / "bin/word-equations";
     fs::create_directories(program.parent_path());
     fs::copy_file(test::build_folder() / "word-equations", program);
+    fs::copy(test::shipped_assets(), folder.path() / "assets", fs::copy_options::recursive);
     const auto answer = folder.path() / "answer";
     const auto command = fmt::format("cd / && DISPLAY= {} --data-dir {} 2>{}", program.string(),
                                      (folder.path() / "data").string(), answer.string());

@@ -11,6 +11,7 @@
 namespace we {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -33,6 +34,8 @@ TEST(settings_file, an_overlay_changes_only_what_it_names_and_a_mistake_is_refus
     for (const auto& mistake : mistakes) {
         EXPECT_THAT([&] { load(mistake.first); }, ThrowsMessage<input_error>(HasSubstr(mistake.second)));
     }
+    EXPECT_THAT([] { load_settings(test::shipped_assets(), "/dev/zero"); },
+                ThrowsMessage<input_error>(HasSubstr("/dev/zero: cannot be read: it is longer than")));
 }
 
 using sound = services_test;
@@ -141,10 +144,11 @@ TEST_F(languages, numbers_shown_take_the_digits_of_the_language_and_follow_its_c
     EXPECT_EQ(store.get_int(services().keys.gems_amount().name()), 1234);
 }
 
-TEST_F(languages, a_stored_language_without_a_record_keeps_its_name_and_the_first_texts) {
+TEST_F(languages, a_stored_language_without_a_record_is_damaged_and_the_first_is_used) {
     store.set_text("language_name", "welsh");
     restart();
-    EXPECT_EQ(services().keys.completed_topics().name(), "welsh!completed_topics");
+    EXPECT_THAT(log.problems, Contains(HasSubstr("welsh")));
+    EXPECT_EQ(services().keys.completed_topics().name(), "english!completed_topics");
     EXPECT_EQ(services().language.text().word_for_level, "LEVEL");
 
     options.language = "welsh";

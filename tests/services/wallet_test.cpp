@@ -83,6 +83,8 @@ TEST_F(flights, each_sprite_pays_on_arrival_and_the_last_carries_the_remainder) 
 TEST_F(flights, ending_the_game_in_mid_flight_loses_and_dodges_nothing) {
     for (const seconds played : {0.0s, 0.6s, 2.0s, 4.0s}) {
         store.delete_all();
+        coins();  // as every spender reads the balance first
+        gems();
         services().flights.get_some_coins(303);
         services().flights.lost_some_gems(-12, root());
         services().flights.earn_1_coin_from_each({root(), root(), root()}, 0.3s);
