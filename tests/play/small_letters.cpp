@@ -40,7 +40,31 @@ float least_pixels_of(const std::string& path) {
     return smallest_pixels;
 }
 
+/// The texts of a solved row's tiles, its signs left out.
+std::vector<node> tile_texts(node row) {
+    std::vector<node> texts;
+    for (const node& tile : row.children()) {
+        const node text = tile.find_child("Text");
+        if (tile.name() != "sign" && text && text.visible() && !text.text().empty()) texts.push_back(text);
+    }
+    return texts;
+}
+
 }  // namespace
+
+void small_letters::look_at_shelf(node row, std::string_view where, int height) {
+    constexpr float least_share = 0.95f;
+    const auto texts = tile_texts(row);
+    float largest = 0;
+    for (const node& text : texts) largest = std::max(largest, sizes_.pixels(text, height));
+    for (const node& text : texts) {
+        const float pixels = sizes_.pixels(text, height);
+        if (to_code_points(text.text()).size() == 1 && pixels < least_share * largest) {
+            found_.insert(fmt::format("{}: {} \"{}\" is {:.1f} px tall beside letters of {:.1f} px", where, text.path(),
+                                      text.text(), pixels, largest));
+        }
+    }
+}
 
 void small_letters::look_at(node root, std::string_view where) {
     constexpr float rounding = 0.05f;
@@ -51,6 +75,7 @@ void small_letters::look_at(node root, std::string_view where) {
             found_.insert(
                 fmt::format("{}: {} \"{}\" is only {:.1f} px tall", where, object.path(), object.text(), pixels));
         }
+        if (object.name() == "solved row") look_at_shelf(object, where, height);
     }
 }
 
