@@ -36,6 +36,10 @@ void dress_item(node item, game_language& language) {
 
 void build_series(game_services& services, scene_parts& parts) {
     const node screen = services.context.screens.series;
+    // The two counters share the sheet's width, each as far from its edge as the tabs above them.
+    constexpr float margin = 56;
+    const vec2 counter{500, 56};
+    const float counter_x = canvas_size.x / 2 - margin - counter.x / 2;
     const auto add_counter = [&](const char* name, frame where) {
         return add_line(screen, name, where, pack_layout::counter_size, style::soft_ink);
     };
@@ -47,8 +51,8 @@ void build_series(game_services& services, scene_parts& parts) {
             add_line(screen, "title_pack_details", pack_layout::details, style::body, style::soft_ink),
         .middle_text = add_middle_text(screen),
         .completed_levels = add_counter("completed_levels", {{0, 970}, {800, 56}}),
-        .completed_packs = add_counter("completed_packs", {{-276, pack_layout::counters_y}, {544, 56}}),
-        .open_packs = add_counter("open_packs", {{280, pack_layout::counters_y}, {500, 56}})};
+        .completed_packs = add_counter("completed_packs", {{-counter_x, pack_layout::counters_y}, counter}),
+        .open_packs = add_counter("open_packs", {{counter_x, pack_layout::counters_y}, counter})};
     mirror_places(services.language, {preview.completed_packs, preview.open_packs});
     const auto browser = add_pack_browser(
         screen, services.language,
