@@ -112,27 +112,76 @@ std::string on_one_line(std::string_view text) {
     return replace_all(text, "\n", " ");
 }
 
-std::string path_for_reading(std::string_view path, std::string_view home, std::size_t longest_line) {
+namespace {
+
+constexpr std::u32string_view ellipsis = U"\u2026";
+
+/// The pieces of a path after which a line may break, each ending in its "/" or blank but the last.
+std::vector<std::u32string> breakable_pieces(std::u32string_view path) {
+    std::vector<std::u32string> pieces;
+    for (std::size_t start = 0; start < path.size();) {
+        const std::size_t end = std::min(path.find_first_of(U"/ ", start), path.size() - 1) + 1;
+        pieces.emplace_back(path.substr(start, end - start));
+        start = end;
+    }
+    return pieces;
+}
+
+/// No longer than a line: the middle of its name gives way, and its break stays.
+std::u32string shortened(std::u32string piece, std::size_t longest_line) {
+    if (piece.size() <= longest_line || longest_line < 4) return piece;
+    const bool breaks = piece.back() == U'/' || piece.back() == U' ';
+    const std::u32string name = breaks ? piece.substr(0, piece.size() - 1) : piece;
+    const std::size_t kept = longest_line - ellipsis.size() - (breaks ? 1 : 0);
+    const std::size_t tail = kept / 2;
+    return name.substr(0, kept - tail) + std::u32string(ellipsis) + name.substr(name.size() - tail) +
+           (breaks ? piece.substr(piece.size() - 1) : U"");
+}
+
+std::vector<std::u32string> lines_of(const std::vector<std::u32string>& pieces, std::size_t longest_line) {
+    std::vector<std::u32string> lines;
+    for (const auto& piece : pieces) {
+        if (lines.empty() || lines.back().size() + piece.size() > longest_line) lines.emplace_back();
+        lines.back() += piece;
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string path_for_reading(std::string_view path, std::string_view home, std::size_t longest_line,
+                             std::size_t most_lines) {
     while (home.size() > 1 && home.ends_with('/')) home.remove_suffix(1);
     std::string shown(path);
     if (home.size() > 1 && path.starts_with(home) && (path.size() == home.size() || path[home.size()] == '/')) {
         shown = "~" + shown.substr(home.size());
     }
-    std::string lines;
-    std::size_t line_length = 0;
-    for (std::size_t start = 0; start < shown.size();) {
-        const std::size_t end = std::min(shown.find_first_of("/ ", start), shown.size() - 1) + 1;
-        const auto piece = std::string_view(shown).substr(start, end - start);
-        const std::size_t letters = to_code_points(piece).size();
-        if (line_length > 0 && line_length + letters > longest_line) {
-            lines += '\n';
-            line_length = 0;
-        }
-        lines += piece;
-        line_length += letters;
-        start = end;
+    // Each folder's name, in the pieces after which a line may break.
+    std::vector<std::vector<std::u32string>> folders(1);
+    for (auto& piece : breakable_pieces(to_code_points(shown))) {
+        folders.back().push_back(shortened(piece, longest_line));
+        if (piece.back() == U'/') folders.emplace_back();
     }
-    return lines;
+    if (folders.back().empty()) folders.pop_back();
+    // The first `head` folders and the last `tail`, with "…" for any between.
+    const auto lines_keeping = [&](std::size_t head, std::size_t tail) {
+        std::vector<std::u32string> pieces;
+        const auto add = [&](auto first, auto last) {
+            for (; first != last; ++first) pieces.insert(pieces.end(), first->begin(), first->end());
+        };
+        add(folders.begin(), folders.begin() + static_cast<std::ptrdiff_t>(head));
+        if (head + tail < folders.size()) pieces.push_back(std::u32string(ellipsis) + U"/");
+        add(folders.end() - static_cast<std::ptrdiff_t>(tail), folders.end());
+        return lines_of(pieces, longest_line);
+    };
+    auto lines = lines_keeping(folders.size(), 0);
+    // Fewer and fewer of the middle folders, the later ones kept the longer.
+    for (std::size_t kept = folders.size() - 1; lines.size() > most_lines && kept >= 2; --kept) {
+        lines = lines_keeping(kept / 2, kept - kept / 2);
+    }
+    std::vector<std::string> written;
+    for (const auto& line : lines) written.push_back(to_utf8(line));
+    return join(written, "\n");
 }
 
 std::string fill_in(std::string_view format, std::span<const placeholder_value> values) {

@@ -34,8 +34,11 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 /// The lines of a text joined by single blanks.
 std::string on_one_line(std::string_view text);
 /// A folder's path as a player reads it: the home folder as "~", and broken into lines after a "/" or a blank so
-/// that no line is longer than `longest_line` letters, unless a part without a break is.
-std::string path_for_reading(std::string_view path, std::string_view home, std::size_t longest_line);
+/// that no line is longer than `longest_line` letters, nor more than `most_lines` of them. Where it cannot break
+/// so, its middle gives way to "…": the middle of a part longer than a line, then the middle parts, so that its
+/// start and its folder's own name stay.
+std::string path_for_reading(std::string_view path, std::string_view home, std::size_t longest_line,
+                             std::size_t most_lines);
 
 /// A text or a whole number to put in the place of a placeholder.
 struct placeholder_value {
