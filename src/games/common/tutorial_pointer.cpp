@@ -1,6 +1,5 @@
 #include "games/common/tutorial_pointer.h"
 
-#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "games/common/animations.h"
@@ -28,10 +27,12 @@ void add_hand(node copy, bool rtl) {
     const float outwards = rtl ? -1 : 1;
     const node hand = copy.add_child("hand").set_picture(picture("ui pointer")).set_size(vec2{side});
     hand.set_anchor({0.5f + outwards * corner, 0}).set_scale({outwards, 1}).set_rotation(outwards * tilt_degrees);
-    // The hand's far side, with room for the tilt and the pulse.
-    const float reach = std::abs(hand.world_position().x) + side * glm::length(copy.to_world().x_axis) * 0.75f;
+    // How far the hand reaches to its side, with room for its tilt and the pulse.
+    constexpr float reach_per_side = 0.75f;
+    const float scale = glm::length(copy.to_world().x_axis);
+    const float reach = outwards * hand.world_position().x + reach_per_side * side * scale;
     const float beyond = reach - canvas_size.x / 2;
-    if (beyond > 0) hand.set_anchored_position({-outwards * beyond / glm::length(copy.to_world().x_axis), 0});
+    if (beyond > 0) hand.set_anchored_position({-outwards * beyond / scale, 0});
 }
 
 }  // namespace
