@@ -190,8 +190,9 @@ std::vector<std::string> farsi_texts() {
 
 TEST(shipped_languages, a_farsi_noun_before_a_number_or_a_name_takes_the_ezafe_and_no_text_writes_short_vowels) {
     // A noun that ends in ه takes the ezafe mark ٔ before what describes it:
-    // «مرحلهٔ ۱», «بستهٔ «میوه‌ها»», «مرحلهٔ تازه». Other nouns, and every other word, go without their short
-    // vowels, as printed Farsi does: «حالت «جورچین»», never «حالتِ».
+    // «مرحلهٔ ۱», «بستهٔ «میوه‌ها»», «مرحلهٔ تازه».
+    // Other nouns, and every other word, go without their short vowels, as printed Farsi does:
+    // «حالت «جورچین»», never «حالتِ».
     const std::regex bare("(مرحله|مجموعه|بسته) (\\{|«|تازه)");
     const auto farsi = read_json_file(test::shipped_assets() / "languages" / "farsi.json");
     for (const char* before_a_number : {"word_for_level", "word_for_pack"}) {
