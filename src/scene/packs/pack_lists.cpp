@@ -55,7 +55,7 @@ pack_list_objects add_pack_list(node screen, game_language& language, std::vecto
         .title_subject = add_line(screen, "title_subject", pack_layout::title, 78),
         // The pack's number heads the preview, as large as the progress under it and clear of the top bar.
         .title_pack_details =
-            add_line(screen, "title_pack_details", {{0, 990}, {500, 60}}, style::detail + 4, style::soft_ink),
+            add_line(screen, "title_pack_details", {{0, 980}, {500, 60}}, style::detail + 4, style::soft_ink),
         .pack_details = add_line(screen, "pack_details", pack_layout::details, style::detail, style::soft_ink),
         .middle_text = add_middle_text(screen),
         .go_to_bonus_button = add_bonus_button(screen, language),
