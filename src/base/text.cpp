@@ -114,9 +114,11 @@ std::string on_one_line(std::string_view text) {
 
 namespace {
 
+using letter_run = std::vector<std::string_view>;
+
 /// The text's letters, each with the marks drawn on it; a malformed byte is a letter of its own.
-std::vector<std::string_view> letters_of(std::string_view text) {
-    std::vector<std::string_view> letters;
+letter_run letters_of(std::string_view text) {
+    letter_run letters;
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
     for (int32_t at = 0; at < length;) {
@@ -133,35 +135,95 @@ std::vector<std::string_view> letters_of(std::string_view text) {
     return letters;
 }
 
+constexpr std::string_view ellipsis = "\u2026";
+
+bool is_break(std::string_view letter) {
+    return letter == "/" || letter == " ";
+}
+
+/// The pieces of a path after which a line may break, each ending in its "/" or blank but the last.
+std::vector<letter_run> breakable_pieces(const letter_run& path) {
+    std::vector<letter_run> pieces;
+    for (auto start = path.begin(); start != path.end();) {
+        auto end = std::find_if(start, path.end(), is_break);
+        if (end != path.end()) ++end;
+        pieces.emplace_back(start, end);
+        start = end;
+    }
+    return pieces;
+}
+
+/// No longer than a line: the middle of its name gives way, and its break stays.
+letter_run shortened(const letter_run& piece, std::size_t longest_line) {
+    if (piece.size() <= longest_line || longest_line < 4) return piece;
+    const std::size_t breaks = is_break(piece.back()) ? 1 : 0;
+    const std::size_t kept = longest_line - 1 - breaks;
+    const std::size_t tail = kept / 2;
+    letter_run shown(piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(kept - tail));
+    shown.push_back(ellipsis);
+    shown.insert(shown.end(), piece.end() - static_cast<std::ptrdiff_t>(tail + breaks), piece.end());
+    return shown;
+}
+
+/// Each piece on the line that it fits on, or on the next; one longer than a line goes on on the next between two
+/// letters, never inside one.
+std::vector<std::string> lines_of(const std::vector<letter_run>& pieces, std::size_t longest_line) {
+    std::vector<std::string> lines;
+    std::size_t length = 0;
+    for (const auto& piece : pieces) {
+        if (lines.empty() || (length > 0 && length + piece.size() > longest_line)) {
+            lines.emplace_back();
+            length = 0;
+        }
+        for (const auto letter : piece) {
+            if (length == longest_line) {
+                lines.emplace_back();
+                length = 0;
+            }
+            lines.back() += letter;
+            ++length;
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
-std::string path_for_reading(std::string_view path, std::string_view home, std::size_t longest_line) {
+std::string path_for_reading(std::string_view path, std::string_view home, std::size_t longest_line,
+                             std::size_t most_lines) {
     while (home.size() > 1 && home.ends_with('/')) home.remove_suffix(1);
     std::string shown(path);
     if (home.size() > 1 && path.starts_with(home) && (path.size() == home.size() || path[home.size()] == '/')) {
         shown = "~" + shown.substr(home.size());
     }
-    const auto letters = letters_of(shown);
-    std::string lines;
-    std::size_t line_length = 0;
-    for (auto start = letters.begin(); start != letters.end();) {
-        const auto end =
-            std::find_if(start, letters.end(), [](std::string_view letter) { return letter == "/" || letter == " "; });
-        const auto piece_end = end == letters.end() ? end : end + 1;
-        if (line_length > 0 && line_length + (piece_end - start) > longest_line) {
-            lines += '\n';
-            line_length = 0;
-        }
-        // A part longer than a line goes on on the next, between two letters.
-        for (; start != piece_end; ++start, ++line_length) {
-            if (line_length == longest_line) {
-                lines += '\n';
-                line_length = 0;
-            }
-            lines += *start;
-        }
+    // Each folder's name, in the pieces after which a line may break.
+    std::vector<std::vector<letter_run>> folders(1);
+    for (auto& piece : breakable_pieces(letters_of(shown))) {
+        const bool ends_folder = piece.back() == "/";
+        folders.back().push_back(std::move(piece));
+        if (ends_folder) folders.emplace_back();
     }
-    return lines;
+    if (folders.back().empty()) folders.pop_back();
+    // The first `head` folders and the last `tail`, with "…" for any between, their long names shortened or not.
+    const auto lines_keeping = [&](std::size_t head, std::size_t tail, bool shorten) {
+        std::vector<letter_run> pieces;
+        const auto add = [&](auto first, auto last) {
+            for (; first != last; ++first) {
+                for (const auto& piece : *first) pieces.push_back(shorten ? shortened(piece, longest_line) : piece);
+            }
+        };
+        add(folders.begin(), folders.begin() + static_cast<std::ptrdiff_t>(head));
+        if (head + tail < folders.size()) pieces.push_back({ellipsis, "/"});
+        add(folders.end() - static_cast<std::ptrdiff_t>(tail), folders.end());
+        return lines_of(pieces, longest_line);
+    };
+    auto lines = lines_keeping(folders.size(), 0, false);
+    if (lines.size() > most_lines) lines = lines_keeping(folders.size(), 0, true);
+    // Fewer and fewer of the middle folders, the later ones kept the longer.
+    for (std::size_t kept = folders.size() - 1; lines.size() > most_lines && kept >= 2; --kept) {
+        lines = lines_keeping(kept / 2, kept - kept / 2, true);
+    }
+    return join(lines, "\n");
 }
 
 std::string fill_in(std::string_view format, std::span<const placeholder_value> values) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -34,9 +35,11 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 /// The lines of a text joined by single blanks.
 std::string on_one_line(std::string_view text);
 /// A folder's path as a player reads it: the home folder as "~", and broken into lines after a "/" or a blank so
-/// that no line is longer than `longest_line` letters. A part without a break that is longer is broken between two
-/// letters, never inside one.
-std::string path_for_reading(std::string_view path, std::string_view home, std::size_t longest_line);
+/// that no line is longer than `longest_line` letters, nor more than `most_lines` of them. A part without a break that
+/// is longer than a line goes on on the next between two letters, never inside one; where the lines are then too many,
+/// its middle gives way to "…", and then the middle folders, so that its start and its folder's own name stay.
+std::string path_for_reading(std::string_view path, std::string_view home, std::size_t longest_line,
+                             std::size_t most_lines = SIZE_MAX);
 
 /// A text or a whole number to put in the place of a placeholder.
 struct placeholder_value {

@@ -26,7 +26,27 @@ std::vector<text_line> split_at(text_line text, char32_t separator) {
     }
 }
 
-std::vector<paragraph> paragraphs_of(text_line text, bool wrap, const text_metrics& metrics) {
+text_line spanning(text_line first, text_line second) {
+    return {std::min(first.data(), second.data()),
+            std::max(first.data() + first.size(), second.data() + second.size())};
+}
+
+/// The Farsi «و», "and", as written and as joined for drawing.
+bool is_and(text_line word) {
+    return word.size() == 1 && (word[0].letter == U'\u0648' || word[0].letter == U'\uFEED');
+}
+
+/// «و» begins what it joins, so no line may end with it: it is kept with the word after it.
+void keep_and_with_the_next_word(paragraph& words, float blank) {
+    for (std::size_t word = 0; word + 1 < words.size(); ++word) {
+        if (!is_and(words[word].text) || words[word + 1].text.empty()) continue;
+        words[word] = {spanning(words[word].text, words[word + 1].text),
+                       words[word].width + blank + words[word + 1].width};
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(word) + 1);
+    }
+}
+
+std::vector<paragraph> paragraphs_of(text_line text, bool wrap, float blank, const text_metrics& metrics) {
     std::vector<paragraph> paragraphs;
     for (const auto line : split_at(text, U'\n')) {
         auto& words = paragraphs.emplace_back();
@@ -34,13 +54,9 @@ std::vector<paragraph> paragraphs_of(text_line text, bool wrap, const text_metri
             words.push_back({word, metrics.width_in_ems(word)});
         }
         if (metrics.reads_right_to_left(line)) std::ranges::reverse(words);
+        keep_and_with_the_next_word(words, blank);
     }
     return paragraphs;
-}
-
-text_line spanning(text_line first, text_line second) {
-    return {std::min(first.data(), second.data()),
-            std::max(first.data() + first.size(), second.data() + second.size())};
 }
 
 std::vector<measured_text> wrapped(const std::vector<paragraph>& paragraphs, float blank, float widest) {
@@ -67,7 +83,7 @@ std::vector<measured_text> wrapped(const std::vector<paragraph>& paragraphs, flo
 fitted_text fit_text(text_line text, vec2 room, float max_size, bool wrap, const text_metrics& metrics) {
     const symbol blank[] = {{U' '}};
     const float blank_width = metrics.width_in_ems(blank);
-    const auto paragraphs = paragraphs_of(text, wrap, metrics);
+    const auto paragraphs = paragraphs_of(text, wrap, blank_width, metrics);
     const auto lines_at = [&](float size) { return wrapped(paragraphs, blank_width, room.x / size); };
     const auto fits = [&](float size) {
         const auto lines = lines_at(size);

@@ -115,11 +115,12 @@ void fill_pass_for_videos(navigator& nav, node popup) {
 }
 
 void offer_full_policy(navigator& nav, node popup) {
-    // As many letters as fit on a line of the page.
+    // As many letters and lines as fit the page at the size of its other lines.
     constexpr std::size_t letters_on_a_line = 34;
+    constexpr std::size_t lines = 3;
     const char* home = std::getenv("HOME");
     popup.child("panel/WHERE/folder")
-        .set_text(path_for_reading(nav.services.store.where(), home ? home : "", letters_on_a_line));
+        .set_text(path_for_reading(nav.services.store.where(), home ? home : "", letters_on_a_line, lines));
     const bool published = !nav.services.remote.privacy_policy.empty();
     popup.child("panel/see_privacy_url").set_visible(published);
     popup.child("panel/privacy_ok").set_visible(!published);

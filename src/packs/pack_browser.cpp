@@ -83,7 +83,9 @@ void pack_browser::show_tabs() const {
     show_tab(objects_.all_button, !only_open_, language.text().all_packs_text);
     show_tab(objects_.own_button, only_open_, language.text().own_packs_text);
     objects_.own_button.set_opacity(only_open_ || !listing_.open.empty() ? 1 : dimmed);
-    objects_.hide_show_lock_packs.child("Text").set_text(language.caption(only_open_ ? "ALL PACKS" : "UNLOCKED PACKS"));
+    const std::string unlocked =
+        listing_.of_series ? language.text().unlocked_series_text : language.caption("UNLOCKED PACKS");
+    objects_.hide_show_lock_packs.child("Text").set_text(only_open_ ? language.caption("ALL PACKS") : unlocked);
 }
 
 int pack_browser::pack_at(int position) const {

@@ -49,6 +49,7 @@ public:
         int in_view_without_selection = 0;
         bool open_tab_selects = false;  ///< choosing it moves the selection to an open pack
         std::optional<stored_bool> show_all_packs;
+        bool of_series = false;  ///< the toggle names series, not packs
     };
 
     /// `reach` is the grid's.

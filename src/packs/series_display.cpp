@@ -40,7 +40,8 @@ void series_display::on_show() {
                    .right_to_left = names_.rtl(),
                    .last_reachable = services_.context.all_packs_unlocked ? count : rules_.get_unlocked_packs_amount(),
                    .open = rules_.unlocked_series(),
-                   .show_all_packs = services_.keys.show_all_series()},
+                   .show_all_packs = services_.keys.show_all_series(),
+                   .of_series = true},
                   services_.keys.selected_serie().get(), browser_.only_open());
 }
 

@@ -22,30 +22,37 @@ TEST(text, fills_placeholders_once_and_leaves_the_rest) {
     EXPECT_EQ(fill_in("{1} of {0}, {2} {x} {", {5, "{0}"}), "{0} of 5, {2} {x} {");
 }
 
-TEST(text, a_path_reads_from_the_home_folder_and_breaks_after_its_slashes_and_blanks) {
+TEST(text, a_path_reads_from_the_home_folder_and_breaks_after_its_slashes_and_blanks_or_gives_way_in_its_middle) {
     const struct {
         const char* path;
         const char* home;
         std::size_t longest;
+        std::size_t lines;
         const char* shown;
     } cases[] = {
-        {"/home/ana/.local/share/word-equations", "/home/ana", 40, "~/.local/share/word-equations"},
-        {"/home/ana/.local/share/word-equations", "/home/ana/", 40, "~/.local/share/word-equations"},
-        {"/home/anabel/games", "/home/ana", 40, "/home/anabel/games"},  // another's home
-        {"/home/ana/games", "", 40, "/home/ana/games"},
-        {"/home/ana/games", "/", 40, "/home/ana/games"},
-        {"/media/a disk of games/word-equations/data", "/home/ana", 16,
+        {"/home/ana/.local/share/word-equations", "/home/ana", 40, 3, "~/.local/share/word-equations"},
+        {"/home/ana/.local/share/word-equations", "/home/ana/", 40, 3, "~/.local/share/word-equations"},
+        {"/home/anabel/games", "/home/ana", 40, 3, "/home/anabel/games"},  // another's home
+        {"/home/ana/games", "", 40, 3, "/home/ana/games"},
+        {"/home/ana/games", "/", 40, 3, "/home/ana/games"},
+        {"/media/a disk of games/word-equations/data", "/home/ana", 16, 4,
          "/media/a disk \nof games/\nword-equations/\ndata"},
-        {"/tmp/a_name_far_longer_than_a_line/x", "", 10, "/tmp/\na_name_far\n_longer_th\nan_a_line/\nx"},
-        {"/srv/фото/игры", "", 9, "/srv/\nфото/игры"},  // letters, not bytes
-        {"/tmp/aبازیمعادله/x", "", 8, "/tmp/\naبازیمعا\nدله/x"},
-        {"فِعلی", "", 2, "فِع\nلی"},  // a mark goes with its letter
+        {"/srv/фото/игры", "", 9, 3, "/srv/\nфото/игры"},  // letters, not bytes
+        // Too many lines: the middle folders give way, the start and the folder's own name stay.
+        {"/media/ana/stick/games/word-equations-progress", "/home/ana", 34, 1, "/…/games/word-equations-progress"},
+        {"/media/ana/a stick of mine/games/word-equations-progress", "/home/ana", 16, 3,
+         "/media/…/games/\nword-equ…rogress"},
+        // A name longer than a line gives way in its middle, and keeps its slash.
+        {"/tmp/a_name_far_longer_than_a_line/x", "", 10, 3, "/tmp/\na_na…line/\nx"},
+        {"/tmp/a_name_far_longer_than_a_line/x", "", 10, SIZE_MAX, "/tmp/\na_name_far\n_longer_th\nan_a_line/\nx"},
+        {"/tmp/aبازیمعادله/x", "", 8, SIZE_MAX, "/tmp/\naبازیمعا\nدله/x"},
+        {"فِعلی", "", 2, SIZE_MAX, "فِع\nلی"},  // a mark goes with its letter
         {"/tmp/ab\xff\xfe"
          "cd",
-         "", 4, "/\ntmp/\nab\xff\xfe\ncd"},  // bytes that are not letters stay as they are
+         "", 4, SIZE_MAX, "/\ntmp/\nab\xff\xfe\ncd"},  // bytes that are not letters stay as they are
     };
-    for (const auto& [path, home, longest, shown] : cases) {
-        EXPECT_EQ(path_for_reading(path, home, longest), shown) << path;
+    for (const auto& [path, home, longest, lines, shown] : cases) {
+        EXPECT_EQ(path_for_reading(path, home, longest, lines), shown) << path;
     }
 }
 

@@ -53,6 +53,9 @@ TEST(text_fit, takes_the_largest_size_that_fits) {
         {"ABCDEFGHIJ", {100, 500}, true, 10, "ABCDEFGHIJ"},
         {"AB  CD\n\nE", {100, 500}, true, 50, "AB|CD||E"},
         {"ef cd ab\ngh", {250, 500}, true, 50, "cd ab|ef|gh"},
+        // «و», "and", as written and as drawn, goes to the next line with the word that it joins.
+        {"ef cd \u0648 ab", {300, 500}, true, 50, "ab|cd \u0648|ef"},
+        {"ef cd \uFEED ab", {300, 500}, true, 50, "ab|cd \uFEED|ef"},
         {"AB", {0, 0}, true, 0, ""},
     };
     for (const auto& expected : cases) {

@@ -2,6 +2,7 @@
 
 #include "base/input_error.h"
 #include "packs/packs_display.h"
+#include "platform/rtl_text.h"
 #include "play/play_test.h"
 
 namespace we {
@@ -345,6 +346,17 @@ TEST_F(pack_lists, a_series_opens_by_completed_levels_and_leads_to_the_topics) {
     EXPECT_EQ(shown(), "packs");
     EXPECT_EQ(keys().selected_serie().get(), 3);
     EXPECT_TRUE(showing("item 1")) << "choosing a series filters nothing";
+}
+
+TEST_F(pack_lists, a_toggle_names_what_its_list_and_counter_count) {
+    // Farsi names a series apart from a pack, where English calls both packs.
+    start_in("farsi");
+    open_series();
+    EXPECT_EQ(text("hide_show_lock_packs/Text"), to_display_order("مجموعه‌های\nباز"));
+    EXPECT_THAT(text("open_packs"), HasSubstr(to_display_order("مجموعه‌های باز")));
+    game->return_to_menu();
+    open_topics();
+    EXPECT_EQ(text("hide_show_lock_packs/Text"), to_display_order("بسته‌های\nباز"));
 }
 
 }  // namespace

@@ -40,7 +40,58 @@ float least_pixels_of(const std::string& path) {
     return smallest_pixels;
 }
 
+/// Texts that read no smaller than a sibling: their names.
+struct as_large_as {
+    std::string_view name;
+    std::string_view sibling;
+};
+constexpr as_large_as siblings[] = {
+    // The pack's number above a pack's or a topic's preview, and its progress under it.
+    {"title_pack_details", "pack_details"},
+    // The privacy page's data folder, and the text that leads to it.
+    {"folder", "text"},
+};
+
+/// The texts of a solved row's tiles, its signs left out.
+std::vector<node> tile_texts(node row) {
+    std::vector<node> texts;
+    for (const node& tile : row.children()) {
+        const node text = tile.find_child("Text");
+        if (tile.name() != "sign" && text && text.visible() && !text.text().empty()) texts.push_back(text);
+    }
+    return texts;
+}
+
 }  // namespace
+
+void small_letters::look_at_shelf(node row, std::string_view where, int height) {
+    constexpr float least_share = 0.95f;
+    const auto texts = tile_texts(row);
+    float largest = 0;
+    for (const node& text : texts) largest = std::max(largest, sizes_.pixels(text, height));
+    for (const node& text : texts) {
+        const float pixels = sizes_.pixels(text, height);
+        if (to_code_points(text.text()).size() == 1 && pixels < least_share * largest) {
+            found_.insert(fmt::format("{}: {} \"{}\" is {:.1f} px tall beside letters of {:.1f} px", where, text.path(),
+                                      text.text(), pixels, largest));
+        }
+    }
+}
+
+void small_letters::look_beside(node object, std::string_view where, int height) {
+    constexpr float rounding = 0.05f;
+    for (const auto& [name, sibling_name] : siblings) {
+        const node sibling =
+            object.name() == name && object.parent() ? object.parent().find_child(sibling_name) : node{};
+        if (!sibling || !sibling.visible() || seen_opacity(sibling) <= 0) continue;
+        const float pixels = sizes_.pixels(object, height);
+        const float sibling_pixels = sizes_.pixels(sibling, height);
+        if (pixels < sibling_pixels - rounding) {
+            found_.insert(fmt::format("{}: {} \"{}\" is {:.1f} px tall beside {:.1f} px", where, object.path(),
+                                      object.text(), pixels, sibling_pixels));
+        }
+    }
+}
 
 void small_letters::look_at(node root, std::string_view where) {
     constexpr float rounding = 0.05f;
@@ -51,6 +102,8 @@ void small_letters::look_at(node root, std::string_view where) {
             found_.insert(
                 fmt::format("{}: {} \"{}\" is only {:.1f} px tall", where, object.path(), object.text(), pixels));
         }
+        if (object.name() == "solved row") look_at_shelf(object, where, height);
+        if (seen_opacity(object) > 0) look_beside(object, where, height);
     }
 }
 

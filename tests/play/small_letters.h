@@ -16,12 +16,17 @@ class small_letters {
 public:
     explicit small_letters(const picture_table& pictures) : sizes_(pictures) {}
 
-    /// Notes each text shown under `root` that is too small, with `where` the game showed it.
+    /// Notes each text shown under `root` that is too small, with `where` the game showed it, each text smaller than
+    /// a sibling that it must match, and each tile of one letter on a solved row's shelf whose letter is smaller than
+    /// the largest of its row's.
     void look_at(node root, std::string_view where);
     /// One line for each, or nothing.
     std::string found() const;
 
 private:
+    void look_at_shelf(node row, std::string_view where, int height);
+    void look_beside(node object, std::string_view where, int height);
+
     text_sizes sizes_;
     std::set<std::string> found_;
 };

@@ -35,11 +35,22 @@ std::string fault_of(node button) {
     return off_canvas ? "reaches off the canvas" : "";
 }
 
+/// What is wrong with a tutorial's hand: it points the way of the reading, up and to the left, mirrored where
+/// reading starts from the right, and stays on the screen.
+std::string fault_of_hand(node hand, bool rtl) {
+    if (hand.name() != "hand" || !hand.parent() || hand.parent().name() != "pointer") return "";
+    const bool leftwards = hand.to_world().x_axis.x > 0;
+    if (leftwards == rtl) return rtl ? "points up and to the left" : "points up and to the right";
+    const rect area = hand.world_rect();
+    return std::max(-area.min.x, area.max.x) > canvas_size.x / 2 ? "leaves the screen" : "";
+}
+
 struct tour : play_test, testing::WithParamInterface<const char*> {};
 
 TEST_P(tour, shows_every_screen_and_popup_and_each_button_is_easy_to_hit_and_each_text_whole_and_easy_to_read) {
-    // A long data folder, whose path the privacy page shows.
-    options.data_dir = folder.path() / "saved games of a player with a rather long name" / "word-equations" / "data";
+    // A long data folder outside the home folder, on a stick, whose path the privacy page shows.
+    options.data_dir = folder.path() / "media" / "a player with a rather long name" / "the stick of games" / "games" /
+                       "word-equations-progress";
     const picture_table pictures(options.assets);
     small_letters letters(pictures);
     std::set<std::string> faults;
@@ -48,6 +59,8 @@ TEST_P(tour, shows_every_screen_and_popup_and_each_button_is_easy_to_hit_and_eac
         for (const node& object : shown_objects(shown_game.root())) {
             const auto fault = object.tappable() ? fault_of(object) : "";
             if (!fault.empty()) faults.insert(fmt::format("{}: {} {}", scene, object.path(), fault));
+            const auto hand_fault = fault_of_hand(object, shown_game.services().language.rtl());
+            if (!hand_fault.empty()) faults.insert(fmt::format("{}: {} {}", scene, object.path(), hand_fault));
             const auto text_fault = test::fault_of_drawn_text(object.text(), shown_game.services().language.rtl());
             if (!text_fault.empty()) faults.insert(fmt::format("{}: {} {}", scene, object.path(), text_fault));
         }

@@ -177,24 +177,44 @@ TEST(shipped_languages, translations_are_whole_and_keep_their_placeholders) {
     }
 }
 
-TEST(shipped_languages, a_farsi_noun_before_a_number_or_a_name_takes_the_ezafe) {
-    // A noun that ends in ه takes the ezafe mark ٔ before what describes it:
-    // «مرحلهٔ ۱», «بستهٔ «میوه‌ها»», «مرحلهٔ تازه».
-    const std::regex bare("(مرحله|مجموعه|بسته|حالت) (\\{|«|تازه)");
+/// Every text of the Farsi record and captions.
+std::vector<std::string> farsi_texts() {
     const auto folder = test::shipped_assets() / "languages";
     std::vector<std::string> texts;
-    const auto farsi = read_json_file(folder / "farsi.json");
-    for (const auto& field : farsi.items()) {
+    const auto record = read_json_file(folder / "farsi.json");
+    for (const auto& field : record.items()) {
         if (field.value().is_string()) texts.push_back(field.value().get<std::string>());
-    }
-    for (const char* before_a_number : {"word_for_level", "word_for_pack"}) {
-        EXPECT_TRUE(farsi.at(before_a_number).get<std::string>().ends_with("ٔ")) << before_a_number;
     }
     for (const auto& file : files_below(folder / "farsi", ".json")) {
         const auto captions = read_json_file(file);
         for (const auto& caption : captions.items()) texts.push_back(caption.value().get<std::string>());
     }
-    for (const auto& text : texts) EXPECT_FALSE(std::regex_search(text, bare)) << text;
+    return texts;
+}
+
+TEST(shipped_languages, a_farsi_noun_before_a_number_or_a_name_takes_the_ezafe_and_no_text_writes_short_vowels) {
+    // A noun that ends in ه takes the ezafe mark ٔ before what describes it:
+    // «مرحلهٔ ۱», «بستهٔ «میوه‌ها»», «مرحلهٔ تازه».
+    // Other nouns, and every other word, go without their short vowels, as printed Farsi does:
+    // «حالت «جورچین»», never «حالتِ».
+    const std::regex bare("(مرحله|مجموعه|بسته) (\\{|«|تازه)");
+    const auto farsi = read_json_file(test::shipped_assets() / "languages" / "farsi.json");
+    for (const char* before_a_number : {"word_for_level", "word_for_pack"}) {
+        EXPECT_TRUE(farsi.at(before_a_number).get<std::string>().ends_with("ٔ")) << before_a_number;
+    }
+    for (const auto& text : farsi_texts()) {
+        EXPECT_FALSE(std::regex_search(text, bare)) << text;
+        EXPECT_EQ(to_code_points(text).find_first_of(U"\u064B\u064C\u064D\u064E\u064F\u0650\u0651\u0652"),
+                  std::u32string::npos)
+            << text;
+    }
+}
+
+TEST(shipped_languages, no_farsi_line_ends_with_the_conjunction_and) {
+    // «و» begins what it joins, so it goes to the next line with it.
+    for (const auto& text : farsi_texts()) {
+        for (const auto& line : split(text, '\n')) EXPECT_FALSE(line == "و" || line.ends_with(" و")) << text;
+    }
 }
 
 using popups = services_test;

@@ -97,7 +97,7 @@ void board_view::do_remove_for_part_in_down(int part, bool was_free) {
 void board_view::guide_to(std::optional<int> part, std::optional<color> tint) {
     for (const node& square : equation_squares_) square.set_interactable(false);
     for (int each = 0; each < board_.part_count(); ++each) parts_button_[each].set_interactable(each == part);
-    pointer_.point_at(part ? parts_button_[*part] : node{}, tint);
+    pointer_.point_at(part ? parts_button_[*part] : node{}, tint, layout_.lettering.rtl);
 }
 
 void board_view::first_animation_for_down(node from) const {

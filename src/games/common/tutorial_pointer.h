@@ -15,8 +15,9 @@ public:
     /// The copy becomes a child of `layer`, which lies exactly over the parts' container.
     explicit tutorial_pointer(node layer) : layer_(layer), routines_(layer) {}
 
-    /// At nothing, for an empty handle. Without a tint the copy keeps the part's colour. Returns the copy.
-    node point_at(node part, std::optional<color> tint);
+    /// At nothing, for an empty handle. Without a tint the copy keeps the part's colour. The hand points the way
+    /// of the reading, mirrored from the right. Returns the copy.
+    node point_at(node part, std::optional<color> tint, bool rtl);
     void clear();
     bool showing() const { return layer_.child_count() > 0; }
 

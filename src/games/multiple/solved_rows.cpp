@@ -24,9 +24,12 @@ void enlarge_letters(node row) {
 
 /// How wide a square must be for its word to keep its largest letters; a picture keeps its square.
 float width_in_row(node square) {
-    // A short word's square may be narrower, leaving room for the long ones.
+    // A short word's square may be narrower, leaving room for the long ones, but a letter alone keeps the whole
+    // square: standing alone, an Arabic letter takes its widest form.
     constexpr float narrowest_share = 0.45f;
-    return std::max(square.size().x * narrowest_share, width_for_word(square));
+    const node text = square.child("Text");
+    const bool one_letter = text.visible() && to_code_points(text.text()).size() == 1;
+    return std::max(square.size().x * (one_letter ? 1 : narrowest_share), width_for_word(square));
 }
 
 /// Long words get wider squares, so that they are not left too small to read once the row has shrunk to its place.

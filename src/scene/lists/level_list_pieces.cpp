@@ -100,10 +100,11 @@ pass_pack_view add_pass_pack_panel(node screen, game_language& language) {
     language.bind(add_label(panel, "title", {{-340, 14}, {300, 150}}, style::detail), "SKIP THIS PACK");
 
     const auto add_offer = [&](const char* name, float x, color fill, const char* symbol, const char* amount_name) {
+        // The amount comes first and its picture after it, as in every amount of the game.
         const node button = add_button(panel, name, {{x, 14}, {310, 140}}, fill);
-        add_picture(button, "Image", {{-84, 7}, vec2{80}}, symbol);
+        add_picture(button, "Image", {{84, 7}, vec2{80}}, symbol);
         const node amount =
-            button.child("Text").set_name(amount_name).set_size({160, 100}).set_anchored_position({48, 7});
+            button.child("Text").set_name(amount_name).set_size({160, 100}).set_anchored_position({-48, 7});
         mirror_places(language, button.children());
         return amount;
     };

@@ -25,8 +25,9 @@ node add_tab(node screen, std::string_view name, float x) {
 
 node add_view_switch(node screen, game_language& language) {
     const node button = add_box(screen, "hide_show_lock_packs", {{226, tabs_y}, {300, 116}}, style::card);
-    add_icon(button, "icon", {-116, 6}, 48, icon::swap, style::violet);
-    add_label(button, "Text", {{24, 6}, {224, 96}}, 42);
+    // The text takes all the width the icon leaves, for a language's long name of what it lists.
+    add_icon(button, "icon", {-122, 6}, 48, icon::swap, style::violet);
+    add_label(button, "Text", {{28, 6}, {240, 96}}, 42);
     mirror_places(language, button.children());
     return button;
 }

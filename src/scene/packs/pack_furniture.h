@@ -9,7 +9,7 @@ namespace we {
 class game_language;
 
 namespace pack_layout {
-inline const frame preview{{0, 760}, {1040, 400}};
+inline const frame preview{{0, 746}, {1040, 400}};
 inline const frame title{{0, 476}, {980, 96}};
 inline const frame details{{0, 382}, {1045, 104}};
 constexpr float action_y = 226;

@@ -53,7 +53,9 @@ pack_list_objects add_pack_list(node screen, game_language& language, std::vecto
     pack_preview_objects preview{
         .one_picture = add_group(screen, "one_picture", pack_layout::preview),
         .title_subject = add_line(screen, "title_subject", pack_layout::title, 78),
-        .title_pack_details = add_line(screen, "title_pack_details", {{0, 994}, {500, 56}}, 40, style::soft_ink),
+        // The pack's number heads the preview, as large as the progress under it and clear of the top bar.
+        .title_pack_details =
+            add_line(screen, "title_pack_details", {{0, 980}, {500, 60}}, style::detail + 4, style::soft_ink),
         .pack_details = add_line(screen, "pack_details", pack_layout::details, style::detail, style::soft_ink),
         .middle_text = add_middle_text(screen),
         .go_to_bonus_button = add_bonus_button(screen, language),
@@ -152,9 +154,10 @@ void dress_mixed_item(node item) {
         add_group(add_group(art, "4 icons packs", {.size = item_art.size}).hide(), "icon", {.size = vec2{86}});
     add_picture(icon_slot, "Image", {.size = icon_slot.size()});
     repeat_in_grid(icon_slot, 4, 2, 4);
-    // The words sit below the corner badge, which would otherwise cover a long word's first letter.
-    const node clues = add_box(art, "3 clues", {{0, -25}, {228, 126}}, {.fill = style::mist, .radius = 28}).hide();
-    repeat_in_grid(add_line(clues, "clue", {.size = {216, 42}}, style::detail), 3, 1, 0);
+    // The words sit below the corner badge, which would otherwise cover a long word's first letter, with room
+    // between their lines for the tall letters and the tails of Farsi.
+    const node clues = add_box(art, "3 clues", {{0, -18}, {228, 140}}, {.fill = style::mist, .radius = 28}).hide();
+    repeat_in_grid(add_line(clues, "clue", {.size = {216, 38}}, style::detail), 3, 1, 13);
 }
 
 node add_invitation(node screen, game_language& language) {

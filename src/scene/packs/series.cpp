@@ -36,6 +36,12 @@ void dress_item(node item, game_language& language) {
 
 void build_series(game_services& services, scene_parts& parts) {
     const node screen = services.context.screens.series;
+    // The two counters share the sheet's width, each as far from its edge as the buttons at the top, with a gap
+    // between them; the topics' counter, the longer, takes more of it.
+    constexpr float margin = 40;
+    const vec2 topics_counter{531, 56};
+    const vec2 series_counter{480, 56};
+    const float edge = canvas_size.x / 2 - margin;
     const auto add_counter = [&](const char* name, frame where) {
         return add_line(screen, name, where, pack_layout::counter_size, style::soft_ink);
     };
@@ -47,8 +53,10 @@ void build_series(game_services& services, scene_parts& parts) {
             add_line(screen, "title_pack_details", pack_layout::details, style::body, style::soft_ink),
         .middle_text = add_middle_text(screen),
         .completed_levels = add_counter("completed_levels", {{0, 970}, {800, 56}}),
-        .completed_packs = add_counter("completed_packs", {{-276, pack_layout::counters_y}, {544, 56}}),
-        .open_packs = add_counter("open_packs", {{280, pack_layout::counters_y}, {500, 56}})};
+        .completed_packs =
+            add_counter("completed_packs", {{topics_counter.x / 2 - edge, pack_layout::counters_y}, topics_counter}),
+        .open_packs =
+            add_counter("open_packs", {{edge - series_counter.x / 2, pack_layout::counters_y}, series_counter})};
     mirror_places(services.language, {preview.completed_packs, preview.open_packs});
     const auto browser = add_pack_browser(
         screen, services.language,

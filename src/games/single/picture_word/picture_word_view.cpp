@@ -207,7 +207,9 @@ bool picture_word_view::pictures_at_rest() const {
 }
 
 void picture_word_view::point_at(std::optional<int> part) {
-    pointer_.point_at(part ? parts_button_.at(*part) : node{}, pointer_magenta).child("Text").set_text_color(white);
+    pointer_.point_at(part ? parts_button_.at(*part) : node{}, pointer_magenta, rtl_)
+        .child("Text")
+        .set_text_color(white);
 }
 
 void picture_word_view::show_hint_with_video_button_content(bool video_ready, std::optional<long long> wait) const {
