@@ -9,7 +9,7 @@ from .names import NameCheck, PictureWords, read_picture_names
 from .non_joiners import spelling_faults
 from .scenes import SceneCheck
 from .sources import SourceError, read_sections, read_term
-from .vocabulary import Dictionary, WordCheck, forbidden_words, read_traps, read_word_list
+from .vocabulary import Dictionary, WordCheck, forbidden_words, read_traps, read_unkind_joins, read_word_list
 
 # The mixed catalogue: each kind's price in gems, and the kinds that each button of the menu lists.
 MIXED_PRICES = {"diverse": 0, "photo": 0, "puzz": 0, "icon_eq": 5, "icon": 5, "word": 5, "picture": 10, "clue": 10}
@@ -40,8 +40,9 @@ class Edition:
         self._faults = []
         self._dictionary = Dictionary.of(self.language, read_word_list(folder / "terms.txt"))
         forbidden = forbidden_words(self.language, folder / "forbidden_tiles.txt")
-        self._words = WordCheck(self._dictionary, forbidden, read_traps(folder / "traps.txt"))
-        self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.forbidden_traps()]
+        unkind = read_unkind_joins(self.language, folder / "unkind_joins.txt")
+        self._words = WordCheck(self._dictionary, forbidden, read_traps(folder / "traps.txt"), unkind)
+        self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.refused_traps()]
         self._scenes = SceneCheck(scenes, self.language)
         names = read_picture_names(folder / "picture_names.txt")
         curated = Dictionary.curated(self.language)
@@ -138,11 +139,16 @@ class Edition:
         for section in self._sections("one_equation"):
             pictures, texts = NEAR_MISSES[section.code]
             pack = "daily" if section.code == "daily" else f"= {section.code}"
-            make_draft = partial(drafts.among_near_misses, others=others, pictures=pictures, texts=texts)
+            make_draft = partial(
+                drafts.among_near_misses, others=others, pictures=pictures, texts=texts, unshowable=self._unshowable
+            )
             self._add_levels(section.code, pack, section.lines, make_draft, section.title)
             self._check_repeats(section.code, self.packs[pack])
         paths = [f"daily/{name}" for name in self.levels_of("daily")]
         self.catalogues["daily"] = [{"language": self.language, "levels": paths}]
+
+    def _unshowable(self, draft):
+        return any(self._words.never_shown(draft))
 
     def _list_series(self):
         records = []

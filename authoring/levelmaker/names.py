@@ -7,6 +7,7 @@ from pathlib import Path
 from .drafts import Shape
 from .sources import NON_JOINER, VARIATION_SELECTOR, SourceError
 from .vocabulary import Dictionary, comparable, joined_words, tiles_of
+from .word_forms import irregular_plurals
 
 # What a name may hold: letters, `_` for a blank, and the Farsi non-joiner. Anything else could never meet a tile.
 NAME = re.compile(rf"(?:[^\W\d_]|{NON_JOINER})+(?:_(?:[^\W\d_]|{NON_JOINER})+)*")
@@ -31,7 +32,7 @@ def english_forms(name, known):
     for ending, other in (AGENT_AND_DOING, AGENT_AND_DOING[::-1]):
         if name.endswith(ending) and len(name) > len(ending) + 2:
             forms.add(name[: -len(ending)] + other)
-    return forms | {plural for form in forms for plural in plurals(form)}
+    return forms | {plural for form in forms for plural in plurals(form) | irregular_plurals(form)}
 
 
 def farsi_forms(name, known):

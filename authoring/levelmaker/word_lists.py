@@ -34,6 +34,11 @@ COMPOUND_LISTS = {
 WORDNET = {"english": [f"/usr/share/wordnet/data.{part}" for part in ("noun", "verb", "adj", "adv")], "farsi": []}
 # A public list of words that must not be shown, kept up to date by others.
 NAUGHTY_WORDS = {"english": NPM / "naughty-words/en.json", "farsi": NPM / "naughty-words/fa.json"}
+# Another, of English words and phrases by how surely they are profane, slurs among them; 2 is sure.
+RATED_WORDS = {"english": "cuss", "farsi": None}
+SURELY_PROFANE = 2
+# Nouns whose plurals no rule makes: men man, teeth tooth.
+NOUN_EXCEPTIONS = "/usr/share/wordnet/noun.exc"
 
 
 def missing(package, file):
@@ -55,12 +60,17 @@ def lower_case_lines(package, file):
 def trie_words(package, file):
     if not Path(file).exists():
         raise missing(package, file)
+    return printed_by_node(file, "print_words.mjs", file)
+
+
+def printed_by_node(source, script, *arguments):
+    """The lines that a script of authoring/words prints about the list `source`."""
     try:
         printed = subprocess.run(
-            ["node", WORDS / "print_words.mjs", file], capture_output=True, text=True, check=True, cwd=WORDS
+            ["node", WORDS / script, *map(str, arguments)], capture_output=True, text=True, check=True, cwd=WORDS
         )
     except (OSError, subprocess.CalledProcessError) as fault:
-        raise SourceError(f"the words of {file} cannot be read ({fault}): {INSTALL} with Node.js") from None
+        raise SourceError(f"the words of {source} cannot be read ({fault}): {INSTALL} with Node.js") from None
     return printed.stdout.splitlines()
 
 
@@ -77,7 +87,17 @@ def wordnet_compounds(file):
                 yield lemma.split("_")
 
 
+def noun_exceptions():
+    """Each line of WordNet's noun exceptions: a form, then the nouns that it is a form of."""
+    return [line.split() for line in read_text("wordnet-base", NOUN_EXCEPTIONS).splitlines()]
+
+
+def surely_profane(language):
+    """The words and phrases of the rated list that are surely profane, as written there."""
+    package = RATED_WORDS[language]
+    return printed_by_node(package, "print_rated.mjs", package, SURELY_PROFANE) if package else []
+
+
 def naughty_words(language):
-    """The public list's words and phrases, a phrase without its spaces: a screen's tiles could join into it."""
-    file = NAUGHTY_WORDS[language]
-    return [entry.replace(" ", "").replace("-", "") for entry in json.loads(read_text("naughty-words", file))]
+    """The public list's words and phrases, as written there."""
+    return json.loads(read_text("naughty-words", NAUGHTY_WORDS[language]))
