@@ -140,15 +140,12 @@ class Edition:
             pictures, texts = NEAR_MISSES[section.code]
             pack = "daily" if section.code == "daily" else f"= {section.code}"
             make_draft = partial(
-                drafts.among_near_misses, others=others, pictures=pictures, texts=texts, unshowable=self._unshowable
+                drafts.among_near_misses, others=others, pictures=pictures, texts=texts, unfit=self._words.unfit
             )
             self._add_levels(section.code, pack, section.lines, make_draft, section.title)
             self._check_repeats(section.code, self.packs[pack])
         paths = [f"daily/{name}" for name in self.levels_of("daily")]
         self.catalogues["daily"] = [{"language": self.language, "levels": paths}]
-
-    def _unshowable(self, draft):
-        return any(self._words.never_shown(draft))
 
     def _list_series(self):
         records = []

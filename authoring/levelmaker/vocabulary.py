@@ -245,6 +245,11 @@ class WordCheck:
             if spelt(spelling) not in self._forbidden:
                 yield f'{spelling} begins with "{root}", which no tiles may show{RECUT}'
 
+    def unfit(self, draft):
+        """Whether a level's tiles show what they must not, or join into what is no join for a children's game."""
+        real = other_real_words(draft, self._dictionary, self._forbidden)
+        return any(self.never_shown(draft)) or any(self._refusal(spelt(spelling)) for spelling in real)
+
     def faults(self, code, draft, names=frozenset()):
         """`names` are what players call the pictures on screen: the name check's."""
         yield from self.never_shown(draft)

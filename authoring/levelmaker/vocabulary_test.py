@@ -122,6 +122,7 @@ class WordCheckTest(unittest.TestCase):
             with self.subTest(text):
                 self.assertEqual([fault for fault in faults(drafts.equations, text, language=language)
                                   if "children" in fault], found)
+        self.assertTrue(word_check("farsi").unfit(draft_of(drafts.equations, "👶گ+هوا+ره | نک")), "the near misses' dealer")
         traps = {"a/snowman": {"white+man", "snow+king"}}
         self.assertEqual(list(word_check("english", traps).refused_traps()),
                          [f'white+man under a/snowman spells "whiteman", {unkind}'])
@@ -142,9 +143,9 @@ class WordCheckTest(unittest.TestCase):
         """The dealer's first choice of decoys for نردبان offers کو, and کو+نرد begins with کون."""
         others = draft_of(drafts.equations, "🏺کو+زه 🐟ما+هی 🌳در+خت 🐭مو+ش").answers
         check = word_check("farsi")
-        for unshowable, shown in ((lambda draft: False, True), (lambda draft: any(check.never_shown(draft)), False)):
+        for unfit, shown in ((lambda draft: False, True), (check.unfit, False)):
             with self.subTest(shown=shown):
-                draft = drafts.among_near_misses(Line("test", "", ["🪜نرد+بان"], []), others, 3, 4, unshowable)
+                draft = drafts.among_near_misses(Line("test", "", ["🪜نرد+بان"], []), others, 3, 4, unfit)
                 self.assertEqual(bool(list(check.never_shown(draft))), shown)
                 self.assertEqual(len(draft.offered()), 7)
 
