@@ -16,7 +16,7 @@ NEVER_DOUBLED = "hwxy"
 ENDINGS_AFTER_E = ("ing", "ed", "er", "ers", "y")
 ENDINGS_AFTER_Y = ("ies", "ied", "ier", "iest")
 # Farsi plurals and endings of a noun or adjective, as in کیرها, کونی, آلتت.
-FARSI_ENDINGS = ("", "ها", "های", "هایی", "ان", "ی", "ه", "م", "ت", "ش", "ات")
+NOUN_ENDINGS = ("", "ها", "های", "هایی", "ان", "ی", "ه", "م", "ت", "ش", "ات")
 # A Farsi verb's personal endings, and the prefixes of its past and present stems: گاییدم, می‌گایید, بگا, نمی‌گاید.
 PERSONAL_ENDINGS = ("", "م", "ی", "یم", "ید", "ند")
 PRESENT_ENDINGS = ("", "م", "ی", "د", "یم", "ید", "ند")
@@ -43,7 +43,7 @@ def english_inflections(word):
 
 def farsi_inflections(word):
     """A word with its plurals and endings; an infinitive (ریدن, گاییدن) also in the forms of its stems."""
-    forms = {word + ending for ending in FARSI_ENDINGS}
+    forms = {word + ending for ending in NOUN_ENDINGS}
     if word.endswith(("دن", "تن")):
         past = word[:-1]
         forms |= {prefix + past + ending for prefix in PAST_PREFIXES for ending in PERSONAL_ENDINGS} | {past + "ه"}
