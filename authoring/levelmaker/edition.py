@@ -43,7 +43,7 @@ class Edition:
         self._words = WordCheck(self._dictionary, forbidden, read_traps(folder / "traps.txt"))
         self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.forbidden_traps()]
         self._scenes = SceneCheck(scenes, self.language)
-        names = read_picture_names(folder / "picture_names.txt")
+        names = self._picture_names = read_picture_names(folder / "picture_names.txt")
         curated = Dictionary.curated(self.language)
         self._picture_words = PictureWords(names, self.language, curated)
         self._names = NameCheck(names, self.language, curated, self._scenes.drawn)
@@ -85,7 +85,7 @@ class Edition:
                 raise SourceError(f"{line.place}: {fault}") from None
             draft.subject = draft.subject or subject
             faults = [
-                *faults_of_level(draft),
+                *faults_of_level(draft, self._picture_names),
                 *self._scenes.faults(draft),
                 *self._names.faults(draft),
                 *self._words.faults(code, draft, self._names.on_screen(draft)),
