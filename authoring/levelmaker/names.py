@@ -24,14 +24,19 @@ def plurals(word):
     return {word + "s", word + "es"} if word.endswith("o") else {word + "s"}
 
 
+def english_plurals(name, known):
+    """The name and its plurals; `known` is not needed."""
+    return {name} | plurals(name)
+
+
 def english_forms(name, known):
     """The plurals, and for a doer or a doing the other of the two (swimmer, swimming). A few forms are no words
-    (tiger, tiging), which no tiles spell; `known` is not needed."""
+    (tiger, tiging), which no tiles spell."""
     forms = {name}
     for ending, other in (AGENT_AND_DOING, AGENT_AND_DOING[::-1]):
         if name.endswith(ending) and len(name) > len(ending) + 2:
             forms.add(name[: -len(ending)] + other)
-    return forms | {plural for form in forms for plural in plurals(form)}
+    return {plural for form in forms for plural in english_plurals(form, known)}
 
 
 def farsi_forms(name, known):
@@ -42,6 +47,8 @@ def farsi_forms(name, known):
 
 
 FORMS = {"english": english_forms, "farsi": farsi_forms}
+# A name and its plurals alone: what a drawing titled so shows.
+PLURALS = {"english": english_plurals, "farsi": farsi_forms}
 
 
 def read_picture_names(file: Path):
@@ -66,10 +73,15 @@ def word_of(term):
     return comparable(term.word.replace(" ", ""))
 
 
-def forms_of(names, language, known=frozenset()):
+def forms_of(names, language, known=frozenset(), forms=FORMS):
     """Each name in its usual forms, by its letters alone, as tiles spell it. `known` are the words of the language."""
     words = (comparable(name.replace("_", "").replace(" ", "")) for name in names)
-    return {form for word in words for form in FORMS[language](word, known)}
+    return {form for word in words for form in forms[language](word, known)}
+
+
+def plurals_of(names, language, known=frozenset()):
+    """Each name and its plurals, by its letters alone."""
+    return forms_of(names, language, known, PLURALS)
 
 
 class NameCheck:
