@@ -43,7 +43,7 @@ class Edition:
         self._words = WordCheck(self._dictionary, forbidden, read_traps(folder / "traps.txt"))
         self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.forbidden_traps()]
         self._scenes = SceneCheck(scenes, self.language)
-        names = self._picture_names = read_picture_names(folder / "picture_names.txt")
+        names = self._picture_names = read_picture_names(folder / "picture_names.txt", self.language)
         curated = Dictionary.curated(self.language)
         self._picture_words = PictureWords(names, self.language, curated)
         self._names = NameCheck(names, self.language, curated, self._scenes.drawn)

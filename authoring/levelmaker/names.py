@@ -12,6 +12,8 @@ from .vocabulary import Dictionary, comparable, joined_words, tiles_of
 NAME = re.compile(rf"(?:[^\W\d_]|{NON_JOINER})+(?:_(?:[^\W\d_]|{NON_JOINER})+)*")
 # A name and its usual forms: a player who sees 🤹 lays JUGGLING as readily as JUGGLER, and 🐝 BEES as BEE.
 AGENT_AND_DOING = ("er", "ing")
+# The letters that tiles are written in, by `comparable`: a name with any other (piña) can never be laid.
+ALPHABETS = {"english": set("abcdefghijklmnopqrstuvwxyz"), "farsi": set("ءآأؤئابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی")}
 FARSI_PLURAL = "ها"
 
 
@@ -51,7 +53,7 @@ FORMS = {"english": english_forms, "farsi": farsi_forms}
 PLURALS = {"english": english_plurals, "farsi": farsi_forms}
 
 
-def read_picture_names(file: Path):
+def read_picture_names(file: Path, language="english"):
     """For each picture, an emoji or a {scene}, the names that players give it as they are written: blanks as `_`."""
     names = {}
     for number, text in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
@@ -65,6 +67,8 @@ def read_picture_names(file: Path):
         for word in words:
             if not NAME.fullmatch(word):
                 raise SourceError(f'{place}: "{word}" can never be laid: a name is letters, with _ for a blank')
+            if others := sorted(set(comparable(word.replace("_", ""))) - ALPHABETS[language]):
+                raise SourceError(f'{place}: "{word}" can never be laid: no tile has {", ".join(others)}')
         names[picture] = set(words)
     return names
 
