@@ -4,6 +4,7 @@ from collections import defaultdict
 from functools import partial
 
 from . import drafts
+from .fair_traps import ClueWords, TrapCheck, read_clue_words
 from .fairness import faults_of_level, repeated_answers
 from .names import NameCheck, PictureWords, read_picture_names
 from .non_joiners import spelling_faults
@@ -40,13 +41,16 @@ class Edition:
         self._faults = []
         self._dictionary = Dictionary.of(self.language, read_word_list(folder / "terms.txt"))
         forbidden = forbidden_words(self.language, folder / "forbidden_tiles.txt")
-        self._words = WordCheck(self._dictionary, forbidden, read_traps(folder / "traps.txt"))
+        traps = read_traps(folder / "traps.txt")
+        self._words = WordCheck(self._dictionary, forbidden, traps)
+        clue_words = ClueWords(self.language, read_clue_words(folder / "clue_words.txt"))
         self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.forbidden_traps()]
         self._scenes = SceneCheck(scenes, self.language)
         names = self._picture_names = read_picture_names(folder / "picture_names.txt", self.language)
         curated = Dictionary.curated(self.language)
         self._picture_words = PictureWords(names, self.language, curated)
-        self._names = NameCheck(names, self.language, curated, self._scenes.drawn)
+        self._names = NameCheck(names, self.language, curated, self._scenes.drawn, self._dictionary)
+        self._traps = TrapCheck(traps, self.language, clue_words, curated)
 
         self._read_packs("topics", drafts.equations)
         self._read_packs("tiles", drafts.tiles)
@@ -89,6 +93,7 @@ class Edition:
                 *self._scenes.faults(draft),
                 *self._names.faults(draft),
                 *self._words.faults(code, draft, self._names.on_screen(draft)),
+                *self._traps.faults(code, draft, self._names.on_screen(draft)),
                 *spelling_faults(draft, self._dictionary),
             ]
             self._faults += [f"{line.place}: {fault}" for fault in faults]

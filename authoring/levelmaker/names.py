@@ -2,9 +2,11 @@
 refuse it: a player who sees 🍔 and the tiles BUR and GER lays BURGER, whatever the level's answer is."""
 
 import re
+from itertools import permutations
 from pathlib import Path
 
 from .drafts import Shape
+from .plurals import plurals
 from .sources import NON_JOINER, VARIATION_SELECTOR, SourceError
 from .vocabulary import Dictionary, comparable, joined_words, tiles_of
 
@@ -15,15 +17,6 @@ AGENT_AND_DOING = ("er", "ing")
 # The letters that tiles are written in, by `comparable`: a name with any other (piña) can never be laid.
 ALPHABETS = {"english": set("abcdefghijklmnopqrstuvwxyz"), "farsi": set("ءآأؤئابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی")}
 FARSI_PLURAL = "ها"
-
-
-def plurals(word):
-    """bags, boxes, heroes and pianos, berries"""
-    if word.endswith(("s", "x", "z", "ch", "sh")):
-        return {word + "es"}
-    if word.endswith("y") and not word.endswith(("ay", "ey", "oy", "uy")):
-        return {word[:-1] + "ies"}
-    return {word + "s", word + "es"} if word.endswith("o") else {word + "s"}
 
 
 def english_plurals(name, known):
@@ -88,14 +81,21 @@ def plurals_of(names, language, known=frozenset()):
     return forms_of(names, language, known, PLURALS)
 
 
+def joins(names, words):
+    """Two names of one picture that join into a word of `words` make a name too: a 🎾 that is tennis and ball is a
+    tennis ball."""
+    joined = {first + "_" + second for first, second in permutations(names, 2)}
+    return {join for join in joined if comparable(join.replace("_", "")) in words}
+
+
 class NameCheck:
     """Refuses a level whose tiles join into a name of a picture on its screen in a way that the level does not take.
     A picture's own word spelt wrongly among the offered parts is the fairness check's."""
 
-    def __init__(self, names, language="english", known=frozenset(), drawn=lambda drawing: set()):
-        """`known` are the words of the language; `drawn` gives the names of what a drawing of ours shows, which are
-        names of the drawing too."""
-        self._names = {picture: forms_of(words, language, known) for picture, words in names.items()}
+    def __init__(self, names, language="english", known=frozenset(), drawn=lambda drawing: set(), words=frozenset()):
+        """`known` are the curated words of the language, `words` all of them; `drawn` gives the names of what a drawing
+        of ours shows, which are names of the drawing too."""
+        self._names = {picture: forms_of(own | joins(own, words), language, known) for picture, own in names.items()}
         self._language = language
         self._known = known
         self._drawn = drawn

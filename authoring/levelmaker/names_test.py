@@ -85,6 +85,13 @@ class NameCheckTest(unittest.TestCase):
             'levels:4: 🎀 is read as "tie", which is none of its names',
         ])
 
+    def test_two_names_of_a_picture_that_join_into_a_word_are_a_name(self):
+        check = NameCheck({"🎾": {"tennis", "ball"}}, words={"tennisball"})
+        draft = draft_of(drafts.equations, "🎾ten+nis 🥋ka+ra+te | ball")
+        self.assertEqual(list(check.faults(draft)),
+                         ['ten+nis+ball spells "tennisball", a name of 🎾 on screen, which the level does not take'])
+        self.assertEqual(list(NameCheck({"🎾": {"tennis", "ball"}}).faults(draft)), [])  # no such word
+
     def test_each_picture_has_one_line_of_names_that_tiles_can_spell(self):
         cases = [
             ("english", "🍔\n"),
