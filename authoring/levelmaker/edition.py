@@ -43,13 +43,13 @@ class Edition:
         forbidden = forbidden_words(self.language, folder / "forbidden_tiles.txt")
         traps = read_traps(folder / "traps.txt")
         self._words = WordCheck(self._dictionary, forbidden, traps)
-        clue_words = ClueWords(self.language, read_clue_words(folder / "clue_words.txt"))
         self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.forbidden_traps()]
         self._scenes = SceneCheck(scenes, self.language)
         names = self._picture_names = read_picture_names(folder / "picture_names.txt", self.language)
         curated = Dictionary.curated(self.language)
         self._picture_words = PictureWords(names, self.language, curated)
         self._names = NameCheck(names, self.language, curated, self._scenes.drawn, self._dictionary)
+        clue_words = ClueWords(self.language, read_clue_words(folder / "clue_words.txt"))
         self._traps = TrapCheck(traps, self.language, clue_words, curated)
 
         self._read_packs("topics", drafts.equations)

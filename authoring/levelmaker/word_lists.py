@@ -31,7 +31,7 @@ COMPOUND_LISTS = {
     },
     "farsi": {},
 }
-# Open compounds (ice_cube, zoom_lens), one of the files for each part of speech.
+# WordNet's files by part of speech: its compounds (ice_cube, ice-cold), and of nouns their kinds and parts.
 WORDNET = {"english": {part: f"/usr/share/wordnet/data.{part}" for part in ("noun", "verb", "adj", "adv")}, "farsi": {}}
 # A public list of words that must not be shown, kept up to date by others.
 NAUGHTY_WORDS = {"english": NPM / "naughty-words/en.json", "farsi": NPM / "naughty-words/fa.json"}
