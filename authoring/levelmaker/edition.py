@@ -41,8 +41,7 @@ class Edition:
         self._faults = []
         self._dictionary = Dictionary.of(self.language, read_word_list(folder / "terms.txt"))
         forbidden = forbidden_words(self.language, folder / "forbidden_tiles.txt")
-        traps = read_traps(folder / "traps.txt")
-        self._words = WordCheck(self._dictionary, forbidden, traps)
+        self._words = WordCheck(self._dictionary, forbidden, read_traps(folder / "traps.txt"))
         self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.forbidden_traps()]
         self._scenes = SceneCheck(scenes, self.language)
         names = self._picture_names = read_picture_names(folder / "picture_names.txt", self.language)
@@ -50,7 +49,7 @@ class Edition:
         self._picture_words = PictureWords(names, self.language, curated)
         self._names = NameCheck(names, self.language, curated, self._scenes.drawn, self._dictionary)
         clue_words = ClueWords(self.language, read_clue_words(folder / "clue_words.txt"))
-        self._traps = TrapCheck(traps, self.language, clue_words, curated)
+        self._traps = TrapCheck(self.language, clue_words, curated, self._dictionary)
 
         self._read_packs("topics", drafts.equations)
         self._read_packs("tiles", drafts.tiles)
@@ -93,7 +92,7 @@ class Edition:
                 *self._scenes.faults(draft),
                 *self._names.faults(draft),
                 *self._words.faults(code, draft, self._names.on_screen(draft)),
-                *self._traps.faults(code, draft, self._names.on_screen(draft)),
+                *self._traps.faults(draft, self._names.on_screen(draft)),
                 *spelling_faults(draft, self._dictionary),
             ]
             self._faults += [f"{line.place}: {fault}" for fault in faults]

@@ -1,17 +1,17 @@
-"""The check that no trap is a word that a player rightly lays: one that fits a clue level's clue, what a player lays
-for 🎨 Colors or 🐝 Bee, or one that names an answer or a picture on screen. In English WordNet gives the kinds and the
-parts of a clue's things; the language's `clue_words.txt` adds the words that it lacks, and is the whole of them in
-Farsi."""
+"""The check that no tiles of a level spell a word that a player rightly lays and the level would refuse as a trap:
+one that fits a clue level's clue, what a player lays for 🎨 Colors or 🐝 Bee, or a word of an answer or of a picture
+on screen. In English WordNet gives the kinds and the parts of a clue's things; the language's `clue_words.txt` adds
+the words that it lacks, and is the whole of them in Farsi."""
 
 import re
 from functools import cache
 from pathlib import Path
 
 from .drafts import Shape
-from .names import forms_of, word_of
+from .names import forms_of, laid_but_refused, word_of
 from .plurals import plurals
 from .sources import SourceError
-from .vocabulary import comparable, read_word_list, spelt, tiles_of
+from .vocabulary import comparable, read_word_list
 from .word_lists import WORDNET, wordnet_synsets
 
 # Besides a word's plurals, the forms of it that a player lays for the word: GARDEN+ING.
@@ -82,56 +82,51 @@ def singulars(word):
     return {word[: -len(ending)] + stem for ending, stem in (("ies", "y"), ("es", ""), ("s", "")) if word.endswith(ending)}
 
 
-def own_words(terms, names):
-    """The words of the answers and pictures on screen, and their single words (فانوس of فانوس دریایی, but no part of
-    a compound written with a non-joiner, such as the فرنگی of توت‌فرنگی), with the names of the pictures."""
-    singles = {word for term in terms for word in term.word.split() if len(word) >= SHORTEST_OWN_WORD}
-    return {term.word for term in terms} | singles | set(names)
-
-
-def forms_named(words, language, known):
-    """For each form of the words, by its letters, the word: its plurals (in Farsi those that `known` holds) and
-    doings."""
-    named = {}
-    for word in sorted(words, reverse=True):
-        letters = comparable(word.replace(" ", ""))
-        for form in forms_of([word], language, known) | {letters + ending for ending in FORM_ENDINGS[language]}:
-            named[form] = word
-    return named
+def single_words(terms):
+    """Each word of the terms that are written in several, with its term: the فانوس of فانوس دریایی, but no part of a
+    compound written with a non-joiner, such as the فرنگی of توت‌فرنگی."""
+    return {
+        word: term.word
+        for term in terms
+        for word in term.word.split()
+        if len(term.word.split()) > 1 and len(word) >= SHORTEST_OWN_WORD
+    }
 
 
 class TrapCheck:
-    """Refuses a trap that a player rightly lays: one that fits its clue level's clue (برنجی beside 🎨), or that is a
-    word of an answer or of a picture on screen, in its forms (GARDEN+ING beside GARDEN, ستاره beside ستاره دریایی). The
-    level should take such a word, or offer no tiles for it."""
+    """Refuses tiles that join into a word that a player rightly lays, which the level would refuse as a trap: a word
+    that fits a clue level's clue (برنجی beside 🎨), or a word of an answer or of a picture on screen, in its forms
+    (GARDEN+ING beside GARDEN, ستاره beside ستاره دریایی). The level should take such a word, or offer no tiles for
+    it. The names of the pictures themselves are the name check's."""
 
-    def __init__(self, traps, language, clue_words, known=frozenset()):
-        """`known` are the words of the language whose Farsi plurals in ان count (درختان, but no زیتونان)."""
-        self._traps = traps
+    def __init__(self, language, clue_words, known=frozenset(), words=frozenset()):
+        """`known` are the words of the language whose Farsi plurals in ان count (درختان, but no زیتونان); `words` all
+        of them, since a made form that is no word (dentisting) is laid by nobody."""
         self._language = language
         self._clue_words = clue_words
         self._known = known
+        self._words = words
 
-    def faults(self, code, draft, names=frozenset()):
-        """`names` are what players call the pictures on screen."""
-        if not draft.answers:
-            return
-        level = comparable(f"{code}/{draft.answers[0].word}")
-        tiles = set(tiles_of(draft))
-        lengths = {sum(not part.drawing for part in row) for row in draft.rows}  # only these many tiles make a row
-        offered = [
-            spelling for spelling in sorted(self._traps.get(level, ()))
-            if set(spelling.split("+")) <= tiles and len(spelling.split("+")) in lengths
-        ]
+    def reasons(self, draft, names):
+        """Why a player would lay each word that the level must take or not offer, by its letters."""
         fitting = self._clue_words.fitting(draft) if draft.shape is Shape.CLUE else set()
-        terms = [term for term in [draft.main_picture, *draft.answers, *draft.offered()] if term and term.drawing]
-        named = forms_named(own_words([*terms, *draft.answers], names), self._language, self._known)
-        for spelling in offered:
-            word = spelt(spelling)
-            if word in fitting:
-                why = f'fits the clue "{draft.subject}"'
-            elif word in named:
-                why = f'names "{named[word]}", which is on screen'
-            else:
-                continue
-            yield f"{spelling} under {level} in traps.txt {why}: take it, or change the cut"
+        reasons = dict.fromkeys(fitting, f'fits the clue "{draft.subject}"')
+        pictures = [term for term in [draft.main_picture, *draft.offered()] if term and term.drawing]
+        answers = {answer.word: answer.word for answer in draft.answers} | single_words(draft.answers)
+        for words, endings in ((single_words(pictures), ()), (answers, FORM_ENDINGS[self._language])):
+            for word, term in words.items():
+                letters = comparable(word.replace(" ", ""))
+                for form in forms_of([word], self._language, self._known) | {letters + end for end in endings}:
+                    if form == letters:
+                        reasons.setdefault(form, f'is a word of "{term}" on screen')
+                    elif form in self._words:
+                        of = f' of "{term}"' if word != term else ""
+                        reasons.setdefault(form, f'is a form of "{word}"{of} on screen')
+        taken = {word_of(answer) for answer in draft.answers} | set(names)
+        return {word: reason for word, reason in reasons.items() if word not in taken}
+
+    def faults(self, draft, names=frozenset()):
+        """`names` are what players call the pictures on screen, in their forms."""
+        reasons = self.reasons(draft, names)
+        for word, spelling in laid_but_refused(draft, reasons):
+            yield f'{spelling} spells "{word}", which {reasons[word]}: take it, or change the cut'

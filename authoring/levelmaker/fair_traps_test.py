@@ -3,7 +3,6 @@ import unittest
 from . import drafts
 from .fair_traps import ClueWords, TrapCheck
 from .sources import Line
-from .vocabulary import comparable
 
 
 def draft_of(text, make_draft=drafts.clue):
@@ -13,50 +12,53 @@ def draft_of(text, make_draft=drafts.clue):
     return make_draft(Line("test", label, answers.split(), decoys.split()))
 
 
-def faults(text, traps, language="english", listed=None, names=frozenset(), make_draft=drafts.clue):
-    """The faults of the level `text`, a clue level by default, whose traps are `traps`."""
-    draft = draft_of(text, make_draft)
-    level = comparable(f"a/{draft.answers[0].word}")
-    check = TrapCheck({level: set(traps)}, language, ClueWords(language, listed or {}))
-    return list(check.faults("a", draft, names))
+def faults(text, language="english", listed=None, words=frozenset(), make_draft=drafts.clue):
+    """The faults of the level `text`, a clue level by default; `words` are the words of the language."""
+    check = TrapCheck(language, ClueWords(language, listed or {}), words=words)
+    return list(check.faults(draft_of(text, make_draft)))
 
 
 class TrapCheckTest(unittest.TestCase):
-    def test_a_trap_that_fits_the_clue_is_refused(self):
+    def test_a_word_that_fits_the_clue_is_refused(self):
         cases = [
-            # WordNet's kinds of a train's station
-            ("english", "Train: 🚂train sta+tion con+duc+tor | way", "way+sta+tion", {}),
+            ("english", "Train: 🚂train sta+tion con+duc+tor | way", "way+sta+tion", {}),  # a kind of station
             ("english", "Colors: 🎨palette yel+low pur+ple | le mon", "le+mon", {}),  # a kind of yellow
+            ("english", "House: 🏠house bed+room stair+case | loft at tic", "at+tic", {}),  # a part of a house
             ("farsi", "رنگ: 🎨رنگ قر+مز نا+رن+جی | ب", "ب+رن+جی", {"رنگ": {"برنجی"}}),  # the language's own list
             ("farsi", "زنبور: 🐝زنبور کند+و م+ل+که | سل", "سل+و+ل", {"زنبور": {"سلول"}}),
         ]
-        for language, text, trap, listed in cases:
+        for language, text, join, listed in cases:
             with self.subTest(text):
-                subject = text.split(":")[0]
-                self.assertEqual(faults(text, [trap], language, listed), [
-                    f'{trap} under a/{comparable(draft_of(text).answers[0].word)} in traps.txt fits the '
-                    f'clue "{subject}": take it, or change the cut'])
+                subject, word = text.split(":")[0], join.replace("+", "")
+                self.assertEqual(faults(text, language, listed),
+                                 [f'{join} spells "{word}", which fits the clue "{subject}": take it, or change the cut'])
 
-    def test_a_trap_that_is_an_answer_or_a_picture_on_screen_in_another_form_is_refused(self):
+    def test_a_word_of_an_answer_or_a_picture_on_screen_in_its_forms_is_refused(self):
+        words = {"gardening", "boots"}
         cases = [
-            ("english", "House: 🏠house gar+den bal+co+ny | ing", "gar+den+ing", "garden", frozenset()),
-            ("farsi", "بندر: {harbor}بندر فا+نوس_+دری+ایی لن+گر", "فا+نوس", "فانوس", frozenset()),
-            ("english", "Sports: ⚽soccer_ball ten+nis ka+ra+te | ball", "ten+nis+ball", "tennisball", {"tennisball"}),
+            ("House: 🏠house gar+den bal+co+ny | ing", "english",
+             ['gar+den+ing spells "gardening", which is a form of "garden" on screen']),
+            ("بندر: {harbor}بندر فا+نوس_+دری+ایی لن+گر", "farsi",
+             ['دری+ایی spells "دریایی", which is a word of "فانوس دریایی" on screen',
+              'فا+نوس spells "فانوس", which is a word of "فانوس دریایی" on screen']),
+            ("🎒back+pack 🥾hik+ing_+boot | s", "english",
+             ['boot+s spells "boots", which is a form of "boot" of "hiking boot" on screen',
+              'hik+ing spells "hiking", which is a word of "hiking boot" on screen']),
         ]
-        for language, text, trap, named, names in cases:
+        for text, language, found in cases:
             with self.subTest(text):
-                found = faults(text, [trap], language, names=names)
-                self.assertEqual(len(found), 1)
-                self.assertIn(f'names "{named}", which is on screen', found[0])
+                make_draft = drafts.clue if ":" in text else drafts.equations
+                self.assertEqual(faults(text, language, words=words, make_draft=make_draft),
+                                 [f"{fault}: take it, or change the cut" for fault in found])
 
-    def test_what_a_trap_may_be(self):
+    def test_what_is_no_such_word(self):
         cases = [
-            ("Colors: 🎨palette yel+low pur+ple | ap ple", "ap+ple"),  # no colour
-            ("House: 🏠house gar+den bed+room | suit case", "suit+case"),  # nothing on screen
-            ("Bee: 🐝honeybee hon+ey flow+er | in flow", "in+flow"),
+            ("Colors: 🎨palette yel+low pur+ple | ap ple", drafts.clue),  # no colour
+            ("House: 🏠house gar+den bed+room | suit case", drafts.clue),  # nothing on screen
+            ("House: 🏠house gar+den bal+co+ny | ed", drafts.clue),  # no form that a player lays for the word
+            ("🏠hou+se 🌷gar+den | ing", drafts.equations),  # no row holds three tiles, so none lays gar+den+ing
+            ("🥾hik+ing_boot 🎒back+pack", drafts.equations),  # no tiles spell hiking
         ]
-        for text, trap in cases:
+        for text, make_draft in cases:
             with self.subTest(text):
-                self.assertEqual(faults(text, [trap]), [])
-        # no row of the level holds three tiles, so gar+den+ing cannot be laid
-        self.assertEqual(faults("🏠hou+se 🌷gar+den | ing", ["gar+den+ing"], make_draft=drafts.equations), [])
+                self.assertEqual(faults(text, words={"gardening", "gardened"}, make_draft=make_draft), [])

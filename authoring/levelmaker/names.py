@@ -88,6 +88,22 @@ def joins(names, words):
     return {join for join in joined if comparable(join.replace("_", "")) in words}
 
 
+def laid_but_refused(draft, words):
+    """Each of the words that the level's tiles spell in a row that the level does not take, with the spelling. A row
+    holds as many tiles as its answer has, so only joins of that many can be laid."""
+    rows = [tuple(part.letters for part in row if not part.drawing) for row in draft.rows]
+    lengths = {len(row) for row in rows}
+    tiles = tiles_of(draft)
+    spelt = joined_words(tiles, max(lengths, default=0), Dictionary(words))
+    for tile in (tile for tile in tiles if comparable(tile) in words):
+        spelt.setdefault(comparable(tile), []).insert(0, tile)
+    for word, spellings in sorted(spelt.items()):
+        for spelling in spellings:
+            parts = tuple(spelling.split("+"))
+            if len(parts) in lengths and parts not in rows:
+                yield word, spelling
+
+
 class NameCheck:
     """Refuses a level whose tiles join into a name of a picture on its screen in a way that the level does not take.
     A picture's own word spelt wrongly among the offered parts is the fairness check's."""
@@ -118,19 +134,9 @@ class NameCheck:
         }
 
     def faults(self, draft):
-        """A row holds as many tiles as its answer has, so only joins of that many can be laid."""
         names = self.on_screen(draft)
-        rows = [tuple(part.letters for part in row if not part.drawing) for row in draft.rows]
-        lengths = {len(row) for row in rows}
-        tiles = tiles_of(draft)
-        spelt = joined_words(tiles, max(lengths, default=0), Dictionary(names))
-        for tile in (tile for tile in tiles if comparable(tile) in names):
-            spelt.setdefault(comparable(tile), []).insert(0, tile)
-        for name, spellings in sorted(spelt.items()):
-            for spelling in spellings:
-                parts = tuple(spelling.split("+"))
-                if len(parts) in lengths and parts not in rows:
-                    yield f'{spelling} spells "{name}", a name of {names[name]} on screen, which the level does not take'
+        for name, spelling in laid_but_refused(draft, names):
+            yield f'{spelling} spells "{name}", a name of {names[name]} on screen, which the level does not take'
 
     def unused_pictures(self, elsewhere):
         """Pictures of the table that no level shows, nor any of the drawings `elsewhere`."""
