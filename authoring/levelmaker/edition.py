@@ -4,6 +4,7 @@ from collections import defaultdict
 from functools import partial
 
 from . import drafts
+from .fair_traps import ClueWords, TrapCheck, read_clue_words
 from .fairness import faults_of_level, repeated_answers
 from .names import NameCheck, PictureWords, read_picture_names
 from .non_joiners import spelling_faults
@@ -44,10 +45,12 @@ class Edition:
         self._words = WordCheck(self._dictionary, forbidden, read_traps(folder / "traps.txt"), unkind)
         self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.refused_traps()]
         self._scenes = SceneCheck(scenes, self.language)
-        names = read_picture_names(folder / "picture_names.txt")
+        names = self._picture_names = read_picture_names(folder / "picture_names.txt", self.language)
         curated = Dictionary.curated(self.language)
         self._picture_words = PictureWords(names, self.language, curated)
-        self._names = NameCheck(names, self.language, curated, self._scenes.drawn)
+        self._names = NameCheck(names, self.language, curated, self._scenes.drawn, self._dictionary)
+        clue_words = ClueWords(self.language, read_clue_words(folder / "clue_words.txt"))
+        self._traps = TrapCheck(self.language, clue_words, curated, self._dictionary)
 
         self._read_packs("topics", drafts.equations)
         self._read_packs("tiles", drafts.tiles)
@@ -86,10 +89,11 @@ class Edition:
                 raise SourceError(f"{line.place}: {fault}") from None
             draft.subject = draft.subject or subject
             faults = [
-                *faults_of_level(draft),
+                *faults_of_level(draft, self._picture_names),
                 *self._scenes.faults(draft),
                 *self._names.faults(draft),
                 *self._words.faults(code, draft, self._names.on_screen(draft)),
+                *self._traps.faults(draft, self._names.on_screen(draft)),
                 *spelling_faults(draft, self._dictionary),
             ]
             self._faults += [f"{line.place}: {fault}" for fault in faults]

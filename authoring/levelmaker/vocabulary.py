@@ -4,16 +4,18 @@ that the level refuses without a picture on screen to explain it."""
 from bisect import bisect_left
 from pathlib import Path
 
+from .plurals import plurals
 from .sources import NON_JOINER
 from .word_forms import INFLECTIONS
 from .word_lists import COMPOUND_LISTS, TRIE_LISTS, WORD_LISTS, WORDNET, lower_case_lines, naughty_words, surely_profane
-from .word_lists import read_text, trie_words, wordnet_compounds
+from .word_lists import read_text, trie_words, wordnet_lemmas
 
 # The most tiles whose join is read at a glance, as one tile is.
 GLANCE = 3
 # Shorter joins are mostly chance meetings of letters that no player takes for an answer.
 SHORTEST_WORD = 4
-# The shortest part of a compound that counts: ox+cart. Every letter is a word of the lists, and a+bend is no compound.
+# The shortest part of a compound that counts: ox+cart, dial+up. Every letter is a word of the lists, and a+bend is no
+# compound; nor is a join of two parts of two letters, which meet by chance (la+ti).
 SHORTEST_PART = 2
 # The Farsi list spells out every personal, plural and comparative form, which a level never asks for.
 FARSI_ENDINGS = ("م", "ت", "ش", "ی", "ه", "ها", "تر", "ام", "ات", "اش", "مان", "تان", "شان")
@@ -123,9 +125,21 @@ class UnkindJoins:
 def compounds(words, common):
     """The words that join two common words."""
     def joins_two(word):
-        return any(word[:at] in common and word[at:] in common for at in range(SHORTEST_PART, len(word) - 2))
+        parts = ((word[:at], word[at:]) for at in range(SHORTEST_PART, len(word) - SHORTEST_PART + 1))
+        return len(word) > 2 * SHORTEST_PART and any(first in common and last in common for first, last in parts)
 
     return [word for word in words if word not in common and joins_two(word)]
+
+
+def compound_forms(parts, part_of_speech, common):
+    """A WordNet compound of common words or WordNet's own (teddy), joined, and a noun's plurals too (ice cubes, zoom
+    lenses). A capitalised part is a name, which the common lists leave out: the Ferris wheel is a common thing all the
+    same."""
+    words = [part for part in parts if part == part.lower()]
+    if not words or not all(word in common for word in words):
+        return set()
+    word = "".join(parts).lower()
+    return {word} | (plurals(word) if part_of_speech == "noun" else set())
 
 
 class Dictionary:
@@ -144,8 +158,10 @@ class Dictionary:
         common = set(words)
         for package, file in COMPOUND_LISTS[language].items():
             words += compounds(read_list(package, file), common)
-        for file in WORDNET[language]:
-            words += ["".join(parts) for parts in wordnet_compounds(file) if all(part in common for part in parts)]
+        lemmas = {part_of_speech: list(wordnet_lemmas(file)) for part_of_speech, file in WORDNET[language].items()}
+        common |= {parts[0] for each in lemmas.values() for parts in each if len(parts) == 1 and parts[0].islower()}
+        for part_of_speech, each in lemmas.items():
+            words += [form for parts in each if len(parts) > 1 for form in compound_forms(parts, part_of_speech, common)]
         return cls(words + list(terms))
 
     @classmethod

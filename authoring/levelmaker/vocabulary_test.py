@@ -170,6 +170,13 @@ class WordCheckTest(unittest.TestCase):
             ("ox+bow", "cart", "ox+cart"),  # a part of two letters
             ("ice+berg", "cube", "ice+cube"),  # open compounds, from WordNet
             ("zoom+ing", "lens", "zoom+lens"),
+            ("ice+berg", "cubes", "ice+cubes"),  # and their plurals
+            ("zoom+ing", "lenses", "zoom+lenses"),
+            ("teddy+boy", "bears", "teddy+bears"),  # a part that WordNet knows alone
+            ("ice+berg", "cold", "ice+cold"),  # hyphenated
+            ("cart+wheel", "ferris", "ferris+wheel"),  # named after someone
+            ("dial+ing", "up", "dial+up"),  # a last part of two letters
+            ("drive+in", "by", "drive+by"),
             ("lemon+ade", "peel", "lemon+peel"),
             ("goal+post", "kick", "goal+kick"),  # from the language's own terms.txt
             ("door+bell", "key", "door+key"),
@@ -195,6 +202,7 @@ class WordCheckTest(unittest.TestCase):
             ("english", drafts.equations, "🐒mon+key | 🫏donkey don"),  # a pictured word is the fairness check's
             ("english", drafts.equations, "🦛hip+po | e el"),  # too short to be taken for an answer
             ("english", drafts.equations, "🦀crab | li on"),  # more tiles than the answer has
+            ("english", drafts.bonus, "sea+son | la ti"),  # two words of two letters meet by chance
             ("farsi", drafts.clue, "📬صندوق ک+تاب | نامه ت"),  # a personal form of another word
         ]
         for language, make_draft, text in cases:

@@ -1,8 +1,6 @@
-"""The forms that the checks make of a word: a forbidden word's inflections, and the irregular plurals of a name."""
+"""The forms that the checks make of a forbidden word: its inflections, in English its irregular plurals too."""
 
-from functools import cache
-
-from .word_lists import noun_exceptions
+from .plurals import irregular_plurals
 
 VOWELS = "aeiou"
 # The endings of an English word (dicks, wanker, wanking, pissed, boobies), es in place of s after these (asses; hoes
@@ -64,23 +62,3 @@ def present_stems(infinitive):
 
 INFLECTIONS = {"english": english_inflections, "farsi": farsi_inflections}
 
-
-def irregular_plurals(word):
-    """men, snowmen, wolves, dormice, teeth, as WordNet's exceptions give them for the word or for its last part. A
-    last part is read after two letters or more, so that box is not b+ox; a few made forms are no words (humen), which
-    no tiles spell."""
-    plurals = set()
-    for at in (0, *range(2, len(word) - 1)):
-        plurals |= {word[:at] + plural for plural in noun_plurals().get(word[at:], ())}
-    return plurals
-
-
-@cache
-def noun_plurals():
-    """For each noun of WordNet's exceptions, its irregular plurals: but the lines whose form is the noun's own (his)."""
-    plurals = {}
-    for form, *nouns in noun_exceptions():
-        for noun in nouns:
-            if noun != form and form.isalpha():
-                plurals.setdefault(noun, set()).add(form)
-    return plurals

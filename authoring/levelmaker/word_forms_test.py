@@ -3,7 +3,8 @@ import unittest
 from . import drafts
 from .fairness_test import draft_of
 from .names import NameCheck
-from .word_forms import english_inflections, farsi_inflections, irregular_plurals
+from .plurals import irregular_plurals
+from .word_forms import english_inflections, farsi_inflections
 
 
 class WordFormsTest(unittest.TestCase):

@@ -2,6 +2,7 @@
 (`scripts/install-packages authoring` installs both). Only the authoring tools read them; the game never ships them."""
 
 import json
+import re
 import subprocess
 from pathlib import Path
 
@@ -30,8 +31,8 @@ COMPOUND_LISTS = {
     },
     "farsi": {},
 }
-# Open compounds (ice_cube, zoom_lens), one of the files for each part of speech.
-WORDNET = {"english": [f"/usr/share/wordnet/data.{part}" for part in ("noun", "verb", "adj", "adv")], "farsi": []}
+# WordNet's files by part of speech: its compounds (ice_cube, ice-cold), and of nouns their kinds and parts.
+WORDNET = {"english": {part: f"/usr/share/wordnet/data.{part}" for part in ("noun", "verb", "adj", "adv")}, "farsi": {}}
 # A public list of words that must not be shown, kept up to date by others.
 NAUGHTY_WORDS = {"english": NPM / "naughty-words/en.json", "farsi": NPM / "naughty-words/fa.json"}
 # Another, of English words and phrases by how surely they are profane, slurs among them; 2 is sure.
@@ -74,17 +75,27 @@ def printed_by_node(source, script, *arguments):
     return printed.stdout.splitlines()
 
 
-def wordnet_compounds(file):
-    """The lemmas of a WordNet data file that are two or more words: ice_cube. Names, capitalised there, are left out."""
+def wordnet_synsets(file):
+    """Each synset of a WordNet data file: its offset, its lemmas as written (ice_cube, big_top(a)), and the symbol and
+    offset of each of its pointers (~ 02084071 for a kind of it)."""
     for line in read_text("wordnet-base", file).splitlines():
         if line.startswith(" "):  # the licence
             continue
-        fields = line.split()
+        fields = line.split("|")[0].split()
         count = int(fields[3], 16)
-        for lemma in fields[4 : 4 + 2 * count : 2]:
-            lemma = lemma.split("(")[0]  # an adjective's place: big_top(a)
-            if "_" in lemma and lemma == lemma.lower():
-                yield lemma.split("_")
+        at = 4 + 2 * count
+        pointers = fields[at + 1 : at + 1 + 4 * int(fields[at])]
+        yield fields[0], fields[4:at:2], list(zip(pointers[::4], pointers[1::4]))
+
+
+def wordnet_lemmas(file):
+    """The lemmas of a WordNet data file, each in its words, open or hyphenated, as written: teddy, ice_cube, ice-cold,
+    Ferris_wheel. Those with other marks than letters (o'clock, 3-D) are left out."""
+    for _, lemmas, _ in wordnet_synsets(file):
+        for lemma in lemmas:
+            parts = re.split("[_-]", lemma.split("(")[0])  # an adjective's place: big_top(a)
+            if all(part.isalpha() for part in parts):
+                yield parts
 
 
 def noun_exceptions():
