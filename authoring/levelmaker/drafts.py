@@ -100,8 +100,9 @@ def bonus(line):
     return Draft(Shape.BONUS, [*map(spelt_out, answers)], answers, terms(line.decoys), signs)
 
 
-def among_near_misses(line, others, pictures, texts):
-    """One equation, and beside it other words' pictures with a fragment of each, so that all look possible."""
+def among_near_misses(line, others, pictures, texts, unfit=lambda draft: False):
+    """One equation, and beside it other words' pictures with a fragment of each, so that all look possible. A decoy
+    that would make another answer, or a level `unfit` for children, is passed over."""
     (answer,) = terms(line.answers)
     draft = Draft(Shape.ONE_EQUATION, [spelt_out(answer)], [answer], main_picture=answer)
 
@@ -119,6 +120,6 @@ def among_near_misses(line, others, pictures, texts):
         if any(other.drawing == part.drawing or part.letters in (bait, other.letters) for part in offered):
             continue
         draft.decoys += wanted
-        if unintended_answers(draft):
+        if unintended_answers(draft) or unfit(draft):
             del draft.decoys[-len(wanted) :]
     raise SourceError("there are too few other equations to take decoys from")

@@ -4,12 +4,13 @@ from collections import defaultdict
 from functools import partial
 
 from . import drafts
+from .fair_traps import ClueWords, TrapCheck, read_clue_words
 from .fairness import faults_of_level, repeated_answers
 from .names import NameCheck, PictureWords, read_picture_names
 from .non_joiners import spelling_faults
 from .scenes import SceneCheck
 from .sources import SourceError, read_sections, read_term
-from .vocabulary import Dictionary, WordCheck, forbidden_words, read_traps, read_word_list
+from .vocabulary import Dictionary, WordCheck, forbidden_words, read_traps, read_unkind_joins, read_word_list
 
 # The mixed catalogue: each kind's price in gems, and the kinds that each button of the menu lists.
 MIXED_PRICES = {"diverse": 0, "photo": 0, "puzz": 0, "icon_eq": 5, "icon": 5, "word": 5, "picture": 10, "clue": 10}
@@ -40,13 +41,16 @@ class Edition:
         self._faults = []
         self._dictionary = Dictionary.of(self.language, read_word_list(folder / "terms.txt"))
         forbidden = forbidden_words(self.language, folder / "forbidden_tiles.txt")
-        self._words = WordCheck(self._dictionary, forbidden, read_traps(folder / "traps.txt"))
-        self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.forbidden_traps()]
+        unkind = read_unkind_joins(self.language, folder / "unkind_joins.txt")
+        self._words = WordCheck(self._dictionary, forbidden, read_traps(folder / "traps.txt"), unkind)
+        self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.refused_traps()]
         self._scenes = SceneCheck(scenes, self.language)
-        names = read_picture_names(folder / "picture_names.txt")
+        names = self._picture_names = read_picture_names(folder / "picture_names.txt", self.language)
         curated = Dictionary.curated(self.language)
         self._picture_words = PictureWords(names, self.language, curated)
-        self._names = NameCheck(names, self.language, curated, self._scenes.drawn)
+        self._names = NameCheck(names, self.language, curated, self._scenes.drawn, self._dictionary)
+        clue_words = ClueWords(self.language, read_clue_words(folder / "clue_words.txt"))
+        self._traps = TrapCheck(self.language, clue_words, curated, self._dictionary)
 
         self._read_packs("topics", drafts.equations)
         self._read_packs("tiles", drafts.tiles)
@@ -85,10 +89,11 @@ class Edition:
                 raise SourceError(f"{line.place}: {fault}") from None
             draft.subject = draft.subject or subject
             faults = [
-                *faults_of_level(draft),
+                *faults_of_level(draft, self._picture_names),
                 *self._scenes.faults(draft),
                 *self._names.faults(draft),
                 *self._words.faults(code, draft, self._names.on_screen(draft)),
+                *self._traps.faults(draft, self._names.on_screen(draft)),
                 *spelling_faults(draft, self._dictionary),
             ]
             self._faults += [f"{line.place}: {fault}" for fault in faults]
@@ -138,7 +143,9 @@ class Edition:
         for section in self._sections("one_equation"):
             pictures, texts = NEAR_MISSES[section.code]
             pack = "daily" if section.code == "daily" else f"= {section.code}"
-            make_draft = partial(drafts.among_near_misses, others=others, pictures=pictures, texts=texts)
+            make_draft = partial(
+                drafts.among_near_misses, others=others, pictures=pictures, texts=texts, unfit=self._words.unfit
+            )
             self._add_levels(section.code, pack, section.lines, make_draft, section.title)
             self._check_repeats(section.code, self.packs[pack])
         paths = [f"daily/{name}" for name in self.levels_of("daily")]

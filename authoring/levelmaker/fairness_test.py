@@ -28,6 +28,20 @@ class FairnessTest(unittest.TestCase):
             with self.subTest(text):
                 self.assertEqual(list(faults_of_level(draft_of(make_draft, text))), faults)
 
+    def test_a_rebus_reads_a_picture_by_any_of_its_names(self):
+        names = {"🍳": {"pan", "egg"}, "☕": {"coffee", "tea"}, "🧸": {"teddy", "bear"}}
+        cases = [
+            ("🥚egg+🌱plant=🍆eggplant | 🍳pan", ['pan ("egg") plant eggplant is right too']),
+            ("s+🍵tea+k=🥩steak | ☕coffee", ['s coffee ("tea") k steak is right too']),
+            ("🐻bear-b=👂ear 🐻bear-👂ear=b | 🧸teddy",
+             ['teddy ("bear") ear b is right too', 'teddy ("bear") b ear is right too']),
+            ("🐻bear-b=👂ear 🐻bear-👂ear=b | 🍳pan", []),  # no name of 🍳 makes a row
+            ("🍳egg+🌱plant=🍆eggplant", []),  # its own row, by another name: the game takes it
+        ]
+        for text, faults in cases:
+            with self.subTest(text):
+                self.assertEqual(list(faults_of_level(draft_of(drafts.rebus, text), names)), faults)
+
     def test_an_answer_repeats_however_it_is_split(self):
         levels = [draft_of(drafts.equations, text) for text in ("🦋but+ter+fly 🐒mon+key", "🦋butter+fly")]
         self.assertEqual(repeated_answers(levels), ["butterfly"])

@@ -2,9 +2,11 @@
 refuse it: a player who sees 🍔 and the tiles BUR and GER lays BURGER, whatever the level's answer is."""
 
 import re
+from itertools import permutations
 from pathlib import Path
 
 from .drafts import Shape
+from .plurals import irregular_plurals, plurals
 from .sources import NON_JOINER, VARIATION_SELECTOR, SourceError
 from .vocabulary import Dictionary, comparable, joined_words, tiles_of
 
@@ -12,26 +14,24 @@ from .vocabulary import Dictionary, comparable, joined_words, tiles_of
 NAME = re.compile(rf"(?:[^\W\d_]|{NON_JOINER})+(?:_(?:[^\W\d_]|{NON_JOINER})+)*")
 # A name and its usual forms: a player who sees 🤹 lays JUGGLING as readily as JUGGLER, and 🐝 BEES as BEE.
 AGENT_AND_DOING = ("er", "ing")
+# The letters that tiles are written in, by `comparable`: a name with any other (piña) can never be laid.
+ALPHABETS = {"english": set("abcdefghijklmnopqrstuvwxyz"), "farsi": set("ءآأؤئابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی")}
 FARSI_PLURAL = "ها"
 
 
-def plurals(word):
-    """bags, boxes, heroes and pianos, berries"""
-    if word.endswith(("s", "x", "z", "ch", "sh")):
-        return {word + "es"}
-    if word.endswith("y") and not word.endswith(("ay", "ey", "oy", "uy")):
-        return {word[:-1] + "ies"}
-    return {word + "s", word + "es"} if word.endswith("o") else {word + "s"}
+def english_plurals(name, known):
+    """The name and its plurals, irregular ones too (snowmen, wolves); `known` is not needed."""
+    return {name} | plurals(name) | irregular_plurals(name)
 
 
 def english_forms(name, known):
     """The plurals, and for a doer or a doing the other of the two (swimmer, swimming). A few forms are no words
-    (tiger, tiging), which no tiles spell; `known` is not needed."""
+    (tiger, tiging), which no tiles spell."""
     forms = {name}
     for ending, other in (AGENT_AND_DOING, AGENT_AND_DOING[::-1]):
         if name.endswith(ending) and len(name) > len(ending) + 2:
             forms.add(name[: -len(ending)] + other)
-    return forms | {plural for form in forms for plural in plurals(form)}
+    return {plural for form in forms for plural in english_plurals(form, known)}
 
 
 def farsi_forms(name, known):
@@ -42,9 +42,11 @@ def farsi_forms(name, known):
 
 
 FORMS = {"english": english_forms, "farsi": farsi_forms}
+# A name and its plurals alone: what a drawing titled so shows.
+PLURALS = {"english": english_plurals, "farsi": farsi_forms}
 
 
-def read_picture_names(file: Path):
+def read_picture_names(file: Path, language="english"):
     """For each picture, an emoji or a {scene}, the names that players give it as they are written: blanks as `_`."""
     names = {}
     for number, text in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
@@ -58,6 +60,8 @@ def read_picture_names(file: Path):
         for word in words:
             if not NAME.fullmatch(word):
                 raise SourceError(f'{place}: "{word}" can never be laid: a name is letters, with _ for a blank')
+            if others := sorted(set(comparable(word.replace("_", ""))) - ALPHABETS[language]):
+                raise SourceError(f'{place}: "{word}" can never be laid: no tile has {", ".join(others)}')
         names[picture] = set(words)
     return names
 
@@ -66,20 +70,48 @@ def word_of(term):
     return comparable(term.word.replace(" ", ""))
 
 
-def forms_of(names, language, known=frozenset()):
+def forms_of(names, language, known=frozenset(), forms=FORMS):
     """Each name in its usual forms, by its letters alone, as tiles spell it. `known` are the words of the language."""
     words = (comparable(name.replace("_", "").replace(" ", "")) for name in names)
-    return {form for word in words for form in FORMS[language](word, known)}
+    return {form for word in words for form in forms[language](word, known)}
+
+
+def plurals_of(names, language, known=frozenset()):
+    """Each name and its plurals, by its letters alone."""
+    return forms_of(names, language, known, PLURALS)
+
+
+def joins(names, words):
+    """Two names of one picture that join into a word of `words` make a name too: a 🎾 that is tennis and ball is a
+    tennis ball."""
+    joined = {first + "_" + second for first, second in permutations(names, 2)}
+    return {join for join in joined if comparable(join.replace("_", "")) in words}
+
+
+def laid_but_refused(draft, words):
+    """Each of the words that the level's tiles spell in a row that the level does not take, with the spelling. A row
+    holds as many tiles as its answer has, so only joins of that many can be laid."""
+    rows = [tuple(part.letters for part in row if not part.drawing) for row in draft.rows]
+    lengths = {len(row) for row in rows}
+    tiles = tiles_of(draft)
+    spelt = joined_words(tiles, max(lengths, default=0), Dictionary(words))
+    for tile in (tile for tile in tiles if comparable(tile) in words):
+        spelt.setdefault(comparable(tile), []).insert(0, tile)
+    for word, spellings in sorted(spelt.items()):
+        for spelling in spellings:
+            parts = tuple(spelling.split("+"))
+            if len(parts) in lengths and parts not in rows:
+                yield word, spelling
 
 
 class NameCheck:
     """Refuses a level whose tiles join into a name of a picture on its screen in a way that the level does not take.
     A picture's own word spelt wrongly among the offered parts is the fairness check's."""
 
-    def __init__(self, names, language="english", known=frozenset(), drawn=lambda drawing: set()):
-        """`known` are the words of the language; `drawn` gives the names of what a drawing of ours shows, which are
-        names of the drawing too."""
-        self._names = {picture: forms_of(words, language, known) for picture, words in names.items()}
+    def __init__(self, names, language="english", known=frozenset(), drawn=lambda drawing: set(), words=frozenset()):
+        """`known` are the curated words of the language, `words` all of them; `drawn` gives the names of what a drawing
+        of ours shows, which are names of the drawing too."""
+        self._names = {picture: forms_of(own | joins(own, words), language, known) for picture, own in names.items()}
         self._language = language
         self._known = known
         self._drawn = drawn
@@ -102,19 +134,9 @@ class NameCheck:
         }
 
     def faults(self, draft):
-        """A row holds as many tiles as its answer has, so only joins of that many can be laid."""
         names = self.on_screen(draft)
-        rows = [tuple(part.letters for part in row if not part.drawing) for row in draft.rows]
-        lengths = {len(row) for row in rows}
-        tiles = tiles_of(draft)
-        spelt = joined_words(tiles, max(lengths, default=0), Dictionary(names))
-        for tile in (tile for tile in tiles if comparable(tile) in names):
-            spelt.setdefault(comparable(tile), []).insert(0, tile)
-        for name, spellings in sorted(spelt.items()):
-            for spelling in spellings:
-                parts = tuple(spelling.split("+"))
-                if len(parts) in lengths and parts not in rows:
-                    yield f'{spelling} spells "{name}", a name of {names[name]} on screen, which the level does not take'
+        for name, spelling in laid_but_refused(draft, names):
+            yield f'{spelling} spells "{name}", a name of {names[name]} on screen, which the level does not take'
 
     def unused_pictures(self, elsewhere):
         """Pictures of the table that no level shows, nor any of the drawings `elsewhere`."""

@@ -17,7 +17,7 @@ def setUpModule():
 
 
 def check(language="english"):
-    names = read_picture_names(SOURCES / language / "picture_names.txt")
+    names = read_picture_names(SOURCES / language / "picture_names.txt", language)
     return NameCheck(names, language, WORDS.get(language, frozenset()))
 
 
@@ -85,9 +85,25 @@ class NameCheckTest(unittest.TestCase):
             'levels:4: 🎀 is read as "tie", which is none of its names',
         ])
 
-    def test_each_picture_has_one_line_of_names(self):
-        for text in ("🍔\n", "🍔 burger\n🍔 hamburger\n", "🦖 dinosaur t-rex\n", "🦖 dinosaur t.rex\n"):
+    def test_two_names_of_a_picture_that_join_into_a_word_are_a_name(self):
+        check = NameCheck({"🎾": {"tennis", "ball"}}, words={"tennisball"})
+        draft = draft_of(drafts.equations, "🎾ten+nis 🥋ka+ra+te | ball")
+        self.assertEqual(list(check.faults(draft)),
+                         ['ten+nis+ball spells "tennisball", a name of 🎾 on screen, which the level does not take'])
+        self.assertEqual(list(NameCheck({"🎾": {"tennis", "ball"}}).faults(draft)), [])  # no such word
+
+    def test_each_picture_has_one_line_of_names_that_tiles_can_spell(self):
+        cases = [
+            ("english", "🍔\n"),
+            ("english", "🍔 burger\n🍔 hamburger\n"),
+            ("english", "🦖 dinosaur t-rex\n"),
+            ("english", "🦖 dinosaur t.rex\n"),
+            ("english", "🍍 pineapple piña\n"),
+            ("farsi", "🍍 آناناس ananas\n"),
+            ("farsi", "🐍 مار حيّة\n"),  # ة and a shadda, which no Farsi tile holds
+        ]
+        for language, text in cases:
             with self.subTest(text), tempfile.TemporaryDirectory() as folder, self.assertRaises(SourceError):
                 file = Path(folder) / "picture_names.txt"
                 file.write_text(text, encoding="utf-8")
-                read_picture_names(file)
+                read_picture_names(file, language)

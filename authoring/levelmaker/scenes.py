@@ -1,15 +1,34 @@
 """Our own drawings, and the check that a level on a drawing asks only for what the drawing shows. Each thing in a
-drawing that a player may be asked for carries a `<title>` per language, `<title lang="en">lantern</title>`, one name
-to a title; the game draws no title."""
+drawing that a player may be asked for carries a `<title>` per language inside the element that draws it,
+`<title lang="en">lantern</title>`, one name to a title; the game draws no title."""
 
 from pathlib import Path
 from xml.etree import ElementTree
 
-from .names import forms_of, word_of
+from .names import plurals_of
 from .sources import SourceError
 
 LANGUAGE_TAGS = {"english": "en", "farsi": "fa"}
 SVG = "{http://www.w3.org/2000/svg}"
+SHAPES = {f"{SVG}{tag}" for tag in ("path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "text", "use")}
+# What lies inside these is drawn only where something refers to it, if at all.
+UNDRAWN = {f"{SVG}{tag}" for tag in ("defs", "clipPath", "mask", "pattern", "symbol", "marker")}
+
+
+def draws(element, ancestors):
+    """Whether an element puts something on the picture: a shape, or a group with one, that nothing hides."""
+    if not ancestors or any(outer.tag in UNDRAWN or outer.get("display") == "none" for outer in [*ancestors, element]):
+        return False
+    return any(inner.tag in SHAPES for inner in element.iter())
+
+
+def titles(root, ancestors=()):
+    """Each <title> with the element that it names and that element's ancestors, the root first."""
+    for child in root:
+        if child.tag == f"{SVG}title":
+            yield child, root, ancestors
+        else:
+            yield from titles(child, (*ancestors, root))
 
 
 def read_scene(file: Path):
@@ -19,10 +38,12 @@ def read_scene(file: Path):
     except (OSError, ElementTree.ParseError) as fault:
         raise SourceError(f"{file}: {fault}") from None
     names = {}
-    for title in root.iter(f"{SVG}title"):
+    for title, named, ancestors in titles(root):
         tag, text = title.get("lang"), (title.text or "").strip()
         if tag not in LANGUAGE_TAGS.values() or not text:
             raise SourceError(f'{file}: a <title> needs a name and lang="en" or lang="fa", not "{tag}" and "{text}"')
+        if not draws(named, ancestors):
+            raise SourceError(f'{file}: the <title> "{text}" names nothing drawn: put it inside the element that draws it')
         names.setdefault(tag, set()).add(text)
     return names
 
@@ -32,7 +53,8 @@ def scene_of(term):
 
 
 class SceneCheck:
-    """Refuses a level on a drawing whose answer names nothing in the drawing, in the usual forms of the name."""
+    """Refuses a level on a drawing whose answer names nothing in the drawing, by the name or its plural: a drawn
+    tower asks for no TOWING, nor a building for a BUILDER."""
 
     def __init__(self, folder: Path, language):
         self._folder = folder
@@ -54,7 +76,7 @@ class SceneCheck:
         scene = scene_of(draft.main_picture)
         if not scene:
             return
-        drawn = forms_of(self.names(scene), self._language)
+        drawn = plurals_of(self.names(scene), self._language)
         for answer in draft.answers:
-            if not forms_of([answer.word], self._language) & drawn:
+            if not plurals_of([answer.word], self._language) & drawn:
                 yield f'"{answer.word}" is not drawn in {scene}.svg: draw it with a <title> of its name, or change it'

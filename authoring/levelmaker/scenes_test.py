@@ -12,6 +12,7 @@ CAMP = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
   <rect id="sky" width="40" height="40"/>
   <g class="tent"><title lang="en">tent</title><title lang="fa">چادر</title><path d="M0 0h9"/></g>
   <g><title lang="en">bubble</title><title lang="fa">آسمان</title><circle r="2"/></g>
+  <rect width="2" height="9"><title lang="en">tower</title></rect>
 </svg>"""
 
 
@@ -29,6 +30,7 @@ class SceneCheckTest(unittest.TestCase):
         cases = [
             ("english", "{camp}camp te+nt bub+bles", []),  # a name's plural is the name
             ("english", "{camp}camp te+nt lan+tern", ["lantern"]),
+            ("english", "{camp}camp tow+ers tow+ing", ["towing"]),  # a tower is drawn, and no towing
             ("english", "{camp}camp sk+y", ["sky"]),  # an id names a gradient as often as a thing
             ("farsi", "{camp}اردو چا+در آس+مان", []),
             ("farsi", "{camp}اردو ت+نت", ["تنت"]),
@@ -46,9 +48,18 @@ class SceneCheckTest(unittest.TestCase):
         self.assertEqual(list(names.faults(draft)),
                          ['آس+م+ان spells "آسمان", a name of {camp} on screen, which the level does not take'])
 
-    def test_a_title_without_a_language_or_a_name_is_refused(self):
-        for title in ("<title>tent</title>", '<title lang="de">Zelt</title>', '<title lang="en"> </title>'):
+    def test_a_title_without_a_language_or_a_name_or_anything_drawn_is_refused(self):
+        lantern = '<title lang="en">lantern</title>'
+        for title, at in [
+            ("<title>tent</title>", "<circle"),
+            ('<title lang="de">Zelt</title>', "<circle"),
+            ('<title lang="en"> </title>', "<circle"),
+            (lantern, '<g class="tent">'),  # at the root
+            (f'<g class="lantern">{lantern}</g>', '<g class="tent">'),  # its shapes deleted
+            (f'<g display="none">{lantern}<path d="M0 0h9"/></g>', '<g class="tent">'),
+            (f'<defs><g id="lantern">{lantern}<path d="M0 0h9"/></g></defs>', '<g class="tent">'),
+        ]:
             with self.subTest(title):
-                (self.folder / "camp.svg").write_text(CAMP.replace("<circle", title + "<circle"), encoding="utf-8")
+                (self.folder / "camp.svg").write_text(CAMP.replace(at, title + at), encoding="utf-8")
                 with self.assertRaises(SourceError):
                     self.faults("{camp}camp te+nt")

@@ -4,23 +4,21 @@ that the level refuses without a picture on screen to explain it."""
 from bisect import bisect_left
 from pathlib import Path
 
+from .plurals import plurals
 from .sources import NON_JOINER
-from .word_lists import COMPOUND_LISTS, TRIE_LISTS, WORD_LISTS, WORDNET, lower_case_lines, naughty_words, trie_words
-from .word_lists import wordnet_compounds
+from .word_forms import INFLECTIONS
+from .word_lists import COMPOUND_LISTS, TRIE_LISTS, WORD_LISTS, WORDNET, lower_case_lines, naughty_words, surely_profane
+from .word_lists import read_text, trie_words, wordnet_lemmas
 
 # The most tiles whose join is read at a glance, as one tile is.
 GLANCE = 3
 # Shorter joins are mostly chance meetings of letters that no player takes for an answer.
 SHORTEST_WORD = 4
-# The shortest part of a compound that counts: ox+cart. Every letter is a word of the lists, and a+bend is no compound.
+# The shortest part of a compound that counts: ox+cart, dial+up. Every letter is a word of the lists, and a+bend is no
+# compound; nor is a join of two parts of two letters, which meet by chance (la+ti).
 SHORTEST_PART = 2
 # The Farsi list spells out every personal, plural and comparative form, which a level never asks for.
 FARSI_ENDINGS = ("م", "ت", "ش", "ی", "ه", "ها", "تر", "ام", "ات", "اش", "مان", "تان", "شان")
-# The usual forms of a word that must never be shown: hos, dicks, wanker; in Farsi its plurals and endings.
-FORBIDDEN_FORMS = {
-    "english": ("", "s", "es", "er", "ers"),
-    "farsi": ("", "ها", "های", "هایی", "ان", "ی", "ه", "م", "ت", "ش", "ات"),
-}
 # The lists write some Farsi letters in their Arabic forms.
 SAME_LETTERS = str.maketrans({"\u064a": "\u06cc", "\u0649": "\u06cc", "\u0643": "\u06a9"})
 
@@ -51,21 +49,97 @@ def read_list(package, file):
 
 
 def forbidden_words(language, file: Path):
-    """Every form of the words that must never be shown, from the language's own list and the public one. A line
-    `!word` keeps a word of its own that only looks like such a form: butter is not butt+er."""
+    """Every form of the words that must never be shown (word_forms.py), from the language's own list and the public
+    ones. A line `!word` keeps a word of its own that only looks like such a form: butter is not butt+er."""
     own = read_word_list(file)
     kept = {line[1:] for line in own if line.startswith("!")}
-    words = [line for line in own if not line.startswith("!")] + list(map(comparable, naughty_words(language)))
-    forms = {word + ending for word in words if word.isalpha() for ending in FORBIDDEN_FORMS[language]}
-    return sorted(forms - kept)
+    words = [line for line in own if not line.startswith("!")] + [phrase(word) for word in naughty_words(language)]
+    forms = {form for word in words if word.isalpha() for form in INFLECTIONS[language](word)}
+    return sorted((forms | rated_words(language)) - kept)
+
+
+def rated_words(language):
+    """The rated list's surely profane words, as they stand, for it spells their forms out, but only those that the
+    large lists know, so that a reader may, and that the common lists lack in lower case: these spell the innocent
+    senses of its words (kumquat, niggle), and our own list holds the rude ones. Shorter words are tiles' fragments
+    more often than slurs (fu, pom)."""
+    large = {word.lower() for package, file in COMPOUND_LISTS[language].items()
+             for word in read_text(package, file).split()}
+    common = {word for package, file in WORD_LISTS[language].items() for word in read_list(package, file)}
+    words = {phrase(word) for word in surely_profane(language)}
+    return {word for word in words if len(word) >= SHORTEST_WORD and word in large and word not in common}
+
+
+def phrase(text):
+    """A public list's word or phrase, a phrase without its spaces: a screen's tiles could join into it."""
+    return comparable(text.replace(" ", "").replace("-", ""))
+
+
+RECUT = ": change the cut or the decoy"
+
+
+def read_unkind_joins(language, file: Path):
+    """The words that no join of a level may spell, though they are fine as words, in their forms, and the roots,
+    written `root-`, that no join may begin with."""
+    lines = read_word_list(file)
+    words = {form for line in lines if not line.endswith("-") for form in INFLECTIONS[language](line)}
+    return UnkindJoins(words, {line[:-1] for line in lines if line.endswith("-")})
+
+
+class UnkindJoins:
+    """What a child must not be led to lay: an insult, a death, a drink, or a word that begins with a vulgar root."""
+
+    def __init__(self, words=frozenset(), roots=frozenset()):
+        self._words = words
+        self._roots = tuple(sorted(roots))
+
+    def of(self, word):
+        """Why the word is no join for a children's game, or nothing."""
+        if word in self._words:
+            return f"which is no join for a children's game{RECUT}"
+        root = self._root_of(word)
+        return f'which begins with "{root}"{RECUT}' if root else ""
+
+    def rooted(self, tiles, words):
+        """Each tile, and each join of tiles that a glance reads, that begins with a root, word or not (کو+نرد), but
+        the beginnings of `words`, which a player lays to win: each by the fewest tiles that spell the root."""
+        found = []
+
+        def extend(spelt, used):
+            letters = comparable("".join(spelt))
+            if root := self._root_of(letters):
+                if not any(word.startswith(letters) for word in words):
+                    found.append(("+".join(spelt), root))
+            elif len(spelt) < GLANCE and any(root.startswith(letters) for root in self._roots):
+                for at, tile in enumerate(tiles):
+                    if at not in used:
+                        extend([*spelt, tile], used | {at})
+
+        extend([], frozenset())
+        return sorted(found)
+
+    def _root_of(self, word):
+        return next((root for root in self._roots if word.startswith(root)), None)
 
 
 def compounds(words, common):
     """The words that join two common words."""
     def joins_two(word):
-        return any(word[:at] in common and word[at:] in common for at in range(SHORTEST_PART, len(word) - 2))
+        parts = ((word[:at], word[at:]) for at in range(SHORTEST_PART, len(word) - SHORTEST_PART + 1))
+        return len(word) > 2 * SHORTEST_PART and any(first in common and last in common for first, last in parts)
 
     return [word for word in words if word not in common and joins_two(word)]
+
+
+def compound_forms(parts, part_of_speech, common):
+    """A WordNet compound of common words or WordNet's own (teddy), joined, and a noun's plurals too (ice cubes, zoom
+    lenses). A capitalised part is a name, which the common lists leave out: the Ferris wheel is a common thing all the
+    same."""
+    words = [part for part in parts if part == part.lower()]
+    if not words or not all(word in common for word in words):
+        return set()
+    word = "".join(parts).lower()
+    return {word} | (plurals(word) if part_of_speech == "noun" else set())
 
 
 class Dictionary:
@@ -84,8 +158,10 @@ class Dictionary:
         common = set(words)
         for package, file in COMPOUND_LISTS[language].items():
             words += compounds(read_list(package, file), common)
-        for file in WORDNET[language]:
-            words += ["".join(parts) for parts in wordnet_compounds(file) if all(part in common for part in parts)]
+        lemmas = {part_of_speech: list(wordnet_lemmas(file)) for part_of_speech, file in WORDNET[language].items()}
+        common |= {parts[0] for each in lemmas.values() for parts in each if len(parts) == 1 and parts[0].islower()}
+        for part_of_speech, each in lemmas.items():
+            words += [form for parts in each if len(parts) > 1 for form in compound_forms(parts, part_of_speech, common)]
         return cls(words + list(terms))
 
     @classmethod
@@ -163,20 +239,36 @@ def read_traps(file: Path):
 
 class WordCheck:
     """Tiles that must not be shown, alone or joined, and joins of tiles into real words that a level refuses. A picture
-    level may keep the joins that its authors chose as traps, unless they name a picture on screen."""
+    level may keep the joins that its authors chose as traps, unless they name a picture on screen or are no join for
+    a children's game."""
 
-    def __init__(self, dictionary, forbidden, traps):
+    def __init__(self, dictionary, forbidden, traps, unkind=UnkindJoins()):
         self._dictionary = dictionary
         self._forbidden = Dictionary(forbidden)
         self._traps = traps
+        self._unkind = unkind
         self._levels = set()
 
-    def faults(self, code, draft, names=frozenset()):
-        """`names` are what players call the pictures on screen: the name check's."""
+    def never_shown(self, draft):
+        """What the tiles of a level show that they must not: a forbidden tile, a join at a glance into a forbidden
+        word, or a vulgar root."""
         tiles = tiles_of(draft)
         yield from (f'"{tile}" must never be a tile' for tile in tiles if comparable(tile) in self._forbidden)
         for word, spellings in sorted(joined_words(tiles, GLANCE, self._forbidden).items()):
             yield from (f'{spelling} spells "{word}", which must never be shown' for spelling in spellings)
+        taken = [comparable(term.letters) for term in draft.answers + draft.offered()]
+        for spelling, root in self._unkind.rooted(tiles, taken):
+            if spelt(spelling) not in self._forbidden:
+                yield f'{spelling} begins with "{root}", which no tiles may show{RECUT}'
+
+    def unfit(self, draft):
+        """Whether a level's tiles show what they must not, or join into what is no join for a children's game."""
+        real = other_real_words(draft, self._dictionary, self._forbidden)
+        return any(self.never_shown(draft)) or any(self._refusal(spelt(spelling)) for spelling in real)
+
+    def faults(self, code, draft, names=frozenset()):
+        """`names` are what players call the pictures on screen: the name check's."""
+        yield from self.never_shown(draft)
         real = set(other_real_words(draft, self._dictionary, self._forbidden))
         found = {spelling for spelling in real if spelt(spelling) not in names}
         if is_text_only(draft):
@@ -186,16 +278,25 @@ class WordCheck:
         self._levels.add(level)
         traps = self._traps.get(level, set())
         for spelling in sorted(found - traps):
-            yield f"{spelling} is a real word too: list it in traps.txt under {level} if no picture on screen shows it"
+            if spelt(spelling) in self._forbidden and spelling.count("+") < GLANCE:
+                continue  # told above
+            if why := self._refusal(spelt(spelling)):
+                yield f'{spelling} spells "{spelt(spelling)}", {why}'
+            else:
+                yield f"{spelling} is a real word too: list it in traps.txt under {level} if no picture on screen shows it"
         for spelling in sorted(traps - real):
             yield f"{spelling} under {level} in traps.txt is no longer on offer"
 
-    def forbidden_traps(self):
-        """Traps that spell a word that must never be shown, however many tiles they join."""
+    def refused_traps(self):
+        """Traps that spell a word that must never be shown, however many tiles they join, or that is no join for a
+        children's game."""
         for level, spellings in sorted(self._traps.items()):
             for spelling in sorted(spellings):
-                if spelt(spelling) in self._forbidden:
-                    yield f'{spelling} under {level} spells "{spelt(spelling)}", which must never be shown'
+                if why := self._refusal(spelt(spelling)):
+                    yield f'{spelling} under {level} spells "{spelt(spelling)}", {why}'
+
+    def _refusal(self, word):
+        return "which must never be shown" if word in self._forbidden else self._unkind.of(word)
 
     def unused_levels(self):
         return sorted(self._traps.keys() - self._levels)

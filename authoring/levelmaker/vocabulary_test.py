@@ -5,21 +5,25 @@ from . import drafts
 from .fairness_test import draft_of
 from .non_joiners import spelling_faults
 from .records import unbuilt_record
-from .sources import SourceError
-from .vocabulary import Dictionary, WordCheck, forbidden_words, is_inflected, read_list, read_word_list
+from .sources import Line, SourceError
+from .vocabulary import Dictionary, WordCheck, forbidden_words, is_inflected, read_list, read_unkind_joins
+from .vocabulary import read_word_list
 from .word_lists import trie_words
 
 SOURCES = Path(__file__).resolve().parent.parent
 WORDS = {}
+FORBIDDEN = {}
 
 
 def setUpModule():
     for language in ("english", "farsi"):
         WORDS[language] = Dictionary.of(language, read_word_list(SOURCES / language / "terms.txt"))
+        FORBIDDEN[language] = forbidden_words(language, SOURCES / language / "forbidden_tiles.txt")
 
 
 def word_check(language, traps=None):
-    return WordCheck(WORDS[language], forbidden_words(language, SOURCES / language / "forbidden_tiles.txt"), traps or {})
+    unkind = read_unkind_joins(language, SOURCES / language / "unkind_joins.txt")
+    return WordCheck(WORDS[language], FORBIDDEN[language], traps or {}, unkind)
 
 
 def faults(make_draft, text, traps=None, language="english"):
@@ -27,7 +31,7 @@ def faults(make_draft, text, traps=None, language="english"):
 
 
 def never_shown(text, language):
-    return [fault for fault in faults(drafts.equations, text, language=language) if "never" in fault]
+    return list(word_check(language).never_shown(draft_of(drafts.equations, text)))
 
 
 class WordCheckTest(unittest.TestCase):
@@ -68,10 +72,82 @@ class WordCheckTest(unittest.TestCase):
             with self.subTest(text):
                 self.assertEqual(never_shown(text, language), found)
 
+    def test_in_every_form(self):
+        cases = [
+            ("english", "🐝bee | wanking", ['"wanking" must never be a tile']),
+            ("english", "🐝bee | pis sed", ['pis+sed spells "pissed", which must never be shown']),
+            ("english", "🐝bee | far ted", ['far+ted spells "farted", which must never be shown']),
+            ("english", "🐝bee | boo bies", ['boo+bies spells "boobies", which must never be shown']),
+            ("english", "🐝bee | shi tty", ['shi+tty spells "shitty", which must never be shown']),
+            ("english", "🐝bee | china men", ['china+men spells "chinamen", which must never be shown']),
+            ("english", "🌶spi+cy 🌿weed | shaggy", []),  # words of their own
+            ("farsi", "🌳درخت | گایی د", ['گایی+د spells "گایید", which must never be shown']),
+            ("farsi", "🌳درخت | ب گا", ['ب+گا spells "بگا", which must never be shown']),
+        ]
+        for language, text, found in cases:
+            with self.subTest(text):
+                self.assertEqual(never_shown(text, language), found)
+
+    def test_words_that_no_list_had(self):
+        cases = [
+            ("english", ("wog", "spaz", "yid", "wop", "gyppo", "nonce", "bellend", "polack")),  # polack: the rated list
+            ("farsi", ("کسخل", "کسشعر", "کسشر", "ممه", "سیکتیر", "شومبول", "جهود", "کونده", "دیوث", "قرمساق")),
+        ]
+        for language, words in cases:
+            for word in words:
+                with self.subTest(word):
+                    self.assertEqual(never_shown(f"🌳tree | {word}", language), [f'"{word}" must never be a tile'])
+        for innocent in ("kumquat", "niggard", "spit"):  # the rated list's words that the common lists hold
+            with self.subTest(innocent):
+                self.assertEqual(never_shown(f"🌳tree | {innocent}", "english"), [])
+
     def test_nor_is_it_a_trap(self):
-        traps = {"city/skyscraper": {"street+walk", "side+walk"}}
-        self.assertEqual(list(word_check("english", traps).forbidden_traps()),
-                         ['street+walk under city/skyscraper spells "streetwalk", which must never be shown'])
+        traps = {"city/skyscraper": {"street+walk", "side+walk"}, "a/bee": {"wan+king", "king+dom"}}
+        self.assertEqual(list(word_check("english", traps).refused_traps()),
+                         ['wan+king under a/bee spells "wanking", which must never be shown',
+                          'street+walk under city/skyscraper spells "streetwalk", which must never be shown'])
+
+    def test_a_join_that_is_no_join_for_a_children_game(self):
+        unkind = "which is no join for a children's game: change the cut or the decoy"
+        cases = [
+            ("english", "🐼pan+da 🐅ti+ger 🦍gor+il+la | li on", [f'la+ger spells "lager", {unkind}']),
+            ("english", "⛄snow+man | white", [f'white+man spells "whiteman", {unkind}']),
+            ("english", "🌈rain+bow | el", [f'bow+el spells "bowel", {unkind}']),
+            ("english", "🐼pan+da | idi ots", [f'idi+ots spells "idiots", {unkind}']),  # in its forms
+            ("farsi", "👶گ+هوا+ره پس+تا+نک", [f'نک+ره spells "نکره", {unkind}']),
+            ("farsi", "🍇ان+گور | خر", [f'خر+ان spells "خران", {unkind}']),
+            ("farsi", "🌈رنگین‌+کمان | تیر باران", [f'تیر+باران spells "تیرباران", {unkind}']),
+        ]
+        for language, text, found in cases:
+            with self.subTest(text):
+                self.assertEqual([fault for fault in faults(drafts.equations, text, language=language)
+                                  if "children" in fault], found)
+        self.assertTrue(word_check("farsi").unfit(draft_of(drafts.equations, "👶گ+هوا+ره | نک")), "the near misses' dealer")
+        traps = {"a/snowman": {"white+man", "snow+king"}}
+        self.assertEqual(list(word_check("english", traps).refused_traps()),
+                         [f'white+man under a/snowman spells "whiteman", {unkind}'])
+
+    def test_no_tiles_begin_with_a_vulgar_root_word_or_not(self):
+        cases = [
+            ("🪜نرد+بان | کو", ['کو+نرد begins with "کون", which no tiles may show: change the cut or the decoy']),
+            ("📷دور+بین | ری", ['ری+دور begins with "رید", which no tiles may show: change the cut or the decoy']),
+            ("🌾م+تر+سک آ+سیاب", ['سک+سیاب begins with "سکس", which no tiles may show: change the cut or the decoy']),
+            ("🤧سک+سکه", []),  # an answer begins so
+            ("🌾مترس+ک آ+سیاب", []),
+        ]
+        for text, found in cases:
+            with self.subTest(text):
+                self.assertEqual(never_shown(text, "farsi"), found)
+
+    def test_near_misses_are_dealt_without_what_must_never_be_shown(self):
+        """The dealer's first choice of decoys for نردبان offers کو, and کو+نرد begins with کون."""
+        others = draft_of(drafts.equations, "🏺کو+زه 🐟ما+هی 🌳در+خت 🐭مو+ش").answers
+        check = word_check("farsi")
+        for unfit, shown in ((lambda draft: False, True), (check.unfit, False)):
+            with self.subTest(shown=shown):
+                draft = drafts.among_near_misses(Line("test", "", ["🪜نرد+بان"], []), others, 3, 4, unfit)
+                self.assertEqual(bool(list(check.never_shown(draft))), shown)
+                self.assertEqual(len(draft.offered()), 7)
 
     def test_a_forbidden_word_is_not_taken_for_a_personal_form(self):
         self.assertTrue(is_inflected("آل+ت", WORDS["farsi"], set()), "آل+ت reads as آل with an ending")
@@ -94,6 +170,13 @@ class WordCheckTest(unittest.TestCase):
             ("ox+bow", "cart", "ox+cart"),  # a part of two letters
             ("ice+berg", "cube", "ice+cube"),  # open compounds, from WordNet
             ("zoom+ing", "lens", "zoom+lens"),
+            ("ice+berg", "cubes", "ice+cubes"),  # and their plurals
+            ("zoom+ing", "lenses", "zoom+lenses"),
+            ("teddy+boy", "bears", "teddy+bears"),  # a part that WordNet knows alone
+            ("ice+berg", "cold", "ice+cold"),  # hyphenated
+            ("cart+wheel", "ferris", "ferris+wheel"),  # named after someone
+            ("dial+ing", "up", "dial+up"),  # a last part of two letters
+            ("drive+in", "by", "drive+by"),
             ("lemon+ade", "peel", "lemon+peel"),
             ("goal+post", "kick", "goal+kick"),  # from the language's own terms.txt
             ("door+bell", "key", "door+key"),
@@ -119,6 +202,7 @@ class WordCheckTest(unittest.TestCase):
             ("english", drafts.equations, "🐒mon+key | 🫏donkey don"),  # a pictured word is the fairness check's
             ("english", drafts.equations, "🦛hip+po | e el"),  # too short to be taken for an answer
             ("english", drafts.equations, "🦀crab | li on"),  # more tiles than the answer has
+            ("english", drafts.bonus, "sea+son | la ti"),  # two words of two letters meet by chance
             ("farsi", drafts.clue, "📬صندوق ک+تاب | نامه ت"),  # a personal form of another word
         ]
         for language, make_draft, text in cases:

@@ -2,6 +2,7 @@
 (`scripts/install-packages authoring` installs both). Only the authoring tools read them; the game never ships them."""
 
 import json
+import re
 import subprocess
 from pathlib import Path
 
@@ -30,10 +31,15 @@ COMPOUND_LISTS = {
     },
     "farsi": {},
 }
-# Open compounds (ice_cube, zoom_lens), one of the files for each part of speech.
-WORDNET = {"english": [f"/usr/share/wordnet/data.{part}" for part in ("noun", "verb", "adj", "adv")], "farsi": []}
+# WordNet's files by part of speech: its compounds (ice_cube, ice-cold), and of nouns their kinds and parts.
+WORDNET = {"english": {part: f"/usr/share/wordnet/data.{part}" for part in ("noun", "verb", "adj", "adv")}, "farsi": {}}
 # A public list of words that must not be shown, kept up to date by others.
 NAUGHTY_WORDS = {"english": NPM / "naughty-words/en.json", "farsi": NPM / "naughty-words/fa.json"}
+# Another, of English words and phrases by how surely they are profane, slurs among them; 2 is sure.
+RATED_WORDS = {"english": "cuss", "farsi": None}
+SURELY_PROFANE = 2
+# Nouns whose plurals no rule makes: men man, teeth tooth.
+NOUN_EXCEPTIONS = "/usr/share/wordnet/noun.exc"
 
 
 def missing(package, file):
@@ -55,29 +61,54 @@ def lower_case_lines(package, file):
 def trie_words(package, file):
     if not Path(file).exists():
         raise missing(package, file)
+    return printed_by_node(file, "print_words.mjs", file)
+
+
+def printed_by_node(source, script, *arguments):
+    """The lines that a script of authoring/words prints about the list `source`."""
     try:
         printed = subprocess.run(
-            ["node", WORDS / "print_words.mjs", file], capture_output=True, text=True, check=True, cwd=WORDS
+            ["node", WORDS / script, *map(str, arguments)], capture_output=True, text=True, check=True, cwd=WORDS
         )
     except (OSError, subprocess.CalledProcessError) as fault:
-        raise SourceError(f"the words of {file} cannot be read ({fault}): {INSTALL} with Node.js") from None
+        raise SourceError(f"the words of {source} cannot be read ({fault}): {INSTALL} with Node.js") from None
     return printed.stdout.splitlines()
 
 
-def wordnet_compounds(file):
-    """The lemmas of a WordNet data file that are two or more words: ice_cube. Names, capitalised there, are left out."""
+def wordnet_synsets(file):
+    """Each synset of a WordNet data file: its offset, its lemmas as written (ice_cube, big_top(a)), and the symbol and
+    offset of each of its pointers (~ 02084071 for a kind of it)."""
     for line in read_text("wordnet-base", file).splitlines():
         if line.startswith(" "):  # the licence
             continue
-        fields = line.split()
+        fields = line.split("|")[0].split()
         count = int(fields[3], 16)
-        for lemma in fields[4 : 4 + 2 * count : 2]:
-            lemma = lemma.split("(")[0]  # an adjective's place: big_top(a)
-            if "_" in lemma and lemma == lemma.lower():
-                yield lemma.split("_")
+        at = 4 + 2 * count
+        pointers = fields[at + 1 : at + 1 + 4 * int(fields[at])]
+        yield fields[0], fields[4:at:2], list(zip(pointers[::4], pointers[1::4]))
+
+
+def wordnet_lemmas(file):
+    """The lemmas of a WordNet data file, each in its words, open or hyphenated, as written: teddy, ice_cube, ice-cold,
+    Ferris_wheel. Those with other marks than letters (o'clock, 3-D) are left out."""
+    for _, lemmas, _ in wordnet_synsets(file):
+        for lemma in lemmas:
+            parts = re.split("[_-]", lemma.split("(")[0])  # an adjective's place: big_top(a)
+            if all(part.isalpha() for part in parts):
+                yield parts
+
+
+def noun_exceptions():
+    """Each line of WordNet's noun exceptions: a form, then the nouns that it is a form of."""
+    return [line.split() for line in read_text("wordnet-base", NOUN_EXCEPTIONS).splitlines()]
+
+
+def surely_profane(language):
+    """The words and phrases of the rated list that are surely profane, as written there."""
+    package = RATED_WORDS[language]
+    return printed_by_node(package, "print_rated.mjs", package, SURELY_PROFANE) if package else []
 
 
 def naughty_words(language):
-    """The public list's words and phrases, a phrase without its spaces: a screen's tiles could join into it."""
-    file = NAUGHTY_WORDS[language]
-    return [entry.replace(" ", "").replace("-", "") for entry in json.loads(read_text("naughty-words", file))]
+    """The public list's words and phrases, as written there."""
+    return json.loads(read_text("naughty-words", NAUGHTY_WORDS[language]))

@@ -1,0 +1,64 @@
+import unittest
+
+from . import drafts
+from .fair_traps import ClueWords, TrapCheck
+from .sources import Line
+
+
+def draft_of(text, make_draft=drafts.clue):
+    """`label: answers | decoys`, as the sources write a level."""
+    label, _, level = text.rpartition(": ")
+    answers, _, decoys = level.partition("|")
+    return make_draft(Line("test", label, answers.split(), decoys.split()))
+
+
+def faults(text, language="english", listed=None, words=frozenset(), make_draft=drafts.clue):
+    """The faults of the level `text`, a clue level by default; `words` are the words of the language."""
+    check = TrapCheck(language, ClueWords(language, listed or {}), words=words)
+    return list(check.faults(draft_of(text, make_draft)))
+
+
+class TrapCheckTest(unittest.TestCase):
+    def test_a_word_that_fits_the_clue_is_refused(self):
+        cases = [
+            ("english", "Train: 🚂train sta+tion con+duc+tor | way", "way+sta+tion", {}),  # a kind of station
+            ("english", "Colors: 🎨palette yel+low pur+ple | le mon", "le+mon", {}),  # a kind of yellow
+            ("english", "House: 🏠house bed+room stair+case | loft at tic", "at+tic", {}),  # a part of a house
+            ("farsi", "رنگ: 🎨رنگ قر+مز نا+رن+جی | ب", "ب+رن+جی", {"رنگ": {"برنجی"}}),  # the language's own list
+            ("farsi", "زنبور: 🐝زنبور کند+و م+ل+که | سل", "سل+و+ل", {"زنبور": {"سلول"}}),
+        ]
+        for language, text, join, listed in cases:
+            with self.subTest(text):
+                subject, word = text.split(":")[0], join.replace("+", "")
+                self.assertEqual(faults(text, language, listed),
+                                 [f'{join} spells "{word}", which fits the clue "{subject}": take it, or change the cut'])
+
+    def test_a_word_of_an_answer_or_a_picture_on_screen_in_its_forms_is_refused(self):
+        words = {"gardening", "boots"}
+        cases = [
+            ("House: 🏠house gar+den bal+co+ny | ing", "english",
+             ['gar+den+ing spells "gardening", which is a form of "garden" on screen']),
+            ("بندر: {harbor}بندر فا+نوس_+دری+ایی لن+گر", "farsi",
+             ['دری+ایی spells "دریایی", which is a word of "فانوس دریایی" on screen',
+              'فا+نوس spells "فانوس", which is a word of "فانوس دریایی" on screen']),
+            ("🎒back+pack 🥾hik+ing_+boot | s", "english",
+             ['boot+s spells "boots", which is a form of "boot" of "hiking boot" on screen',
+              'hik+ing spells "hiking", which is a word of "hiking boot" on screen']),
+        ]
+        for text, language, found in cases:
+            with self.subTest(text):
+                make_draft = drafts.clue if ":" in text else drafts.equations
+                self.assertEqual(faults(text, language, words=words, make_draft=make_draft),
+                                 [f"{fault}: take it, or change the cut" for fault in found])
+
+    def test_what_is_no_such_word(self):
+        cases = [
+            ("Colors: 🎨palette yel+low pur+ple | ap ple", drafts.clue),  # no colour
+            ("House: 🏠house gar+den bed+room | suit case", drafts.clue),  # nothing on screen
+            ("House: 🏠house gar+den bal+co+ny | ed", drafts.clue),  # no form that a player lays for the word
+            ("🏠hou+se 🌷gar+den | ing", drafts.equations),  # no row holds three tiles, so none lays gar+den+ing
+            ("🥾hik+ing_boot 🎒back+pack", drafts.equations),  # no tiles spell hiking
+        ]
+        for text, make_draft in cases:
+            with self.subTest(text):
+                self.assertEqual(faults(text, words={"gardening", "gardened"}, make_draft=make_draft), [])

@@ -1,0 +1,52 @@
+import unittest
+
+from . import drafts
+from .fairness_test import draft_of
+from .names import NameCheck
+from .plurals import irregular_plurals
+from .word_forms import english_inflections, farsi_inflections
+
+
+class WordFormsTest(unittest.TestCase):
+    def test_english_inflections(self):
+        cases = [
+            ("wank", {"wanks", "wanker", "wankers", "wanking", "wanked", "wanky"}, {"wankking"}),
+            ("piss", {"pisses", "pissed", "pissing", "pisser", "pissy"}, {"pisss"}),
+            ("shit", {"shitting", "shitted", "shitty", "shittier", "shitter"}, {"shitt"}),  # a doubled consonant
+            ("boob", {"boobies", "boobs"}, {"boobbies"}),  # after two vowels, never doubled
+            ("puke", {"puking", "puked", "pukes", "puky"}, {"puk", "pukeed"}),  # without its e
+            ("horny", {"hornier", "horniest"}, {"horn", "horns"}),  # without its y, but never the bare stem
+            ("pee", {"peed", "peeing", "pees"}, {"peer"}),
+            ("fox", {"foxes"}, {"foxxing"}),
+        ]
+        for word, made, not_made in cases:
+            with self.subTest(word):
+                forms = english_inflections(word)
+                self.assertLessEqual(made, forms)
+                self.assertFalse(not_made & forms)
+
+    def test_farsi_inflections_of_nouns_and_verbs(self):
+        forms = farsi_inflections("گاییدن")
+        self.assertLessEqual({"گایید", "گاییدم", "میگایید", "نگایید", "گاییده", "بگا", "بگای", "میگاید"}, forms)
+        self.assertLessEqual({"کیرها", "کیری", "کیرش"}, farsi_inflections("کیر"))
+        # ریدن's present stem is رین: no rule makes it, and the ر left by one would make بر a form.
+        self.assertLessEqual({"رید", "ریدم", "میرید"}, farsi_inflections("ریدن"))
+        self.assertFalse({"بر", "برم", "میرم"} & farsi_inflections("ریدن"))
+
+    def test_irregular_plurals_from_wordnet(self):
+        cases = [
+            ("man", {"men"}),
+            ("snowman", {"snowmen"}),  # a compound's last part
+            ("wolf", {"wolves"}),
+            ("dormouse", {"dormice"}),
+            ("tooth", {"teeth"}),
+            ("box", set()),  # b+ox is no compound
+            ("his", set()),  # its exception is its own form
+        ]
+        for word, plurals in cases:
+            with self.subTest(word):
+                self.assertEqual(irregular_plurals(word), plurals)
+
+    def test_a_name_counts_in_its_irregular_plural(self):
+        names = NameCheck({"⛄": {"snowman"}}).faults(draft_of(drafts.equations, "⛄snow+man 🦷tooth+brush | men"))
+        self.assertEqual(list(names), ['snow+men spells "snowmen", a name of ⛄ on screen, which the level does not take'])
