@@ -115,8 +115,9 @@ void fill_pass_for_videos(navigator& nav, node popup) {
 }
 
 void offer_full_policy(navigator& nav, node popup) {
-    // As many letters and lines as fit the page at the size of its other lines.
-    constexpr std::size_t letters_on_a_line = 34;
+    // As many letters and lines as fit the page at the size of its other lines, with room for a few wide capitals (a
+    // temporary folder's random name made a line of 34 shrink).
+    constexpr std::size_t letters_on_a_line = 30;
     constexpr std::size_t lines = 3;
     const char* home = std::getenv("HOME");
     popup.child("panel/WHERE/folder")
