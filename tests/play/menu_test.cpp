@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "play/play_test.h"
 #include "support/faults.h"
 
@@ -194,7 +195,9 @@ TEST_F(menu, a_restart_keeps_the_sound_switch_and_resets_the_list_filters) {
 TEST_F(menu, the_privacy_popup_links_to_the_policy_if_there_is_one) {
     start();
     press("privacy_button");
-    EXPECT_EQ(text("WHERE/folder"), options.data_dir.string()) << "the folder that holds the store";
+    // Broken into lines after its slashes where it is long.
+    EXPECT_EQ(replace_all(text("WHERE/folder"), "\n", ""), options.data_dir.string())
+        << "the folder that holds the store";
     EXPECT_FALSE(game->find("see_privacy_url"));
 
     start(R"({"remote": {"privacy_policy": "https://example.org/privacy"}})");
