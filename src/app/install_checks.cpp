@@ -1,0 +1,147 @@
+#include "app/install_checks.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <future>
+#include <set>
+
+#include "base/files.h"
+#include "base/input_error.h"
+#include "base/text.h"
+#include "content/catalogue.h"
+#include "content/level_library.h"
+#include "content/single_equation.h"
+#include "platform/picture_files.h"
+
+namespace we {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A language is offered as soon as it has its texts.
+std::vector<std::string> offered_languages(const fs::path& assets) {
+    std::vector<std::string> languages;
+    const auto folder = assets / "languages";
+    for (const auto& texts : files_below(folder, ".json")) {
+        if (texts.parent_path() == folder) languages.push_back(texts.stem().string());
+    }
+    return languages;
+}
+
+/// So its levels must be there too.
+void check_level_folders(const fs::path& assets, const std::vector<std::string>& languages) {
+    for (const auto& language : languages) {
+        const auto levels = assets / "levels" / language;
+        if (files_below(levels, ".json").empty()) throw input_error(levels, "is missing, or holds no levels");
+    }
+}
+
+/// "english" of "english" and of "english all".
+template <class entry>
+std::set<std::string> languages_of(const std::vector<entry>& entries) {
+    std::set<std::string> languages;
+    for (const auto& each : entries) languages.insert(split(each.language, ' ').front());
+    return languages;
+}
+
+/// A catalogue without a language's entry leaves the lists that it fills empty in that language.
+void check_catalogue_languages(const fs::path& assets, const catalogues& all,
+                               const std::vector<std::string>& languages) {
+    const std::pair<const char*, std::set<std::string>> catalogued[] = {
+        {"topics.json", languages_of(all.topics)},
+        {"tiles.json", languages_of(all.tiles)},
+        {"series.json", languages_of(all.series)},
+        {"mixed.json", languages_of(all.mixed)},
+        {"pack_levels.json", languages_of(all.pack_levels)},
+        {"a_clue_levels.json", languages_of(all.a_clue_levels)},
+        {"topiced_levels.json", languages_of(all.topiced_levels)},
+        {"master_levels.json", languages_of(all.master_levels)},
+        {"pro_levels.json", languages_of(all.pro_levels)},
+        {"daily.json", languages_of(all.daily)},
+    };
+    for (const auto& [name, listed] : catalogued) {
+        for (const auto& language : languages) {
+            if (listed.contains(language)) continue;
+            throw input_error(assets / "catalogues" / name, fmt::format("has nothing for the language {}", language));
+        }
+    }
+}
+
+/// A pack's picture that no table names would show as the mark of a missing picture.
+void check_pack_pictures(const fs::path& assets, const catalogues& all, const picture_table& pictures) {
+    for (const auto& [place, image] : named_pictures(all)) {
+        if (pictures.find(image)) continue;
+        const auto catalogue = assets / "catalogues" / (split(place, ' ').front() + ".json");
+        throw input_error(catalogue, fmt::format("{}: it shows the picture \"{}\", which no picture table names", place,
+                                                 image.name()));
+    }
+}
+
+/// A table's file that cannot be decoded would show as the mark of a missing picture too.
+void check_picture_files(const picture_table& pictures) {
+    std::set<fs::path> files;
+    for (const auto& image : pictures.pictures()) {
+        if (const auto& file = pictures.find(image)->file; !file.empty()) files.insert(file);
+    }
+    for (const auto& file : files) {
+        if (!picture_file_decodes(file)) throw input_error(file, "cannot be read as a picture");
+    }
+}
+
+/// The daily picker hands out only levels that its screen can play: without one, the daily button does nothing.
+void check_daily_lists(const catalogues& all, const fs::path& assets, const std::vector<std::string>& languages,
+                       level_library& levels) {
+    const auto catalogue = assets / "catalogues/daily.json";
+    for (const auto& language : languages) {
+        const auto list = std::ranges::find(all.daily, language, &daily_levels_for_language::language);
+        if (list == all.daily.end() || list->levels.empty()) {
+            throw input_error(catalogue, fmt::format("lists no daily level for the language {}", language));
+        }
+        for (const auto& path : list->levels) {
+            if (const auto fault = fault_of_single_equation(*levels.listed(path))) {
+                throw input_error(levels.file_of(path), fmt::format("{}: {}", asset_name_of(path), *fault));
+            }
+        }
+    }
+}
+
+/// Why a level cannot be shown or played whatever screen opens it: a picture that no table names, or an equation
+/// that its offered parts cannot build.
+std::optional<std::string> fault_of_level(const level_& level, const picture_table& pictures) {
+    for (const auto& image : named_pictures(level)) {
+        if (!pictures.find(image)) {
+            return fmt::format("it shows the picture \"{}\", which no picture table names", image.name());
+        }
+    }
+    if (!level.correct_word_equation.empty()) {
+        if (auto fault = fault_of_solution(level, level.correct_word_equation)) return fault;
+    }
+    for (const auto& equation : level.correct_word_equations) {
+        if (auto fault = fault_of_solution(level, equation.correct_word_equation)) {
+            return fmt::format("its equation of \"{}\": {}", equation.word, *fault);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void check_install(const fs::path& assets, const picture_table& pictures) {
+    const auto languages = offered_languages(assets);
+    check_level_folders(assets, languages);
+    const auto all = load_catalogues(assets);
+    check_catalogue_languages(assets, all, languages);
+    check_pack_pictures(assets, all, pictures);
+    check_picture_files(pictures);
+    // Beside the reading of every level, which takes two threads, as the game does all this before its first frame.
+    auto daily = std::async(std::launch::async, [&] {
+        level_library levels(assets);
+        check_daily_lists(all, assets, languages, levels);
+    });
+    // Reading every level once finds a damaged file now, not when the player reaches it.
+    level_library(assets).names([&pictures](const level_& level) { return fault_of_level(level, pictures); });
+    daily.get();
+}
+
+}  // namespace we
