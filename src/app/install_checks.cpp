@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <future>
+#include <map>
 #include <set>
 
 #include "base/files.h"
@@ -13,6 +14,7 @@
 #include "content/level_library.h"
 #include "content/single_equation.h"
 #include "platform/picture_files.h"
+#include "platform/sdl/font_set.h"
 
 namespace we {
 namespace {
@@ -78,14 +80,27 @@ void check_pack_pictures(const fs::path& assets, const catalogues& all, const pi
     }
 }
 
-/// A table's file that cannot be decoded would show as the mark of a missing picture too.
-void check_picture_files(const picture_table& pictures) {
+/// A table's file that cannot be decoded would show as the mark of a missing picture too, and an emoji that the font
+/// lacks as nothing at all.
+void check_picture_drawings(const picture_table& pictures) {
     std::set<fs::path> files;
+    std::map<std::u32string, picture> emoji;
     for (const auto& image : pictures.pictures()) {
-        if (const auto& file = pictures.find(image)->file; !file.empty()) files.insert(file);
+        const auto& drawn = *pictures.find(image);
+        if (!drawn.file.empty()) files.insert(drawn.file);
+        if (!drawn.emoji.empty()) emoji.emplace(drawn.emoji, image);
     }
     for (const auto& file : files) {
         if (!picture_file_decodes(file)) throw input_error(file, "cannot be read as a picture");
+    }
+    std::vector<std::u32string> letters;
+    for (const auto& [drawn, image] : emoji) letters.push_back(drawn);
+    if (const auto missing = font_set::letter_missing_from_emoji(letters)) {
+        const auto& [drawn, image] = *std::ranges::find_if(
+            emoji, [&](const auto& named) { return named.first.find(*missing) != named.first.npos; });
+        throw input_error(pictures.table_of(image),
+                          fmt::format("{}: the emoji font has no {:X}, so it would show nothing", image.name(),
+                                      static_cast<std::uint32_t>(*missing)));
     }
 }
 
@@ -133,7 +148,7 @@ void check_install(const fs::path& assets, const picture_table& pictures) {
     const auto all = load_catalogues(assets);
     check_catalogue_languages(assets, all, languages);
     check_pack_pictures(assets, all, pictures);
-    check_picture_files(pictures);
+    check_picture_drawings(pictures);
     // Beside the reading of every level, which takes two threads, as the game does all this before its first frame.
     auto daily = std::async(std::launch::async, [&] {
         level_library levels(assets);

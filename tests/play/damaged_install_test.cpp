@@ -221,7 +221,7 @@ TEST_F(damaged_install, a_daily_list_that_gives_no_level_to_play_is_told_at_the_
     }
 }
 
-TEST_F(damaged_install, a_picture_file_that_cannot_be_drawn_is_told_at_the_start) {
+TEST_F(damaged_install, a_picture_that_cannot_be_drawn_is_told_at_the_start) {
     // A scene that levels show, and a theme's background.
     for (const char* name : {"scenes/beach.svg", "themes/candy.svg"}) {
         const auto file = assets / "pictures" / name;
@@ -233,6 +233,9 @@ TEST_F(damaged_install, a_picture_file_that_cannot_be_drawn_is_told_at_the_start
         }
         write_file_atomically(file, kept);
     }
+    // A flag, an emoji that the emoji font lacks.
+    change("pictures/english.json", [](json& pictures) { pictures["argentina"]["emoji"] = "E000"; });
+    EXPECT_THAT(told({}), HasSubstr("english.json: argentina: the emoji font has no E000"));
 }
 
 }  // namespace
