@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <future>
 #include <map>
 #include <set>
 
@@ -105,20 +104,19 @@ void check_picture_drawings(const picture_table& pictures) {
 }
 
 /// The daily picker hands out only levels that its screen can play: without one, the daily button does nothing.
-void check_daily_lists(const catalogues& all, const fs::path& assets, const std::vector<std::string>& languages,
-                       level_library& levels) {
-    const auto catalogue = assets / "catalogues/daily.json";
+/// The resource paths of every offered language's daily levels.
+std::vector<std::string> daily_levels(const catalogues& all, const fs::path& assets,
+                                      const std::vector<std::string>& languages) {
+    std::vector<std::string> paths;
     for (const auto& language : languages) {
         const auto list = std::ranges::find(all.daily, language, &daily_levels_for_language::language);
         if (list == all.daily.end() || list->levels.empty()) {
-            throw input_error(catalogue, fmt::format("lists no daily level for the language {}", language));
+            throw input_error(assets / "catalogues/daily.json",
+                              fmt::format("lists no daily level for the language {}", language));
         }
-        for (const auto& path : list->levels) {
-            if (const auto fault = fault_of_single_equation(*levels.listed(path))) {
-                throw input_error(levels.file_of(path), fmt::format("{}: {}", asset_name_of(path), *fault));
-            }
-        }
+        paths.insert(paths.end(), list->levels.begin(), list->levels.end());
     }
+    return paths;
 }
 
 /// Why a level cannot be shown or played whatever screen opens it: a picture that no table names, or an equation
@@ -149,14 +147,19 @@ void check_install(const fs::path& assets, const picture_table& pictures) {
     check_catalogue_languages(assets, all, languages);
     check_pack_pictures(assets, all, pictures);
     check_picture_drawings(pictures);
-    // Beside the reading of every level, which takes two threads, as the game does all this before its first frame.
-    auto daily = std::async(std::launch::async, [&] {
-        level_library levels(assets);
-        check_daily_lists(all, assets, languages, levels);
-    });
+    const auto daily = daily_levels(all, assets, languages);
+    std::set<std::string> daily_names;
+    for (const auto& path : daily) daily_names.insert(asset_name_of(path));
     // Reading every level once finds a damaged file now, not when the player reaches it.
-    level_library(assets).names([&pictures](const level_& level) { return fault_of_level(level, pictures); });
-    daily.get();
+    level_library levels(assets);
+    const auto names = levels.names([&](const std::string& name, const level_& level) {
+        auto fault = fault_of_level(level, pictures);
+        return fault || !daily_names.contains(name) ? fault : fault_of_single_equation(level);
+    });
+    const std::set<std::string> there(names.begin(), names.end());
+    for (const auto& path : daily) {
+        if (!there.contains(asset_name_of(path))) levels.listed(path);  // which names its file
+    }
 }
 
 }  // namespace we
