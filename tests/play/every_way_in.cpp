@@ -53,7 +53,7 @@ std::string joined(const taps& way) {
 bool has_something_on_it(node tile) {
     if (!tile.shown()) return false;
     if (!tile.text().empty() || tile.image_look().source) return true;
-    for (const auto child : tile.children()) {
+    for (const auto& child : tile.children()) {
         if (has_something_on_it(child)) return true;
     }
     return false;

@@ -19,11 +19,11 @@ public:
     std::vector<std::string> walk();
 
 private:
-    void walk_pack_list(const std::vector<std::string_view>& taps);
+    void walk_pack_list(const std::vector<std::string_view>& way);
     /// Taps and settles; the screens showing must change.
     bool opens(std::string_view target, std::string_view what);
     /// Back to the main menu and along those taps.
-    bool reach(const std::vector<std::string_view>& taps);
+    bool reach(const std::vector<std::string_view>& way);
     /// Scrolls the list showing until the item can be tapped; false if it has none of that name.
     bool reveal(const std::string& item);
     /// A level list and the level that its play button opens.
