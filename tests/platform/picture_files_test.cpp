@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/environment.h"
 #include "support/folders.h"
 
 namespace we {
@@ -25,6 +26,7 @@ TEST(picture_files, a_quick_look_decides_as_decoding_the_whole_file_does) {
         {"empty.jpg", "", false},
     };
     const test::temporary_folder folder;
+    const test::svg_refusals_kept refused;
     for (const auto& [name, contents, decodes] : files) {
         SCOPED_TRACE(name);
         folder.write(name, contents);

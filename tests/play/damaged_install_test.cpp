@@ -14,6 +14,7 @@
 #include "play/every_way_in.h"
 #include "playtest/driver.h"
 #include "services/keys.h"
+#include "support/environment.h"
 #include "support/folders.h"
 
 namespace we {
@@ -223,6 +224,7 @@ TEST_F(damaged_install, a_daily_list_that_gives_no_level_to_play_is_told_at_the_
 
 TEST_F(damaged_install, a_picture_that_cannot_be_drawn_is_told_at_the_start) {
     // A scene that levels show, and a theme's background.
+    const test::svg_refusals_kept refused;
     for (const char* name : {"scenes/beach.svg", "themes/candy.svg"}) {
         const auto file = assets / "pictures" / name;
         const auto kept = read_file(file);

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <optional>
+
 #include "app/running_game.h"
 #include "app/start_notices.h"
 #include "base/files.h"
@@ -10,6 +12,7 @@
 #include "engine/stage.h"
 #include "platform/text_sizes.h"
 #include "play/small_letters.h"
+#include "support/environment.h"
 #include "support/folders.h"
 
 namespace we {
@@ -72,6 +75,8 @@ TEST_F(start_notice_test, names_the_file_what_is_wrong_and_what_to_do) {
             options.settings = folder.write(file, each.contents);
         }
         start_notice notice;
+        std::optional<test::svg_refusals_kept> svg_refused;
+        if (file.extension() == ".svg") svg_refused.emplace();
         try {
             const checked_assets refused(options);
             ADD_FAILURE() << "started";

@@ -1,5 +1,9 @@
 #include "support/environment.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -78,6 +82,19 @@ virtual_display::~virtual_display() {
     kill(server_id_, SIGTERM);
     pclose(server_output_);
 }
+
+#ifdef __SANITIZE_ADDRESS__
+svg_refusals_kept::svg_refusals_kept() {
+    __lsan_disable();
+}
+
+svg_refusals_kept::~svg_refusals_kept() {
+    __lsan_enable();
+}
+#else
+svg_refusals_kept::svg_refusals_kept() = default;
+svg_refusals_kept::~svg_refusals_kept() = default;
+#endif
 
 }  // namespace we::test
 
