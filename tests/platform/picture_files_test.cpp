@@ -26,12 +26,13 @@ TEST(picture_files, a_quick_look_decides_as_decoding_the_whole_file_does) {
         {"empty.jpg", "", false},
     };
     const test::temporary_folder folder;
-    const test::svg_refusals_kept refused;
-    for (const auto& [name, contents, decodes] : files) {
-        SCOPED_TRACE(name);
-        folder.write(name, contents);
-        EXPECT_EQ(picture_file_decodes(folder.path() / name), decodes);
-        EXPECT_EQ(decoded_picture_file(folder.path() / name, 8).pixels.empty(), !decodes) << "decoded whole";
+    for (const auto& each : files) {
+        SCOPED_TRACE(each.name);
+        const auto file = folder.write(each.name, each.contents);
+        test::with_svg_refusals_kept([&] {
+            EXPECT_EQ(picture_file_decodes(file), each.decodes);
+            EXPECT_EQ(decoded_picture_file(file, 8).pixels.empty(), !each.decodes) << "decoded whole";
+        });
     }
 }
 

@@ -224,14 +224,14 @@ TEST_F(damaged_install, a_daily_list_that_gives_no_level_to_play_is_told_at_the_
 
 TEST_F(damaged_install, a_picture_that_cannot_be_drawn_is_told_at_the_start) {
     // A scene that levels show, and a theme's background.
-    const test::svg_refusals_kept refused;
     for (const char* name : {"scenes/beach.svg", "themes/candy.svg"}) {
         const auto file = assets / "pictures" / name;
         const auto kept = read_file(file);
         for (const char* contents : {"", "not a picture", "<svg></svg>"}) {
             SCOPED_TRACE(fmt::format("{} holding \"{}\"", name, contents));
             write_file_atomically(file, contents);
-            EXPECT_THAT(told({}), HasSubstr(file.string() + ": cannot be read as a picture"));
+            test::with_svg_refusals_kept(
+                [&] { EXPECT_THAT(told({}), HasSubstr(file.string() + ": cannot be read as a picture")); });
         }
         write_file_atomically(file, kept);
     }

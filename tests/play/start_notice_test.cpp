@@ -2,8 +2,6 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
-#include <optional>
-
 #include "app/running_game.h"
 #include "app/start_notices.h"
 #include "base/files.h"
@@ -75,10 +73,9 @@ TEST_F(start_notice_test, names_the_file_what_is_wrong_and_what_to_do) {
             options.settings = folder.write(file, each.contents);
         }
         start_notice notice;
-        std::optional<test::svg_refusals_kept> svg_refused;
-        if (file.extension() == ".svg") svg_refused.emplace();
+        const auto start = [&] { const checked_assets refused(options); };
         try {
-            const checked_assets refused(options);
+            file.extension() == ".svg" ? test::with_svg_refusals_kept(start) : start();
             ADD_FAILURE() << "started";
             continue;
         } catch (const input_error& failure) {

@@ -83,18 +83,12 @@ virtual_display::~virtual_display() {
     pclose(server_output_);
 }
 
+void with_svg_refusals_kept(const std::function<void()>& action) {
 #ifdef __SANITIZE_ADDRESS__
-svg_refusals_kept::svg_refusals_kept() {
-    __lsan_disable();
-}
-
-svg_refusals_kept::~svg_refusals_kept() {
-    __lsan_enable();
-}
-#else
-svg_refusals_kept::svg_refusals_kept() = default;
-svg_refusals_kept::~svg_refusals_kept() = default;
+    const __lsan::ScopedDisabler refusals_kept;
 #endif
+    action();
+}
 
 }  // namespace we::test
 

@@ -52,14 +52,8 @@ private:
     scoped_variable render_driver_{"SDL_RENDER_DRIVER", "software"};
 };
 
-/// While it lives, the leak checker passes over what is allocated: SDL_image keeps the record of an SVG that gives
-/// itself no size, which it refuses, and a test that plants such a file would fail for it.
-class svg_refusals_kept {
-public:
-    svg_refusals_kept();
-    ~svg_refusals_kept();
-    svg_refusals_kept(const svg_refusals_kept&) = delete;
-    svg_refusals_kept& operator=(const svg_refusals_kept&) = delete;
-};
+/// Calls the action with the leak checker passing over what it allocates: SDL_image keeps the record of an SVG that
+/// gives itself no size, which it refuses, and a test that plants such a file would fail for it.
+void with_svg_refusals_kept(const std::function<void()>& action);
 
 }  // namespace we::test
