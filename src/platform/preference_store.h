@@ -24,6 +24,9 @@ enum class save_trouble {
     read_only,  ///< the folder
     file_read_only,
     held_elsewhere,  ///< for the rest of the run
+    disk_full,
+    locked,   ///< by another program
+    refused,  ///< the store refuses what is written, as a newer version's may
     disk_failing
 };
 
