@@ -3,9 +3,12 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <atomic>
 #include <csignal>
 #include <functional>
+#include <map>
 
 #include "base/files.h"
 #include "base/input_error.h"
@@ -241,6 +244,50 @@ TEST_F(sqlite_store, says_why_it_cannot_save) {
     EXPECT_EQ(store->trouble(), save_trouble::disk_failing);
 }
 
+/// Makes SQLite's writes fail as they do on a full disk, for the stores opened while it lives, and only while `full`.
+class full_disk_for_sqlite {
+public:
+    full_disk_for_sqlite() {
+        static sqlite3_vfs shim = [] {
+            sqlite3_vfs made = *(real_vfs = sqlite3_vfs_find(nullptr));
+            made.zName = "full disk";
+            made.xOpen = open;
+            return made;
+        }();
+        sqlite3_vfs_register(&shim, 1);
+    }
+    ~full_disk_for_sqlite() {
+        full = false;
+        sqlite3_vfs_register(real_vfs, 1);
+    }
+    full_disk_for_sqlite(const full_disk_for_sqlite&) = delete;
+    full_disk_for_sqlite& operator=(const full_disk_for_sqlite&) = delete;
+
+    static inline std::atomic<bool> full = false;
+
+private:
+    /// The file stays the system's own, with only its way of writing replaced.
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
+        const int result = real_vfs->xOpen(real_vfs, name, file, flags, out_flags);
+        if (result != SQLITE_OK || !file->pMethods) return result;
+        auto [made, is_new] = full_methods.try_emplace(file->pMethods, *file->pMethods);
+        if (is_new) made->second.xWrite = write;
+        file->pMethods = &made->second;
+        return result;
+    }
+
+    static int write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
+        if (full) return SQLITE_FULL;
+        const auto real =
+            std::ranges::find_if(full_methods, [&](const auto& each) { return &each.second == file->pMethods; });
+        return real->first->xWrite(file, data, size, offset);
+    }
+
+    static inline sqlite3_vfs* real_vfs = nullptr;
+    /// The system's ways with a file, each with its copy that writes as on a full disk.
+    static inline std::map<const sqlite3_io_methods*, sqlite3_io_methods> full_methods;
+};
+
 /// Changes the layout of a closed store with coins in it, as another version of the game might.
 void change_store(const fs::path& file, const std::string& sql) {
     SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
@@ -328,7 +375,14 @@ TEST_F(sqlite_store, tells_a_write_that_sqlite_refuses_by_what_it_says) {
              return other;
          },
          save_trouble::locked, "locked", true},
+        {"a full disk",
+         [] {
+             full_disk_for_sqlite::full = true;
+             return holder();
+         },
+         save_trouble::disk_full, "full", true},
     };
+    const full_disk_for_sqlite shim;
     for (const auto& [what, refuse, trouble, logged, saved_later] : refusals) {
         SCOPED_TRACE(what);
         fs::remove_all(folder.path());
@@ -342,6 +396,7 @@ TEST_F(sqlite_store, tells_a_write_that_sqlite_refuses_by_what_it_says) {
         EXPECT_EQ(store->trouble(), trouble);
         EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr(logged)));
         held.reset();
+        full_disk_for_sqlite::full = false;
         EXPECT_EQ(store->commit(), saved_later);
         store.reset();
         EXPECT_EQ(open()->get_int("gems"), saved_later ? 2 : 0);
