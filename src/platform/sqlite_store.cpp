@@ -422,9 +422,10 @@ private:
         }
         // A new store has nothing to lose, and waiting for the disk would hold up the first frame.
         if (fs::file_size(file_) == 0) database_->exec("PRAGMA synchronous = OFF");
-        database_->exec("PRAGMA journal_mode = WAL");
+        // Looked at before anything is written, so that a store kept aside stays as it was found.
         check_store(*database_);
         database_->exec(
+            "PRAGMA journal_mode = WAL;"
             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID;"
             "PRAGMA synchronous = NORMAL");
     }

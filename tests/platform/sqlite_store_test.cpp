@@ -306,6 +306,8 @@ TEST_F(sqlite_store, keeps_a_store_of_a_layout_that_it_cannot_use_aside_and_play
     } layouts[] = {
         {"the table renamed", "ALTER TABLE preferences RENAME TO settings",
          R"(no table "preferences", but "settings")"},
+        {"the table renamed in a store without a write-ahead log",
+         "PRAGMA journal_mode = DELETE; ALTER TABLE preferences RENAME TO settings", R"(but "settings")"},
         {"the table gone, another in its place", "DROP TABLE preferences; CREATE TABLE progress (name TEXT, value)",
          R"(no table "preferences", but "progress")"},
         {"a column that must be filled",
