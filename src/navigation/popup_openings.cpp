@@ -79,14 +79,19 @@ constexpr unsaved_reason unsaved_reasons[] = {
      "Your progress cannot be saved:\nits file is read-only.\nIt will be saved once it can."},
     {save_trouble::held_elsewhere,
      "Your progress is no longer saved:\nanother game has used its folder.\nRestart the game to save again."},
+    {save_trouble::disk_full, "Your progress cannot be saved:\nthe disk is full.\nIt will be saved once it can."},
+    {save_trouble::locked,
+     "Your progress cannot be saved:\nanother program has locked its file.\nIt will be saved once it can."},
+    {save_trouble::refused,
+     "Your progress cannot be saved:\nits file refuses the writes;\na newer version may have made it."},
     {save_trouble::disk_failing,
-     "Your progress cannot be saved:\nthe disk is full or failing.\nIt will be saved once it can."},
+     "Your progress cannot be saved:\nthe disk fails to write it.\nIt will be saved once it can."},
 };
 
 void say_why_unsaved(navigator& nav, node popup) {
     const auto trouble = nav.services.store.trouble();
     const auto* reason = std::ranges::find(unsaved_reasons, trouble, &unsaved_reason::trouble);
-    // The notice can outlive the trouble by a frame or two; the disk is then the likeliest cause.
+    // The notice can outlive the trouble by a frame or two; a failing write is then all that is known.
     if (reason == std::end(unsaved_reasons)) reason = std::prev(std::end(unsaved_reasons));
     set_message(popup, nav.services.language.caption(reason->message));
 }
