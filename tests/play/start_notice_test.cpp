@@ -8,6 +8,7 @@
 #include "base/input_error.h"
 #include "base/text.h"
 #include "engine/stage.h"
+#include "platform/rtl_text.h"
 #include "platform/text_sizes.h"
 #include "play/small_letters.h"
 #include "support/folders.h"
@@ -116,6 +117,25 @@ TEST_F(start_notice_test, breaks_a_long_path_between_letters_and_sets_every_line
             EXPECT_NEAR(sizes.pixels(panel.child(row), window_height), message, 0.05f) << row;
         }
     }
+}
+
+TEST_F(start_notice_test, lays_a_path_and_what_it_quotes_out_from_the_left_each_persian_name_from_its_right) {
+    const auto settings = folder.write("abcبازی/mine.json", "{\"language\": \"کلی\n");
+    const launch_options options{
+        .data_dir = folder.path() / "data", .assets = test::shipped_assets(), .settings = settings};
+    start_notice notice;
+    try {
+        const checked_assets refused(options);
+        FAIL() << "started";
+    } catch (const input_error& failure) {
+        notice = cannot_start(failure, options);
+    }
+    stage scene;
+    build_start_notice(scene, notice, [] {});
+    const node panel = scene.root().child("start_notice/panel");
+    const auto on_one_line = [&](const char* row) { return replace_all(panel.child(row).text(), "\n", ""); };
+    EXPECT_THAT(on_one_line("file"), testing::EndsWith(with_joined_letters("/abcیزاب/mine.json")));
+    EXPECT_THAT(on_one_line("problem"), HasSubstr(with_joined_letters("last read: '\"یلک")));
 }
 
 TEST_F(start_notice_test, names_the_installed_settings_where_they_were_looked_for) {
