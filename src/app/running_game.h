@@ -3,6 +3,7 @@
 #include "app/launch_options.h"
 #include "content/picture_table.h"
 #include "engine/stage.h"
+#include "platform/text_sizes.h"
 #include "scene/scene_parts.h"
 #include "services/game_services.h"
 
@@ -22,6 +23,8 @@ struct platform_parts {
     audio_output& audio;
     http_client& http;
     we::device& device;
+    /// With the fonts that draw the game.
+    const text_sizes& letters;
 };
 
 /// The whole game but for its window.

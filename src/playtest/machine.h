@@ -25,6 +25,8 @@ struct driver::machine {
     fake_audio audio;
     std::unique_ptr<http_client> http = make_curl_client();
     fake_device device;
+    /// Made before any window, whose worker keeps any font from opening while it runs.
+    text_sizes letters{assets.pictures};
     running_game game;
     random_source random;
     std::optional<screenshot_renderer> camera;

@@ -71,7 +71,7 @@ void small_letters::look_at_shelf(node row, std::string_view where, int height) 
     for (const node& text : texts) largest = std::max(largest, sizes_.pixels(text, height));
     for (const node& text : texts) {
         const float pixels = sizes_.pixels(text, height);
-        if (to_code_points(text.text()).size() == 1 && pixels < least_share * largest) {
+        if (pixels < least_share * largest) {
             found_.insert(fmt::format("{}: {} \"{}\" is {:.1f} px tall beside letters of {:.1f} px", where, text.path(),
                                       text.text(), pixels, largest));
         }

@@ -17,8 +17,8 @@ public:
     explicit small_letters(const picture_table& pictures) : sizes_(pictures) {}
 
     /// Notes each text shown under `root` that is too small, with `where` the game showed it, each text smaller than
-    /// a sibling that it must match, and each tile of one letter on a solved row's shelf whose letter is smaller than
-    /// the largest of its row's.
+    /// a sibling that it must match, and each tile on a solved row's shelf whose letters are smaller than the largest
+    /// of its row's.
     void look_at(node root, std::string_view where);
     /// One line for each, or nothing.
     std::string found() const;
