@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
 #include "base/text.h"
 #include "platform/window_place.h"
@@ -93,10 +94,45 @@ void small_letters::look_beside(node object, std::string_view where, int height)
     }
 }
 
+/// Tiles of a row or a grid, which are tapped too, hold words that fit their squares, not captions.
+bool is_tile(node object) {
+    constexpr std::string_view tiles[] = {"square ", "part "};
+    return std::ranges::any_of(tiles, [&](std::string_view tile) { return object.name().starts_with(tile); });
+}
+
+/// Buttons of one size in one screen or popup, which a player reads as a set: where they are, and their size.
+std::string set_of(node button) {
+    const auto steps = split(button.path(), '/');
+    const vec2 size = button.size() * button.to_world().y_axis.y;
+    return fmt::format("{}/{} {:.0f}x{:.0f}", steps[0], steps.size() > 1 ? steps[1] : "", size.x, size.y);
+}
+
+void small_letters::look_at_captions(const std::vector<node>& shown, std::string_view where, int height) {
+    // Much smaller, as a longer caption that shrinks to fit its button is.
+    constexpr float least_share = 0.85f;
+    std::map<std::string, std::vector<std::pair<node, float>>> sets;
+    for (const node& object : shown) {
+        const node caption = object.tappable() && !is_tile(object) ? object.find_child("Text") : node{};
+        if (!caption || !caption.visible() || seen_opacity(caption) <= 0) continue;
+        const float pixels = sizes_.pixels(caption, height);
+        if (pixels > 0) sets[set_of(object)].emplace_back(caption, pixels);
+    }
+    for (const auto& [set, captions] : sets) {
+        const float largest = std::ranges::max(captions, {}, [](const auto& each) { return each.second; }).second;
+        for (const auto& [caption, pixels] : captions) {
+            if (pixels >= least_share * largest) continue;
+            found_.insert(fmt::format("{}: {} \"{}\" is {:.1f} px tall beside captions of {:.1f} px", where,
+                                      caption.path(), caption.text(), pixels, largest));
+        }
+    }
+}
+
 void small_letters::look_at(node root, std::string_view where) {
     constexpr float rounding = 0.05f;
     static const int height = reading_height();
-    for (const node& object : shown_objects(root)) {
+    const auto shown = shown_objects(root);
+    look_at_captions(shown, where, height);
+    for (const node& object : shown) {
         const float pixels = sizes_.pixels(object, height);
         if (pixels > 0 && pixels < least_pixels_of(object.path()) - rounding && seen_opacity(object) > 0) {
             found_.insert(
