@@ -21,22 +21,25 @@ int reading_height() {
 }
 
 /// Texts whose screens have no room yet for 11 px letters in a laptop's window, by a part of their path, and the
-/// least that each is allowed.
+/// least that each is allowed, on every screen or on one.
 struct short_text {
     std::string_view path_part;
     float least_pixels;
+    std::string_view where = "";
 };
 constexpr short_text still_short[] = {
     // "MISCELLANEOUS", one word of thirteen letters on a card a third of the popup wide.
     {"/others_button/title", 10},
     // A long clue word inside the picture of a pack's item, which is as wide as the item's art.
     {"/3 clues/clue", 10},
+    // The most coins and gems that the wallet holds, thirteen letters in the top bar, which no player comes near.
+    {"top_bar/", 4.5f, "largest-amounts"},
 };
 
-float least_pixels_of(const std::string& path) {
+float least_pixels_of(const std::string& path, std::string_view shown_in) {
     constexpr float smallest_pixels = 11;
-    for (const auto& [part, least] : still_short) {
-        if (path.find(part) != std::string::npos) return least;
+    for (const auto& [part, least, where] : still_short) {
+        if (path.find(part) != std::string::npos && (where.empty() || shown_in == where)) return least;
     }
     return smallest_pixels;
 }
@@ -134,7 +137,7 @@ void small_letters::look_at(node root, std::string_view where) {
     look_at_captions(shown, where, height);
     for (const node& object : shown) {
         const float pixels = sizes_.pixels(object, height);
-        if (pixels > 0 && pixels < least_pixels_of(object.path()) - rounding && seen_opacity(object) > 0) {
+        if (pixels > 0 && pixels < least_pixels_of(object.path(), where) - rounding && seen_opacity(object) > 0) {
             found_.insert(
                 fmt::format("{}: {} \"{}\" is only {:.1f} px tall", where, object.path(), object.text(), pixels));
         }
