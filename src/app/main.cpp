@@ -65,14 +65,15 @@ int play(const launch_options& options) {
         return hand_over(options, in_use);
     }
     summons_listener summons(options.data_dir);  // a window about to open comes up in front anyway
-    // Made before the window, whose worker keeps any font from opening while it runs.
-    const text_sizes letters(assets.pictures);
     window screen(assets.pictures);
     const summons_watch watch(summons, [&screen] { screen.wake(); });
     const auto audio = make_sdl_audio();
     const auto http = make_curl_client();
     desktop_device machine(split(assets.settings.store.app_page, ':').front());
-    running_game game(options, assets, {*store, *audio, *http, machine, letters}, random_source::fresh_seed());
+    running_game game(options, assets,
+                      {*store, *audio, *http, machine,
+                       [&screen](std::string_view text, font face) { return screen.width_in_ems(text, face); }},
+                      random_source::fresh_seed());
 
     game.frame(0s);
     screen.present(game.scene);

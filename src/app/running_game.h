@@ -3,7 +3,6 @@
 #include "app/launch_options.h"
 #include "content/picture_table.h"
 #include "engine/stage.h"
-#include "platform/text_sizes.h"
 #include "scene/scene_parts.h"
 #include "services/game_services.h"
 
@@ -24,7 +23,7 @@ struct platform_parts {
     http_client& http;
     we::device& device;
     /// With the fonts that draw the game.
-    const text_sizes& letters;
+    text_widths measure;
 };
 
 /// The whole game but for its window.

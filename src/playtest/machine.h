@@ -7,6 +7,7 @@
 #include "platform/fakes.h"
 #include "platform/screenshot.h"
 #include "platform/sqlite_store.h"
+#include "platform/text_sizes.h"
 #include "playtest/driver.h"
 
 namespace we {
