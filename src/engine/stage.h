@@ -61,9 +61,6 @@ public:
 
 private:
     friend class component;
-
-    /// How wide a text is on one line, in ems, in a face.
-    using text_widths = std::function<float(std::string_view text, font face)>;
     void lay_out();
 
     node root_;
