@@ -126,7 +126,8 @@ void offer_full_policy(navigator& nav, node popup) {
     constexpr std::size_t lines = 3;
     const char* home = std::getenv("HOME");
     popup.child("panel/WHERE/folder")
-        .set_text(path_for_reading(nav.services.store.where(), home ? home : "", letters_on_a_line, lines));
+        .set_text(path_in_display_order(
+            path_for_reading(nav.services.store.where(), home ? home : "", letters_on_a_line, lines)));
     const bool published = !nav.services.remote.privacy_policy.empty();
     popup.child("panel/see_privacy_url").set_visible(published);
     popup.child("panel/privacy_ok").set_visible(!published);
