@@ -23,8 +23,8 @@ public:
 
 private:
     picture_table pictures_;
+    driver game_;  // before the window, whose worker keeps the game's fonts from opening while it runs
     window window_{pictures_};
-    driver game_;
 };
 
 }  // namespace we::bench

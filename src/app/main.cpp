@@ -70,7 +70,10 @@ int play(const launch_options& options) {
     const auto audio = make_sdl_audio();
     const auto http = make_curl_client();
     desktop_device machine(split(assets.settings.store.app_page, ':').front());
-    running_game game(options, assets, {*store, *audio, *http, machine}, random_source::fresh_seed());
+    running_game game(options, assets,
+                      {*store, *audio, *http, machine,
+                       [&screen](std::string_view text, font face) { return screen.width_in_ems(text, face); }},
+                      random_source::fresh_seed());
 
     game.frame(0s);
     screen.present(game.scene);

@@ -15,6 +15,7 @@ running_game::running_game(const launch_options& options, const checked_assets& 
     : services(context, scene.root(), assets.settings, options.assets, options.data_dir, seed, platform.store,
                platform.audio, platform.http, platform.device),
       http_(platform.http) {
+    scene.measure_texts_with(std::move(platform.measure));
     build_game_scene(scene, services, parts_);
     scene.begin();
     services.notices.tell_of_damage();

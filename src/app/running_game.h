@@ -22,6 +22,8 @@ struct platform_parts {
     audio_output& audio;
     http_client& http;
     we::device& device;
+    /// With the fonts that draw the game.
+    text_widths measure;
 };
 
 /// The whole game but for its window.

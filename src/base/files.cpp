@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,40 @@ input_error system_failure(const fs::path& file, std::string_view doing) {
     return input_error(file, fmt::format("cannot be {}: {}", doing, std::strerror(errno)));
 }
 
+/// What a path leads to that is not a file, in words; empty for a file. A pipe would hold a read up for good.
+std::string_view not_a_file(mode_t mode) {
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a file";
+}
+
+void expect_a_file(const fs::path& file, mode_t mode) {
+    if (const auto what = not_a_file(mode); !what.empty()) {
+        throw input_error(file, fmt::format("cannot be read: it is {}, not a file", what));
+    }
+}
+
+/// Opens only a file: what else stands at the path is refused before it is opened, and again once it is, in case it
+/// was put there in between (opened without waiting, which a pipe would do for a writer).
+open_file open_to_read(const fs::path& file) {
+    struct stat found {};
+    if (::stat(file.c_str(), &found) != 0) throw system_failure(file, "read");
+    expect_a_file(file, found.st_mode);
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) throw system_failure(file, "read");
+    open_file in(::fdopen(descriptor, "rb"));
+    if (!in) {
+        ::close(descriptor);
+        throw system_failure(file, "read");
+    }
+    if (::fstat(descriptor, &found) != 0) throw system_failure(file, "read");
+    expect_a_file(file, found.st_mode);
+    return in;
+}
+
 fs::path draft_of(const fs::path& file) {
     return fmt::format("{}.{}.draft", file.string(), getpid());
 }
@@ -39,8 +74,7 @@ bool write_to_disk(const fs::path& file, std::string_view contents) {
 }  // namespace
 
 std::string read_file(const fs::path& file, std::size_t most_bytes) {
-    const open_file in(std::fopen(file.c_str(), "rb"));
-    if (!in) throw system_failure(file, "read");
+    const auto in = open_to_read(file);
     std::string contents;
     char block[16384];
     while (const auto count = std::fread(block, 1, sizeof block, in.get())) {

@@ -10,7 +10,7 @@
 // All of these throw input_error, but for default_assets_folder, which does not throw.
 namespace we {
 
-/// Refuses a file longer than `most_bytes`, whatever it is (a device or a pipe has no size to ask beforehand).
+/// Refuses what is not a file (a folder, a pipe, a device), before opening it, and a file longer than `most_bytes`.
 std::string read_file(const std::filesystem::path& file, std::size_t most_bytes = SIZE_MAX);
 /// Replaces the file in one step, so a reader sees the old contents or the new and never a part. Creates its folder.
 void write_file_atomically(const std::filesystem::path& file, std::string_view contents);

@@ -19,6 +19,10 @@ tweener& tweens_of(node object) {
     return stage_of(object).tweens();
 }
 
+float text_width_in_ems(node label) {
+    return stage_of(label).width_in_ems(label.text(), label.label_look().face);
+}
+
 component::component(node object)
     : visibility_watcher(object), tweens(tweens_of(object)), stage_(stage_of(object)), routines_(object) {
     stage_.components_.push_back(this);

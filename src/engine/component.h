@@ -50,5 +50,7 @@ private:
 
 /// The tweener of a living object's stage, for classes that animate without being components.
 tweener& tweens_of(node object);
+/// How wide the text of a living object's label is on one line, in ems, as its stage measures it.
+float text_width_in_ems(node label);
 
 }  // namespace we

@@ -1,5 +1,6 @@
 #include "engine/stage.h"
 
+#include "base/text.h"
 #include "engine/component.h"
 #include "engine/node_data.h"
 
@@ -59,6 +60,12 @@ std::optional<seconds> stage::due_in() const {
         }
     }
     return soonest;
+}
+
+float stage::width_in_ems(std::string_view text, font face) const {
+    constexpr float guessed_letter = 0.75f;
+    if (measure_) return measure_(text, face);
+    return guessed_letter * static_cast<float>(code_point_count(text));
 }
 
 void stage::press_back_key() const {

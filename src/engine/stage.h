@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -13,6 +14,9 @@
 namespace we {
 
 class component;
+
+/// How wide a text is on one line, in ems, in a face.
+using text_widths = std::function<float(std::string_view text, font face)>;
 
 /// The scene and its time. It outlives its components.
 class stage {
@@ -39,6 +43,11 @@ public:
     /// Nothing happens before then but by input, so a game at rest may sleep that long. None while nothing is due.
     std::optional<seconds> due_in() const;
 
+    /// Whoever draws the stage measures its texts, with the fonts that draw them, for layouts that give a word the
+    /// room it needs. Until then, a letter is taken to be three quarters of an em wide.
+    void measure_texts_with(text_widths measure) { measure_ = std::move(measure); }
+    float width_in_ems(std::string_view text, font face) const;
+
     void on_back_key(std::function<void()> handler) { back_handler_ = std::move(handler); }
     void press_back_key() const;
 
@@ -60,6 +69,7 @@ private:
     pointer pointer_{root_};
     std::vector<component*> components_;
     std::function<void()> back_handler_;
+    text_widths measure_;
     bool begun_ = false;
     bool changed_ = true;
     bool layout_requested_ = false;

@@ -79,14 +79,19 @@ constexpr unsaved_reason unsaved_reasons[] = {
      "Your progress cannot be saved:\nits file is read-only.\nIt will be saved once it can."},
     {save_trouble::held_elsewhere,
      "Your progress is no longer saved:\nanother game has used its folder.\nRestart the game to save again."},
+    {save_trouble::disk_full, "Your progress cannot be saved:\nthe disk is full.\nIt will be saved once it can."},
+    {save_trouble::locked,
+     "Your progress cannot be saved:\nanother program has locked its file.\nIt will be saved once it can."},
+    {save_trouble::refused,
+     "Your progress cannot be saved:\nits file refuses the writes;\na newer version may have made it."},
     {save_trouble::disk_failing,
-     "Your progress cannot be saved:\nthe disk is full or failing.\nIt will be saved once it can."},
+     "Your progress cannot be saved:\nthe disk fails to write it.\nIt will be saved once it can."},
 };
 
 void say_why_unsaved(navigator& nav, node popup) {
     const auto trouble = nav.services.store.trouble();
     const auto* reason = std::ranges::find(unsaved_reasons, trouble, &unsaved_reason::trouble);
-    // The notice can outlive the trouble by a frame or two; the disk is then the likeliest cause.
+    // The notice can outlive the trouble by a frame or two; a failing write is then all that is known.
     if (reason == std::end(unsaved_reasons)) reason = std::prev(std::end(unsaved_reasons));
     set_message(popup, nav.services.language.caption(reason->message));
 }
@@ -121,7 +126,8 @@ void offer_full_policy(navigator& nav, node popup) {
     constexpr std::size_t lines = 3;
     const char* home = std::getenv("HOME");
     popup.child("panel/WHERE/folder")
-        .set_text(path_for_reading(nav.services.store.where(), home ? home : "", letters_on_a_line, lines));
+        .set_text(path_in_display_order(
+            path_for_reading(nav.services.store.where(), home ? home : "", letters_on_a_line, lines)));
     const bool published = !nav.services.remote.privacy_policy.empty();
     popup.child("panel/see_privacy_url").set_visible(published);
     popup.child("panel/privacy_ok").set_visible(!published);

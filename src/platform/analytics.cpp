@@ -1,6 +1,8 @@
 #include "platform/analytics.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/log.h"
 #include "content/json_fields.h"
@@ -19,6 +21,17 @@ std::string as_line(const analytics_event& event, date_time moment) {
         line["values"][name] = std::visit([](const auto& held) { return json(held); }, value);
     }
     return line.dump(-1, ' ', false, json::error_handler_t::replace) + '\n';
+}
+
+/// Without waiting: a pipe that nobody reads would hold the game up for good. Only a file is written to.
+bool append(const std::filesystem::path& file, const std::string& line) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0) return false;
+    struct stat found {};
+    const bool written = ::fstat(descriptor, &found) == 0 && S_ISREG(found.st_mode) &&
+                         ::write(descriptor, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    ::close(descriptor);
+    return written;
 }
 
 }  // namespace
@@ -52,7 +65,7 @@ void analytics_file::send(const analytics_event& event) {
     } else if (size + line.size() > size_cap_) {
         std::filesystem::rename(file_, file_.string() + ".old", failure);
     }
-    if (failure || !(std::ofstream(file_, std::ios::app) << line << std::flush)) {
+    if (failure || !append(file_, line)) {
         log_warning("cannot write to {}", file_.string());
     }
 }

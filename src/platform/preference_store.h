@@ -7,9 +7,14 @@
 #include <string_view>
 #include <variant>
 
+#include "base/log.h"
+
 namespace we {
 
 using stored_value = std::variant<int, float, std::string, bool>;
+
+/// What each of stored_value's alternatives is called in the log.
+inline constexpr const char* stored_type_words[] = {"a whole number", "a number", "a text", "a switch"};
 
 /// Why a store's writes do not last, as far as it can tell; `none` while they do.
 enum class save_trouble {
@@ -19,10 +24,14 @@ enum class save_trouble {
     read_only,  ///< the folder
     file_read_only,
     held_elsewhere,  ///< for the rest of the run
+    disk_full,
+    locked,   ///< by another program
+    refused,  ///< the store refuses what is written, as a newer version's may
     disk_failing
 };
 
-/// What the game remembers between runs. A key that is absent, or holds another type, reads as the fallback.
+/// What the game remembers between runs. A key that is absent reads as the fallback, and so does one that holds another
+/// type, which is damaged and logged with its key.
 /// Writes return false when they fail.
 class preference_store {
 public:
@@ -45,6 +54,16 @@ public:
     virtual save_trouble trouble() const { return save_trouble::none; }
 
     bool has_key(std::string_view key) const { return get(key).has_value(); }
+    /// The value, if the key holds one of that type; one of another type is logged and reads as absent.
+    template <class Value>
+    std::optional<Value> get_as(std::string_view key) const {
+        auto stored = get(key);
+        if (!stored) return std::nullopt;
+        if (auto* held = std::get_if<Value>(&*stored)) return std::move(*held);
+        log_error("the stored \"{}\" is damaged: it holds {} where {} belongs, and reads as absent", key,
+                  stored_type_words[stored->index()], stored_type_words[stored_value(Value{}).index()]);
+        return std::nullopt;
+    }
     int get_int(std::string_view key, int fallback = 0) const { return get_or(key, fallback); }
     float get_float(std::string_view key, float fallback = 0) const { return get_or(key, fallback); }
     bool get_bool(std::string_view key, bool fallback = false) const { return get_or(key, fallback); }
@@ -58,8 +77,7 @@ public:
 private:
     template <class Value>
     Value get_or(std::string_view key, const Value& fallback) const {
-        const auto stored = get(key);
-        return stored && std::holds_alternative<Value>(*stored) ? std::get<Value>(*stored) : fallback;
+        return get_as<Value>(key).value_or(fallback);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/progress_move.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -84,12 +85,22 @@ void put_back(const std::vector<std::string>& names, const fs::path& from, const
     }
 }
 
+/// The folder that held the player's files is of no more use once they are all out of it; one with anything left in
+/// it, such as the files of an installed game, stays.
+void remove_if_empty(const fs::path& folder) {
+    // Unlike a removal through the library, rmdir leaves a link that leads to a folder, and anything not empty.
+    if (::rmdir(folder.c_str()) == 0) log_info("{} is left empty, and removed", folder.string());
+}
+
 }  // namespace
 
 bool bring_progress(const fs::path& from, const fs::path& to) {
     std::error_code failure;
     if (from.empty() || !fs::is_directory(from, failure) || fs::equivalent(from, to, failure)) return true;
-    if (players_files(from).empty()) return true;
+    if (players_files(from).empty()) {
+        remove_if_empty(from);
+        return true;
+    }
 
     const bool bring_store = fs::exists(from / store_name, failure) && !fs::exists(to / store_name, failure);
     try {
@@ -113,6 +124,7 @@ bool bring_progress(const fs::path& from, const fs::path& to) {
             }
             if (is_store_part(name)) moved_parts.push_back(name);
         }
+        remove_if_empty(from);
     } catch (const std::system_error& lock_failure) {
         log_warning("progress in {} cannot be moved: {}", from.string(), lock_failure.what());
         return !bring_store;

@@ -117,7 +117,56 @@ std::string to_markup(const std::vector<piece>& pieces) {
     return to_utf8(text);
 }
 
+/// The path on one line, each name between its slashes isolated, so that the slashes take the left-to-right order of
+/// the paragraph and each name the direction of its first letter; and where each line of it starts.
+std::u16string isolated_names(std::string_view path, std::vector<std::int32_t>& line_starts) {
+    constexpr char16_t first_strong_isolate = u'\u2068';
+    constexpr char16_t pop_isolate = u'\u2069';
+    std::u16string paragraph;
+    bool in_name = false;
+    for (const char32_t letter : to_code_points(path)) {
+        if (letter == U'\n') {
+            line_starts.push_back(static_cast<std::int32_t>(paragraph.size()));
+            continue;
+        }
+        if (letter == U'/' && in_name) paragraph += pop_isolate;
+        if (letter != U'/' && !in_name) paragraph += first_strong_isolate;
+        in_name = letter != U'/';
+        const icu::UnicodeString unit(static_cast<UChar32>(letter));
+        paragraph.append(unit.getBuffer(), static_cast<std::size_t>(unit.length()));
+    }
+    if (in_name) paragraph += pop_isolate;
+    return paragraph;
+}
+
 }  // namespace
+
+std::string path_in_display_order(std::string_view path) {
+    if (!has_right_to_left(path)) return std::string(path);
+    std::vector<std::int32_t> line_starts{0};
+    const std::u16string paragraph = isolated_names(path, line_starts);
+    line_starts.push_back(static_cast<std::int32_t>(paragraph.size()));
+
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUBiDiPointer bidi(ubidi_open());
+    const icu::LocalUBiDiPointer line(ubidi_open());
+    ubidi_setPara(bidi.getAlias(), paragraph.data(), static_cast<std::int32_t>(paragraph.size()), UBIDI_LTR, nullptr,
+                  &status);
+    // Levels are resolved for the whole path, and each line is then reordered on its own, as a name broken over two
+    // lines must read on.
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at + 1 < line_starts.size() && U_SUCCESS(status); ++at) {
+        ubidi_setLine(bidi.getAlias(), line_starts[at], line_starts[at + 1], line.getAlias(), &status);
+        std::u16string shown(static_cast<std::size_t>(line_starts[at + 1] - line_starts[at]), u'\0');
+        const auto length = ubidi_writeReordered(line.getAlias(), shown.data(), static_cast<std::int32_t>(shown.size()),
+                                                 UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS, &status);
+        shown.resize(static_cast<std::size_t>(std::max(length, 0)));
+        std::string text;
+        lines.push_back(icu::UnicodeString(shown.data(), static_cast<std::int32_t>(shown.size())).toUTF8String(text));
+    }
+    if (U_FAILURE(status)) return std::string(path);
+    return with_joined_letters(join(lines, "\n"));
+}
 
 bool has_letters(std::string_view text) {
     std::vector<std::u32string> no_colors;

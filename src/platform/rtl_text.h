@@ -11,6 +11,11 @@ namespace we {
 /// around it; a text without right-to-left letters in a left-to-right language comes back as it is.
 std::string to_display_order(std::string_view text, bool right_to_left_language = false);
 
+/// A path, broken into lines or not, as a left-to-right label draws it: folder after folder from the left, whatever
+/// the language, and each folder's name in the direction of its first letter, joined, its digits as they are. A name
+/// broken over two lines reads on from where it broke.
+std::string path_in_display_order(std::string_view path);
+
 /// Gives Arabic-script letters that already stand in display order their joined forms. Joined ones keep theirs.
 std::string with_joined_letters(std::string_view text);
 

@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <set>
+#include <vector>
 
 #include "base/log.h"
 #include "platform/folder_lock.h"
@@ -53,6 +56,82 @@ save_trouble trouble_at(const fs::path& folder) {
     const auto store = folder / store_name;
     if (fs::exists(store, absent) && ::access(store.c_str(), W_OK) != 0) return save_trouble::file_read_only;
     return save_trouble::disk_failing;
+}
+
+/// What SQLite says of a write that it refused, where it says more than the disk shows.
+struct refusal {
+    int code;
+    save_trouble trouble;
+};
+
+constexpr refusal refusals[] = {
+    {SQLITE_FULL, save_trouble::disk_full},     {SQLITE_READONLY, save_trouble::file_read_only},
+    {SQLITE_BUSY, save_trouble::locked},        {SQLITE_LOCKED, save_trouble::locked},
+    {SQLITE_CONSTRAINT, save_trouble::refused},
+};
+
+/// Why a write failed: what the disk shows (a folder gone or read-only), or else what SQLite said of it, or of the
+/// system's answer when it could not write. `database` is the store that was written, if it is still open.
+save_trouble trouble_of(const std::exception& failure, const fs::path& folder, sqlite3* database) {
+    const auto on_disk = trouble_at(folder);
+    const auto* said = dynamic_cast<const SQLite::Exception*>(&failure);
+    if (on_disk != save_trouble::disk_failing || !said) return on_disk;
+    const int code = said->getErrorCode() & 0xff;
+    if (const auto* found = std::ranges::find(refusals, code, &refusal::code); found != std::end(refusals)) {
+        return found->trouble;
+    }
+    const int system_error = code == SQLITE_IOERR && database ? sqlite3_system_errno(database) : 0;
+    return system_error == ENOSPC || system_error == EDQUOT ? save_trouble::disk_full : save_trouble::disk_failing;
+}
+
+/// The layout of the store that this game writes. A newer version may add to it: columns that it can leave empty,
+/// other tables.
+constexpr const char* table_name = "preferences";
+constexpr const char* columns_read[] = {"key", "type", "value"};
+
+std::string quoted_list(const std::vector<std::string>& names) {
+    std::string list;
+    for (const auto& name : names) list += fmt::format("{}\"{}\"", list.empty() ? "" : ", ", name);
+    return list;
+}
+
+/// Why this game cannot read and write the store as it stands; empty when it can. A store without tables is new.
+std::string unknown_layout(const SQLite::Database& database) {
+    std::vector<std::string> tables;
+    SQLite::Statement table_names(database,
+                                  "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+    while (table_names.executeStep()) tables.push_back(table_names.getColumn(0).getString());
+    if (tables.empty()) return {};
+    if (std::ranges::find(tables, table_name) == tables.end()) {
+        return fmt::format("it has no table \"{}\", but {}", table_name, quoted_list(tables));
+    }
+    std::set<std::string> missing(std::begin(columns_read), std::end(columns_read));
+    std::vector<std::string> keys;
+    SQLite::Statement columns(database, fmt::format("PRAGMA table_info({})", table_name));
+    while (columns.executeStep()) {
+        const auto name = columns.getColumn(1).getString();
+        const bool must_be_filled = columns.getColumn(3).getInt() != 0 && columns.getColumn(4).isNull();
+        const bool in_the_key = columns.getColumn(5).getInt() != 0;
+        if (in_the_key) keys.push_back(name);
+        if (missing.erase(name) == 0 && must_be_filled && !in_the_key) {
+            return fmt::format("the column \"{}\" of \"{}\" must be filled, which this game cannot do", name,
+                               table_name);
+        }
+    }
+    if (!missing.empty()) return fmt::format("\"{}\" has no column \"{}\"", table_name, *missing.begin());
+    if (keys != std::vector<std::string>{"key"}) {
+        return fmt::format("\"{}\" is keyed by {} in place of \"key\"", table_name, quoted_list(keys));
+    }
+    return {};
+}
+
+/// Throws SQLite::Exception, as for damage, when the store cannot be played as it is.
+void check_store(SQLite::Database& database) {
+    const auto verdict = database.execAndGet("PRAGMA quick_check(1)").getString();
+    if (verdict != "ok") throw SQLite::Exception("it fails the integrity check", SQLITE_CORRUPT);
+    if (const auto why = unknown_layout(database); !why.empty()) {
+        throw SQLite::Exception("it is of a layout that this game does not know: " + why, SQLITE_NOTADB);
+    }
 }
 
 /// A link counts as what is there, even one that leads nowhere.
@@ -111,10 +190,11 @@ public:
         try {
             open_or_start_afresh();
         } catch (const std::exception& failure) {
+            const auto why = trouble_of(failure, folder_, database_ ? database_->getHandle() : nullptr);
             database_.reset();
             log_error("{}: cannot save progress, which is only read until it can be: {}", file_.string(),
                       failure.what());
-            read_only();
+            read_only(why);
         }
     }
     ~sqlite_store() override {
@@ -244,11 +324,11 @@ private:
         } catch (const store_shared& failure) {
             stop_saving(failure.what());
         } catch (const std::exception& failure) {
-            if (reopening) database_.reset();
             if (trouble_ == save_trouble::none) {
                 log_error("{}: cannot save progress: {}", file_.string(), failure.what());
             }
-            trouble_ = trouble_at(folder_);
+            trouble_ = trouble_of(failure, folder_, database_ ? database_->getHandle() : nullptr);
+            if (reopening) database_.reset();
         }
         return trouble_ == save_trouble::none;
     }
@@ -342,6 +422,8 @@ private:
         }
         // A new store has nothing to lose, and waiting for the disk would hold up the first frame.
         if (fs::file_size(file_) == 0) database_->exec("PRAGMA synchronous = OFF");
+        // Looked at before anything is written, so that a store kept aside stays as it was found.
+        check_store(*database_);
         database_->exec(
             "PRAGMA journal_mode = WAL;"
             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID;"
@@ -351,19 +433,13 @@ private:
     void load() {
         cache_.delete_all();
         open_for_writing();
-        check_integrity(*database_);
         read_rows(*database_);
         note_what_is_left();
     }
 
-    static void check_integrity(SQLite::Database& database) {
-        const auto verdict = database.execAndGet("PRAGMA quick_check(1)").getString();
-        if (verdict != "ok") throw SQLite::Exception("it fails the integrity check", SQLITE_CORRUPT);
-    }
-
     /// Plays on with what the store holds, if it can be read at all. Each commit tries to write again.
-    void read_only() {
-        trouble_ = trouble_at(folder_);
+    void read_only(save_trouble why) {
+        trouble_ = why;
         std::error_code absent;
         if (fs::file_size(file_, absent) == 0 || absent) {
             if (!absent) mark_ = mark_of(file_);
@@ -372,7 +448,7 @@ private:
         try {
             const auto read = mark_of(file_);
             SQLite::Database reader("file:" + file_.string() + "?immutable=1", SQLite::OPEN_READONLY | SQLITE_OPEN_URI);
-            check_integrity(reader);
+            check_store(reader);
             read_rows(reader);
             mark_ = read;
         } catch (const SQLite::Exception& failure) {

@@ -10,9 +10,11 @@ namespace we {
 
 /// The store in the data folder, which is created if need be. Reads come from memory, and writes reach the disk
 /// together at `commit` and on destruction; those of a commit that fails are tried again by the next.
-/// A damaged store is moved aside, with a warning, and an empty one takes its place; one that cannot be moved is left
-/// as it is, and nothing is saved over it. A store that cannot be written is read if it can be, and a folder that
-/// cannot be used is not read at all; either way the game plays on, and its commits fail until one succeeds.
+/// A damaged store, or one of a layout that this game cannot read and write as it is (as a newer version may leave it),
+/// is moved aside, with a warning, and an empty one takes its place; one that cannot be moved is left as it is, and
+/// nothing is saved over it. A store that cannot be written is read if it can be, and a folder that cannot be used is
+/// not read at all; either way the game plays on, its commits fail until one succeeds, and `trouble` says why, from
+/// the disk as it stands or else from what SQLite answered.
 /// Each commit with writes waiting, and each flush, first looks at the disk. A store removed or moved while in play
 /// (its folder with it, or a file put in its folder's place) is made anew at its path with everything in play, its
 /// folder locked anew; `trouble` says why when that fails. A store put in its place (another one, or a copy put back)

@@ -26,4 +26,8 @@ float text_sizes::pixels(node object, int window_height) const {
     return em * glm::length(object.to_world().y_axis) * pixels_per_unit;
 }
 
+float text_sizes::width_in_ems(std::string_view text, font face) const {
+    return state_->labels.line_width_in_ems(text, face);
+}
+
 }  // namespace we

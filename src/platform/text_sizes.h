@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "content/picture_table.h"
 #include "engine/node.h"
@@ -16,6 +17,8 @@ public:
 
     /// The height of the em of the object's letters, in a window `window_height` pixels high; 0 when none show.
     float pixels(node object, int window_height) const;
+    /// How wide a text is on one line, in ems, in that face.
+    float width_in_ems(std::string_view text, font face) const;
 
 private:
     struct state;

@@ -135,6 +135,7 @@ public:
 
     void wait_for_worker() const { sprites_.wait_for_worker(); }
     const std::vector<pixel_rect>& blurred() const { return sprites_.blurred(); }
+    float width_in_ems(std::string_view text, font face) const { return sprites_.line_width_in_ems(text, face); }
 
     void bring_forward() {
         SDL_RestoreWindow(window_.get());
@@ -255,6 +256,10 @@ void window::wait_for_worker() const {
 
 const std::vector<pixel_rect>& window::blurred() const {
     return state_->blurred();
+}
+
+float window::width_in_ems(std::string_view text, font face) const {
+    return state_->width_in_ems(text, face);
 }
 
 }  // namespace we

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "content/picture_table.h"
+#include "engine/paint.h"
 #include "engine/routine.h"
 #include "platform/raster/bitmap.h"
 #include "platform/sdl/paint_worker.h"
@@ -39,6 +41,8 @@ public:
     void wait_for_worker() const;
     /// Where in the last frame, in its own pixels, a sprite showed stretched or as a draft.
     const std::vector<pixel_rect>& blurred() const;
+    /// How wide a text is on one line, in ems, in the fonts that the window draws it with. On the thread that presents.
+    float width_in_ems(std::string_view text, font face) const;
 
 private:
     class state;

@@ -25,7 +25,10 @@ driver::machine::machine(const driver_options& options)
     : assets(options),
       store(open_sqlite_store(options.data_dir, options.earlier_data_dir)),
       device(device_at(options.date)),
-      game(options, assets, {*store, audio, *http, device}, options.seed),
+      game(options, assets,
+           {*store, audio, *http, device,
+            [this](std::string_view text, font face) { return letters.width_in_ems(text, face); }},
+           options.seed),
       random(~options.seed) {}
 
 void driver::machine::run_frames(int count) {

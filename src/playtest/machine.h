@@ -7,6 +7,7 @@
 #include "platform/fakes.h"
 #include "platform/screenshot.h"
 #include "platform/sqlite_store.h"
+#include "platform/text_sizes.h"
 #include "playtest/driver.h"
 
 namespace we {
@@ -25,6 +26,8 @@ struct driver::machine {
     fake_audio audio;
     std::unique_ptr<http_client> http = make_curl_client();
     fake_device device;
+    /// Made before any window, whose worker keeps any font from opening while it runs.
+    text_sizes letters{assets.pictures};
     running_game game;
     random_source random;
     std::optional<screenshot_renderer> camera;

@@ -176,6 +176,7 @@ std::vector<tour_scene> the_screens_without_a_menu() {
         {"spare-topic", {open("multiple_equation_game_topiced", "= photo 6")}},
         {"spare-tiles-tutorial", {open("multiple_equation_game_tile_puzz", "= tiles1 2"), moves(2)}},
         {"spare-list", {to_menu(), "modes_button", "a_clue_photo_levels_button", show_list("topiced_levels")}},
+        {"largest-amounts", {to_menu(), richest()}},
     };
 }
 

@@ -126,6 +126,14 @@ tour_step get_rich() {
     });
 }
 
+tour_step richest() {
+    return tour_step([](driver& game) {
+        // A change stops at the most that a balance holds.
+        game.services().wallet.change_amount_of_player_coins(coin_controller::most_held);
+        game.services().wallet.change_amount_of_player_gems(coin_controller::most_held);
+    });
+}
+
 tour_step open(const char* screen, const char* level) {
     return settled([=](driver& game) { game.open(screen, game.services().language.language() + " " + level); });
 }

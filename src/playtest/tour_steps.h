@@ -43,6 +43,8 @@ tour_step skip_tutorials();
 /// Packs open one after the other, as they do without `all_packs_unlocked`.
 tour_step packs_in_order();
 tour_step get_rich();
+/// As many coins and gems as the wallet holds, the longest amounts that the top bar shows.
+tour_step richest();
 /// `level` is the asset's name without its language.
 tour_step open(const char* screen, const char* level);
 /// The last level of a pack is its fullest.

@@ -65,7 +65,8 @@ node add_stacked_button(node parent, std::string_view name, frame where, color f
     const node button = add_box(parent, name, where, style::button(fill));
     const float height = where.size.y;
     add_icon(button, "icon", {0, height * 0.2f}, height * 0.4f, shape, style::white);
-    add_label(button, "Text", {{0, height * -0.22f}, {where.size.x - 28, height * 0.3f}}, height * 0.24f, style::white);
+    // Close to the sides, so that a caption with a count, such as "REMOVE 4", keeps the size of its neighbours'.
+    add_label(button, "Text", {{0, height * -0.22f}, {where.size.x - 16, height * 0.3f}}, height * 0.24f, style::white);
     return button;
 }
 

@@ -34,15 +34,9 @@ struct row {
 };
 
 /// Each line in the order it is drawn, broken where a reader expects it. A path reads from the left, name by name,
-/// whichever way the letters of a name run.
-std::string for_reading(std::string_view text, char between_names = '\n') {
-    auto lines = split(path_for_reading(text, "", letters_to_a_line), '\n');
-    for (auto& line : lines) {
-        auto names = split(line, between_names);
-        for (auto& name : names) name = to_display_order(name);
-        line = join(names, std::string(1, between_names));
-    }
-    return join(lines, "\n");
+/// whichever way the letters of a name run, and so does a problem, which is written in English and may quote one.
+std::string for_reading(std::string_view text) {
+    return path_in_display_order(path_for_reading(text, "", letters_to_a_line));
 }
 
 }  // namespace
@@ -50,7 +44,7 @@ std::string for_reading(std::string_view text, char between_names = '\n') {
 void build_start_notice(stage& scene, const start_notice& notice, std::function<void()> close) {
     // What the notice has, top down, in the middle of the room between the picture and the button.
     std::vector<row> rows{{"message", notice.message}};
-    if (!notice.file.empty()) rows.push_back({"file", for_reading(notice.file, '/'), style::violet});
+    if (!notice.file.empty()) rows.push_back({"file", for_reading(notice.file), style::violet});
     if (!notice.problem.empty()) rows.push_back({"problem", for_reading(notice.problem)});
     rows.push_back({"advice", notice.advice});
     float text_height = -gap;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/node.h"
@@ -25,6 +26,8 @@ public:
     int balance(currency kind);
     /// Stops at the ends of the integer range.
     void change(currency kind, int amount);
+    /// The most that a balance holds: where a change stops.
+    static constexpr int most_held = std::numeric_limits<int>::max();
 
     int get_amount_of_player_coins() { return balance(currency::coins); }
     int get_amount_of_player_gems() { return balance(currency::gems); }

@@ -30,8 +30,13 @@ template <class Value>
 void restore_copy(const preference_store& store, const char* name, Value& field) {
     if constexpr (std::same_as<Value, bool>) {
         field = prefs_x::get_bool(store, name, field);
-    } else if (const auto copy = store.get(name)) {
-        assign(field, *copy);
+    } else if (const auto copy = store.get(name); copy && !assign(field, *copy)) {
+        const auto belongs = stored_value(field).index();
+        const auto fault = copy->index() == belongs
+                               ? fmt::format("it is not {}", taken_amounts)
+                               : fmt::format("it holds {} where {} belongs", stored_type_words[copy->index()],
+                                             stored_type_words[belongs]);
+        log_error("the stored \"{}\" is damaged: {}; {} is used", name, fault, field);
     }
 }
 

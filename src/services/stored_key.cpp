@@ -19,17 +19,17 @@ bool in_range(std::string_view key, int value) {
 template <class Value, encoding Encoding>
 Value stored_key<Value, Encoding>::get() const {
     if constexpr (Encoding == encoding::native) {
-        const auto stored = store_->get(name_);
-        if (!stored || !std::holds_alternative<Value>(*stored)) return fallback_;
+        auto stored = store_->get_as<Value>(name_);
+        if (!stored) return fallback_;
         if constexpr (std::same_as<Value, int>) {
-            if (damaged()) {
+            if (!in_range(name_, *stored)) {
                 const auto& range = *range_of(name_);
-                log_error("the stored \"{}\" is damaged: {} is not from {} to {}; {} is used", name_,
-                          std::get<int>(*stored), range.least, range.most, fallback_);
+                log_error("the stored \"{}\" is damaged: {} is not from {} to {}; {} is used", name_, *stored,
+                          range.least, range.most, fallback_);
                 return fallback_;
             }
         }
-        return std::get<Value>(*stored);
+        return std::move(*stored);
     } else if constexpr (std::same_as<Value, bool>) {
         return prefs_x::get_bool(*store_, name_, fallback_);
     } else if constexpr (std::same_as<Value, std::vector<bool>>) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/text.h"
+#include "engine/component.h"
 #include "services/game_language.h"
 
 namespace we {
@@ -56,14 +57,13 @@ std::vector<node> build_part_grid(node container, node sample_square, const std:
 }
 
 float width_for_word(node tile) {
-    // An upper-case letter, in ems, a little over the average, so that few words are left to shrink.
-    constexpr float letter_width = 0.75f;
     const node text = tile.child("Text");
     const float side = tile.size().x;
     if (!text.visible() || text.text().empty() || text.size().x <= 0) return side;
-    const float letters = static_cast<float>(to_code_points(text.text()).size());
+    // A little more than the letters measure, so that rounding never leaves one to shrink.
+    constexpr float margin = 1.02f;
     const float share = text.size().x / side;
-    return letters * letter_width * text.label_look().max_size / share;
+    return margin * text_width_in_ems(text) * text.label_look().max_size / share;
 }
 
 void widen_long_words(const std::vector<node>& tiles, int per_line, float gap) {

@@ -1,5 +1,13 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <set>
 
 #include "base/date.h"
@@ -85,6 +93,44 @@ TEST(files, a_failed_write_is_reported_and_leaves_nothing_behind) {
     EXPECT_THROW(write_file_atomically(folder.path() / "taken", "new"), input_error);
     EXPECT_TRUE(files_below(folder.path(), ".draft").empty());
     EXPECT_EQ(read_file(folder.path() / "taken/inside"), "kept");
+}
+
+TEST(files, what_is_not_a_file_is_refused_by_name_before_a_read_can_hang_on_it) {
+    const test::temporary_folder folder;
+    const auto pipe = folder.path() / "settings.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+    const auto socket_path = folder.path() / "socket.json";
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socket_path.c_str());
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const auto file = folder.write("real.json", "{}");
+    const auto link = folder.path() / "link.json";
+    std::filesystem::create_symlink(file, link);
+    EXPECT_EQ(read_file(link), "{}") << "a link to a file is that file";
+    EXPECT_THAT([&] { read_file(file, 1); },
+                testing::ThrowsMessage<input_error>(testing::HasSubstr("cannot be read: it is longer than 1 bytes")));
+
+    const std::pair<std::filesystem::path, const char*> refused[] = {
+        {pipe, "a pipe"}, {folder.path(), "a folder"}, {"/dev/zero", "a device"}, {socket_path, "a socket"}};
+    for (const auto& [path, what] : refused) {
+        SCOPED_TRACE(path);
+        auto reading = std::async(std::launch::async, [&]() -> std::string {
+            try {
+                return "read as \"" + read_file(path, 1000) + '"';
+            } catch (const input_error& refusal) {
+                return refusal.what();
+            }
+        });
+        if (reading.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+            // Lets the read that hangs on the pipe end, so that the failure is told.
+            ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+            ADD_FAILURE() << "the read hangs";
+        }
+        EXPECT_EQ(reading.get(), path.string() + ": cannot be read: it is " + what + ", not a file");
+    }
+    ::close(listening);
 }
 
 }  // namespace we

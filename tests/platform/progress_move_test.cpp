@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <functional>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -57,6 +58,47 @@ TEST_F(progress_move, brings_every_file_of_the_player_and_leaves_the_games_own) 
 
     open()->set_int("coins", 20);
     EXPECT_EQ(open()->get_int("coins"), 20) << "once moved, it is played where it is";
+}
+
+TEST_F(progress_move, removes_the_earlier_folder_once_it_is_empty_and_never_with_anything_in_it) {
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+        bool removed;
+    } cases[] = {
+        {"nothing", [] {}, true},
+        {"the installed game's own files", [&] { home.write(earlier() / "settings.json", "{}"); }, false},
+        {"a file of the player's own", [&] { home.write(earlier() / "notes.txt", "mine"); }, false},
+        {"an empty folder", [&] { fs::create_directory(earlier() / "empty"); }, false},
+        {"scores that the new folder has too",
+         [&] {
+             home.write(earlier() / "leaderboards.json", "{}");
+             home.write(progress() / "leaderboards.json", "{}");
+         },
+         false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        fs::remove_all(home.path() / "share");
+        keep_progress_the_old_way();
+        fs::remove(earlier() / "settings.json");
+        each.leave();
+        EXPECT_EQ(open()->get_int("coins"), 10);
+        EXPECT_EQ(fs::exists(earlier()), !each.removed);
+        EXPECT_FALSE(fs::exists(earlier() / "preferences.sqlite"));
+    }
+
+    // A folder that an earlier version left empty, or a link to one, which the player made.
+    fs::remove_all(home.path() / "share");
+    fs::create_directories(earlier());
+    EXPECT_FALSE(open()->has_key("coins"));
+    EXPECT_FALSE(fs::exists(earlier()));
+    const auto elsewhere = home.path() / "elsewhere";
+    fs::create_directory(elsewhere);
+    fs::create_directory_symlink(elsewhere, earlier());
+    open().reset();
+    EXPECT_TRUE(fs::is_symlink(earlier()));
+    EXPECT_TRUE(fs::exists(elsewhere));
 }
 
 TEST_F(progress_move, leaves_what_the_new_folder_already_has) {

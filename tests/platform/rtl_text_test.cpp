@@ -40,6 +40,25 @@ TEST(rtl_text, lays_out_a_line_without_letters_in_the_direction_of_its_language)
     EXPECT_EQ(to_display_order("PRICE: {0}<sprite index=3>", true), "PRICE: {0}<sprite index=3>");
 }
 
+TEST(rtl_text, a_path_reads_folder_after_folder_from_the_left_and_each_name_in_its_own_direction) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/home/ana/word-equations", "/home/ana/word-equations"},
+        {"/داده/بازی/mine.json", "/هداد/یزاب/mine.json"},  // the folders keep their order
+        {"~/بازی", "~/یزاب"},
+        {"/tmp/abcبازی/mine.json", "/tmp/abcیزاب/mine.json"},  // a name read from its first letter
+        {"/tmp/بازیabc/mine.json", "/tmp/abcیزاب/mine.json"},
+        {"/srv/بازی 12/سطح3/2024", "/srv/12 یزاب/3حطس/2024"},  // digits stay as they are written
+        {"/tmp/بازی (کپی)/x", "/tmp/(یپک) یزاب/x"},
+        {"/فِعلی/x", "/یلعِف/x"},  // a mark before the letter that it hangs over
+        // A name broken over two lines reads on where it broke.
+        {"/tmp/aبازیمعا\nدله/x", "/tmp/aاعمیزاب\nهلد/x"},
+        {"/tmp/\nبازی/\nx", "/tmp/\nیزاب/\nx"},
+    };
+    for (const auto& [read, shown] : cases) {
+        EXPECT_EQ(path_in_display_order(read), with_joined_letters(shown)) << read;
+    }
+}
+
 TEST(rtl_text, joins_reversed_letters_and_leaves_joined_ones) {
     EXPECT_EQ(with_joined_letters("لگ"), "\uFEDE\uFB94");
     const auto shown = to_display_order("سلام، بازی\u200Cهای پیچیده ژاله کلاه بالا");

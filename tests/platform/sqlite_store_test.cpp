@@ -1,8 +1,14 @@
 #include "platform/sqlite_store.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <atomic>
 #include <csignal>
+#include <functional>
+#include <map>
 
 #include "base/files.h"
 #include "base/input_error.h"
@@ -236,6 +242,167 @@ TEST_F(sqlite_store, says_why_it_cannot_save) {
     const auto store = open_sqlite_store(folder.path() / "full");
     full.reset();
     EXPECT_EQ(store->trouble(), save_trouble::disk_failing);
+}
+
+/// Makes SQLite's writes fail as they do on a full disk, for the stores opened while it lives, and only while `full`.
+class full_disk_for_sqlite {
+public:
+    full_disk_for_sqlite() {
+        static sqlite3_vfs shim = [] {
+            sqlite3_vfs made = *(real_vfs = sqlite3_vfs_find(nullptr));
+            made.zName = "full disk";
+            made.xOpen = open;
+            return made;
+        }();
+        sqlite3_vfs_register(&shim, 1);
+    }
+    ~full_disk_for_sqlite() {
+        full = false;
+        sqlite3_vfs_register(real_vfs, 1);
+    }
+    full_disk_for_sqlite(const full_disk_for_sqlite&) = delete;
+    full_disk_for_sqlite& operator=(const full_disk_for_sqlite&) = delete;
+
+    static inline std::atomic<bool> full = false;
+
+private:
+    /// The file stays the system's own, with only its way of writing replaced.
+    static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
+        const int result = real_vfs->xOpen(real_vfs, name, file, flags, out_flags);
+        if (result != SQLITE_OK || !file->pMethods) return result;
+        auto [made, is_new] = full_methods.try_emplace(file->pMethods, *file->pMethods);
+        if (is_new) made->second.xWrite = write;
+        file->pMethods = &made->second;
+        return result;
+    }
+
+    static int write(sqlite3_file* file, const void* data, int size, sqlite3_int64 offset) {
+        if (full) return SQLITE_FULL;
+        const auto real =
+            std::ranges::find_if(full_methods, [&](const auto& each) { return &each.second == file->pMethods; });
+        return real->first->xWrite(file, data, size, offset);
+    }
+
+    static inline sqlite3_vfs* real_vfs = nullptr;
+    /// The system's ways with a file, each with its copy that writes as on a full disk.
+    static inline std::map<const sqlite3_io_methods*, sqlite3_io_methods> full_methods;
+};
+
+/// Changes the layout of a closed store with coins in it, as another version of the game might.
+void change_store(const fs::path& file, const std::string& sql) {
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
+    database.exec(sql);
+}
+
+TEST_F(sqlite_store, keeps_a_store_of_a_layout_that_it_cannot_use_aside_and_plays_one_that_it_can) {
+    const auto remade_as = [](const std::string& columns, const std::string& selected) {
+        return "CREATE TABLE newer (" + columns + "); INSERT INTO newer SELECT " + selected +
+               " FROM preferences; DROP TABLE preferences; ALTER TABLE newer RENAME TO preferences";
+    };
+    const struct {
+        const char* what;
+        std::string sql;
+        const char* unknown;  ///< what the log says of it; null for a layout that the game can use
+    } layouts[] = {
+        {"the table renamed", "ALTER TABLE preferences RENAME TO settings",
+         R"(no table "preferences", but "settings")"},
+        {"the table renamed in a store without a write-ahead log",
+         "PRAGMA journal_mode = DELETE; ALTER TABLE preferences RENAME TO settings", R"(but "settings")"},
+        {"the table gone, another in its place", "DROP TABLE preferences; CREATE TABLE progress (name TEXT, value)",
+         R"(no table "preferences", but "progress")"},
+        {"a column that must be filled",
+         remade_as("key TEXT PRIMARY KEY, type TEXT NOT NULL, value, changed INTEGER NOT NULL", "key, type, value, 1"),
+         R"(the column "changed" of "preferences" must be filled)"},
+        {"a column gone", remade_as("key TEXT PRIMARY KEY, value", "key, value"), R"(no column "type")"},
+        {"keyed by another column", remade_as("id INTEGER PRIMARY KEY, key TEXT, type TEXT, value", "NULL, *"),
+         R"(keyed by "id")"},
+        {"a column that may be left empty", "ALTER TABLE preferences ADD COLUMN changed INTEGER", nullptr},
+        {"a column with a default", "ALTER TABLE preferences ADD COLUMN changed INTEGER NOT NULL DEFAULT 0", nullptr},
+        {"another table", "CREATE TABLE scores (name TEXT PRIMARY KEY, best INTEGER NOT NULL)", nullptr},
+    };
+    int number = 0;
+    for (const auto& [what, sql, unknown] : layouts) {
+        SCOPED_TRACE(what);
+        const auto data = folder.path() / std::to_string(++number);
+        open_sqlite_store(data)->set_int("coins", 10);
+        const auto file = data / "preferences.sqlite";
+        change_store(file, sql);
+        const auto changed = read_file(file);
+
+        const log_capture log;
+        auto store = open_sqlite_store(data);
+        EXPECT_EQ(store->get_int("coins"), unknown ? 0 : 10);
+        EXPECT_EQ(store->damaged_copy(), unknown ? file.string() + ".damaged-1" : "");
+        if (unknown) {
+            EXPECT_EQ(read_file(file.string() + ".damaged-1"), changed) << "kept as it was";
+            EXPECT_THAT(log.problems, testing::ElementsAre(testing::AllOf(
+                                          testing::HasSubstr("of a layout that this game does not know"),
+                                          testing::HasSubstr(unknown), testing::HasSubstr(".damaged-1"))));
+        } else {
+            EXPECT_THAT(log.problems, testing::IsEmpty());
+        }
+        store->set_int("gems", 2);
+        EXPECT_TRUE(store->commit());
+        EXPECT_EQ(store->trouble(), save_trouble::none);
+        store.reset();
+        store = open_sqlite_store(data);
+        EXPECT_EQ(store->get_int("gems"), 2);
+        EXPECT_EQ(store->get_int("coins"), unknown ? 0 : 10);
+        EXPECT_EQ(store->damaged_copy(), "");
+    }
+}
+
+TEST_F(sqlite_store, tells_a_write_that_sqlite_refuses_by_what_it_says) {
+    using holder = std::unique_ptr<SQLite::Database>;
+    const auto file = folder.path() / "preferences.sqlite";
+    const struct {
+        const char* what;
+        std::function<holder()> refuse;  ///< while the commit is tried; what it returns is kept until then
+        save_trouble trouble;
+        const char* logged;
+        bool saved_later;
+    } refusals[] = {
+        {"a newer version's trigger",
+         [&] {
+             change_store(file,
+                          "CREATE TRIGGER newer BEFORE INSERT ON preferences WHEN NEW.key = 'gems' "
+                          "BEGIN SELECT RAISE(ABORT, 'gems are kept elsewhere'); END");
+             return holder();
+         },
+         save_trouble::refused, "gems are kept elsewhere", false},
+        {"another program's lock",
+         [&] {
+             auto other = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
+             other->exec("BEGIN IMMEDIATE");
+             return other;
+         },
+         save_trouble::locked, "locked", true},
+        {"a full disk",
+         [] {
+             full_disk_for_sqlite::full = true;
+             return holder();
+         },
+         save_trouble::disk_full, "full", true},
+    };
+    const full_disk_for_sqlite shim;
+    for (const auto& [what, refuse, trouble, logged, saved_later] : refusals) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
+        open()->set_int("coins", 10);
+        auto held = refuse();
+        const log_capture log;
+        auto store = open();
+        store->set_int("gems", 2);
+        EXPECT_FALSE(store->commit());
+        EXPECT_EQ(store->trouble(), trouble);
+        EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr(logged)));
+        held.reset();
+        full_disk_for_sqlite::full = false;
+        EXPECT_EQ(store->commit(), saved_later);
+        store.reset();
+        EXPECT_EQ(open()->get_int("gems"), saved_later ? 2 : 0);
+    }
 }
 
 }  // namespace

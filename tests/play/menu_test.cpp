@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "platform/rtl_text.h"
 #include "play/play_test.h"
 #include "support/faults.h"
 
@@ -199,6 +200,12 @@ TEST_F(menu, the_privacy_popup_links_to_the_policy_if_there_is_one) {
     EXPECT_EQ(replace_all(text("WHERE/folder"), "\n", ""), options.data_dir.string())
         << "the folder that holds the store";
     EXPECT_FALSE(game->find("see_privacy_url"));
+
+    // Folder after folder from the left, each Persian name from its right.
+    options.data_dir = folder.path() / "بازی" / "داده";
+    start_in("farsi");
+    press("privacy_button");
+    EXPECT_THAT(replace_all(text("WHERE/folder"), "\n", ""), testing::EndsWith(with_joined_letters("/یزاب/هداد")));
 
     start(R"({"remote": {"privacy_policy": "https://example.org/privacy"}})");
     press({"privacy_button", "see_privacy_url"});

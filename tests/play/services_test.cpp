@@ -1,3 +1,9 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <any>
+#include <functional>
+#include <memory>
+
 #include "base/files.h"
 #include "play_test.h"
 #include "support/environment.h"
@@ -231,6 +237,40 @@ TEST_F(saved_progress, that_cannot_be_written_is_told_once_until_a_write_succeed
     const int coins_shown = coins();
     start();
     EXPECT_EQ(coins(), coins_shown) << "nothing was lost";
+}
+
+TEST_F(saved_progress, that_is_refused_is_told_by_the_reason_that_the_store_gives) {
+    const auto file = options.data_dir / "preferences.sqlite";
+    const std::function<std::any()> refusals[] = {
+        [&] {
+            SQLite::Database(file.string(), SQLite::OPEN_READWRITE)
+                .exec("CREATE TRIGGER newer BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END");
+            return std::any();
+        },
+        [&] {
+            auto other = std::make_shared<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE);
+            other->exec("BEGIN IMMEDIATE");
+            return std::any(other);
+        },
+        [] { return std::any(std::make_shared<test::full_disk>()); },
+    };
+    const char* reasons[] = {"its file refuses the writes", "another program has locked its file",
+                             "the disk fails to write it"};
+    for (std::size_t each = 0; each < std::size(refusals); ++each) {
+        SCOPED_TRACE(reasons[each]);
+        start();
+        game.reset();
+        const auto held = refusals[each]();
+        game.emplace(options);
+        game->settle();
+        services().keys.coins_amount().add(1);
+        game->settle();
+        EXPECT_EQ(shown(), "main_menu unsaved_progress");
+        EXPECT_THAT(text("unsaved_progress/panel/message"), HasSubstr(reasons[each]));
+        EXPECT_THAT(std::exchange(log.problems, {}), Contains(HasSubstr("cannot save progress")));
+        game.reset();
+        std::filesystem::remove_all(options.data_dir);
+    }
 }
 
 TEST_F(saved_progress, in_a_folder_that_cannot_be_used_is_not_kept_and_play_goes_on) {

@@ -8,6 +8,7 @@
 #include "base/input_error.h"
 #include "base/text.h"
 #include "engine/stage.h"
+#include "platform/rtl_text.h"
 #include "platform/text_sizes.h"
 #include "play/small_letters.h"
 #include "support/environment.h"
@@ -28,6 +29,25 @@ struct start_notice_test : testing::Test {
         fs::copy(test::shipped_assets(), assets, fs::copy_options::recursive);
         folder.write(assets / file, contents);
         return assets;
+    }
+
+    /// What a start says with those settings laid over the shipped ones.
+    start_notice refused_with(const fs::path& settings) const {
+        const launch_options options{
+            .data_dir = folder.path() / "data", .assets = test::shipped_assets(), .settings = settings};
+        try {
+            const checked_assets refused(options);
+        } catch (const input_error& failure) {
+            return cannot_start(failure, options);
+        }
+        ADD_FAILURE() << "started";
+        return {};
+    }
+
+    /// The notice's panel, built on that stage.
+    static node panel_of(stage& scene, const start_notice& notice) {
+        build_start_notice(scene, notice, [] {});
+        return scene.root().child("start_notice/panel");
     }
 
     test::temporary_folder folder;
@@ -101,18 +121,8 @@ TEST_F(start_notice_test, breaks_a_long_path_between_letters_and_sets_every_line
     for (const char* contents : {"{\"language\": ", R"({"language": "klingon"})"}) {
         SCOPED_TRACE(contents);
         const auto settings = folder.write("aبازیمعادلههایکلمهایمنوشما/mine.json", contents);
-        const launch_options options{
-            .data_dir = folder.path() / "data", .assets = test::shipped_assets(), .settings = settings};
-        start_notice notice;
-        try {
-            const checked_assets refused(options);
-            FAIL() << "started";
-        } catch (const input_error& failure) {
-            notice = cannot_start(failure, options);
-        }
         stage scene;
-        build_start_notice(scene, notice, [] {});
-        const node panel = scene.root().child("start_notice/panel");
+        const node panel = panel_of(scene, refused_with(settings));
         const auto lines = split(panel.child("file").text(), '\n');
         EXPECT_GT(lines.size(), 2u);
         for (const auto& line : lines) EXPECT_EQ(to_utf8(to_code_points(line)), line) << "a letter cut in two";
@@ -126,6 +136,14 @@ TEST_F(start_notice_test, breaks_a_long_path_between_letters_and_sets_every_line
             EXPECT_NEAR(sizes.pixels(panel.child(row), window_height), message, 0.05f) << row;
         }
     }
+}
+
+TEST_F(start_notice_test, lays_a_path_and_what_it_quotes_out_from_the_left_each_persian_name_from_its_right) {
+    stage scene;
+    const node panel = panel_of(scene, refused_with(folder.write("abcبازی/mine.json", "{\"language\": \"کلی\n")));
+    const auto on_one_line = [&](const char* row) { return replace_all(panel.child(row).text(), "\n", ""); };
+    EXPECT_THAT(on_one_line("file"), testing::EndsWith(with_joined_letters("/abcیزاب/mine.json")));
+    EXPECT_THAT(on_one_line("problem"), HasSubstr(with_joined_letters("last read: '\"یلک")));
 }
 
 TEST_F(start_notice_test, names_the_installed_settings_where_they_were_looked_for) {

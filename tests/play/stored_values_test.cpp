@@ -1,5 +1,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -84,6 +85,31 @@ TEST_F(stored_values, a_number_out_of_its_range_is_damaged_and_its_default_is_us
         }
         log.problems.clear();
     }
+}
+
+TEST_F(stored_values, a_value_of_another_type_is_damaged_logged_with_its_key_and_its_default_is_used) {
+    start();
+    std::vector<std::string> keys;
+    const auto plant_wrong = [&](const std::string& key, bool is_text) {
+        is_text ? plant(key, "int", 5) : plant(key, "text", "500");
+        keys.push_back(key);
+    };
+    for (const auto& row : stored_ranges) plant_wrong(std::string(row.key_end), false);
+#define FETCHED_FIELD(type, name, built_in) plant_wrong(#name, std::same_as<type, std::string>);
+#define LOCAL_FIELD(type, name, built_in)
+#include "services/remote_fields.def"
+    plant_wrong("language_name", true);
+    start();
+    for (const auto& row : stored_ranges) {
+        EXPECT_EQ(stored_int(store(), std::string(row.key_end), 4321).get(), 4321) << row.key_end;
+    }
+    EXPECT_EQ(coins(), 800) << "the first amount of coins";
+    EXPECT_EQ(services().language.language(), "english");
+    EXPECT_EQ(services().remote.lvl_text, "LvL: ");
+    for (const auto& key : keys) EXPECT_THAT(log.problems, Contains(HasSubstr('"' + key + "\" is damaged"))) << key;
+    press("play_button");
+    EXPECT_TRUE(game->find("item 1")) << shown();
+    log.problems.clear();
 }
 
 TEST_F(stored_values, balances_read_whole_and_only_what_can_have_been_in_flight_is_settled) {

@@ -10,6 +10,7 @@
 
 #include "engine/markup.h"
 #include "engine/stage.h"
+#include "platform/text_sizes.h"
 #include "play/play_test.h"
 #include "play/small_letters.h"
 #include "playtest/targets.h"
@@ -45,6 +46,39 @@ std::string fault_of_hand(node hand, bool rtl) {
     return std::max(-area.min.x, area.max.x) > canvas_size.x / 2 ? "leaves the screen" : "";
 }
 
+/// Where the letters of a label stand in the world, as wide as they are drawn and placed by its alignment, as tall as
+/// their em.
+rect letters_of(node label, const text_sizes& sizes) {
+    const rect box = label.world_rect();
+    const float em = sizes.pixels(label, static_cast<int>(canvas_size.y));
+    const float width = std::min(box.size().x, sizes.width_in_ems(label.text(), label.label_look().face) * em);
+    constexpr float left_shares[] = {0, 0.5f, 1};
+    float left_share = left_shares[static_cast<int>(label.label_look().align)];
+    if (label.to_world().x_axis.x < 0) left_share = 1 - left_share;
+    const float left = box.min.x + (box.size().x - width) * left_share;
+    return {{left, box.center().y - em / 2}, {left + width, box.center().y + em / 2}};
+}
+
+/// What is wrong with the room around the letters of a label inside a button: they keep clear of the button's other
+/// parts, such as its icon or a «+» beside an amount.
+std::string fault_of_room(node label, const text_sizes& sizes) {
+    constexpr float least_gap = 12;
+    const node button = label.parent();
+    const bool letters = !label.text().empty() && label.label_look().face != font::icons;
+    if (!letters || !button || !button.tappable()) return "";
+    const rect drawn = letters_of(label, sizes);
+    for (const node& part : button.children()) {
+        if (part == label || !part.visible() || seen_opacity(part) <= 0 || !part.text().empty()) continue;
+        const rect area = part.world_rect();
+        // To one side of the letters, not over them, as a badge in a corner is.
+        const bool to_one_side = area.center().x < drawn.min.x || area.center().x > drawn.max.x;
+        const bool beside = to_one_side && area.min.y < drawn.max.y && drawn.min.y < area.max.y;
+        const float gap = std::max(area.min.x - drawn.max.x, drawn.min.x - area.max.x);
+        if (beside && gap < least_gap) return fmt::format("has its letters {:.0f} from its {}", gap, part.name());
+    }
+    return "";
+}
+
 struct tour : play_test, testing::WithParamInterface<const char*> {};
 
 TEST_P(tour, shows_every_screen_and_popup_and_each_button_is_easy_to_hit_and_each_text_whole_and_easy_to_read) {
@@ -53,6 +87,7 @@ TEST_P(tour, shows_every_screen_and_popup_and_each_button_is_easy_to_hit_and_eac
                        "word-equations-progress";
     const picture_table pictures(options.assets);
     small_letters letters(pictures);
+    const text_sizes sizes(pictures);
     std::set<std::string> faults;
     take_tour(options, GetParam(), [&](driver& shown_game, std::string_view scene) {
         if (shown_game.scene().busy()) return;
@@ -63,6 +98,8 @@ TEST_P(tour, shows_every_screen_and_popup_and_each_button_is_easy_to_hit_and_eac
             if (!hand_fault.empty()) faults.insert(fmt::format("{}: {} {}", scene, object.path(), hand_fault));
             const auto text_fault = test::fault_of_drawn_text(object.text(), shown_game.services().language.rtl());
             if (!text_fault.empty()) faults.insert(fmt::format("{}: {} {}", scene, object.path(), text_fault));
+            const auto room_fault = fault_of_room(object, sizes);
+            if (!room_fault.empty()) faults.insert(fmt::format("{}: {} {}", scene, object.path(), room_fault));
         }
         letters.look_at(shown_game.root(), scene);
     });

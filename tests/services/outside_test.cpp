@@ -1,5 +1,10 @@
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include "base/files.h"
@@ -207,6 +212,38 @@ TEST(stand_ins, the_analytics_file_stays_under_its_cap) {
                                   "\n"));
     EXPECT_LE(file_size(file), 300u);
     EXPECT_LE(std::filesystem::file_size(file.string() + ".old"), 300u);
+}
+
+TEST(stand_ins, the_analytics_file_is_written_only_where_it_is_a_file_and_never_waits) {
+    const test::temporary_folder folder;
+    const fake_device device;
+    const auto pipe = folder.path() / "events.jsonl";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+    const struct {
+        const char* what;
+        std::filesystem::path path;
+        bool read;
+    } odd_files[] = {{"a pipe that nobody reads", pipe, false},
+                     {"a pipe that is read", pipe, true},
+                     {"a folder", folder.path(), false}};
+    for (const auto& [what, path, read] : odd_files) {
+        SCOPED_TRACE(what);
+        int reader = read ? ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        const log_capture log;
+        analytics_file analytics(path, device);
+        auto sending = std::async(std::launch::async, [&] { analytics.custom_event("passed", {{"pack", 1}}); });
+        if (sending.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+            reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);  // lets the write that waits for a reader go on
+            ADD_FAILURE() << "the event waits for a reader";
+        }
+        sending.get();
+        EXPECT_THAT(log.problems, ElementsAre(HasSubstr(path.string())));
+        if (reader >= 0) {
+            char byte = 0;
+            EXPECT_LE(::read(reader, &byte, 1), 0) << "nothing is written into the pipe";
+            ::close(reader);
+        }
+    }
 }
 
 TEST(stand_ins, the_test_mobile_advert_is_used_up_and_rewards_only_when_watched) {

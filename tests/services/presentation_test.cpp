@@ -35,7 +35,7 @@ TEST(settings_file, an_overlay_changes_only_what_it_names_and_a_mistake_is_refus
         EXPECT_THAT([&] { load(mistake.first); }, ThrowsMessage<input_error>(HasSubstr(mistake.second)));
     }
     EXPECT_THAT([] { load_settings(test::shipped_assets(), "/dev/zero"); },
-                ThrowsMessage<input_error>(HasSubstr("/dev/zero: cannot be read: it is longer than")));
+                ThrowsMessage<input_error>(HasSubstr("/dev/zero: cannot be read: it is a device")));
 }
 
 using sound = services_test;

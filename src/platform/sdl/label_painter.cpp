@@ -77,6 +77,10 @@ float label_painter::fitted_size(const label& shown, vec2 size) const {
     return fitted.lines.empty() ? 0 : fitted.size;
 }
 
+float label_painter::line_width_in_ems(std::string_view text, font face) const {
+    return width_in_ems(parse_markup(to_code_points(with_joined_letters(text))), face);
+}
+
 sprite label_painter::paint(const label& shown, vec2 size, float density) {
     const auto text = parse_markup(to_code_points(with_joined_letters(shown.text)));
     const auto fitted = fit(shown, text, size);

@@ -14,6 +14,8 @@ public:
     sprite paint(const label& shown, vec2 size, float density);
     /// The em, in units, at which the label's text fits an object of `size` units; 0 when nothing shows.
     float fitted_size(const label& shown, vec2 size) const;
+    /// How wide a label's text is on one line, in ems, in that face.
+    float line_width_in_ems(std::string_view text, font face) const;
 
 private:
     /// `text` is the label's, parsed; the lines view it.

@@ -42,6 +42,8 @@ public:
     /// For each sprite placed in the last frame, in order, the item that it draws.
     const std::vector<std::size_t>& drawn_items() const { return drawn_items_; }
     std::size_t cached_bytes() const { return cache_.bytes(); }
+    /// How wide a text is on one line, in ems, measured with the fonts of the thread that calls `quads_for`, and on it.
+    float line_width_in_ems(std::string_view text, font face) const { return painter_.line_width_in_ems(text, face); }
     /// What the cache may hold for frames of that size, beyond the sprites that the last two frames show.
     static std::size_t cache_bound(ivec2 frame_size);
 

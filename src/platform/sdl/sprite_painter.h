@@ -13,6 +13,7 @@ public:
     sprite_painter(const picture_table& pictures, once_only& reported) : pictures_(pictures, fonts_, reported) {}
 
     sprite paint(const sprite_key& key);
+    float line_width_in_ems(std::string_view text, font face) const { return labels_.line_width_in_ems(text, face); }
 
 private:
     font_set fonts_;

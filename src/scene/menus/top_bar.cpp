@@ -28,7 +28,8 @@ node add_counter(const menu_kit& kit, std::string_view name, float x, float widt
     const frame where{{x, style::top_bar_y + 4}, {width, style::smallest_tap_target}};
     const node pill = add_box(kit.screens.top_bar, name, where, {.fill = style::white, .radius = where.size.y / 2});
     kit.controller.bind(pill);
-    const node amount = add_line_label(pill, "amount", {{10, 0}, {width - 200, 80}}, style::body);
+    // Room on both sides, so that the longest amount, which shrinks to fit, keeps clear of the picture and the «+».
+    const node amount = add_line_label(pill, "amount", {{8, 0}, {width - 212, 80}}, style::body);
     kit.services.wallet.add_label(kind, amount);
     const node plus = add_box(pill, "plus", {{width / 2 - 54, 0}, vec2{54}}, {.fill = style::green, .radius = 27});
     add_icon(plus, "icon", {0, 0}, 44, icon::add, style::white);
@@ -50,8 +51,9 @@ void build_top_bar(const menu_kit& kit, scene_parts& parts) {
     parts.make<corner_button_switch>(kit.screens.main_menu, sound, back);
 
     balance_flights& flights = kit.services.flights;
-    flights.coin.counter_icon = add_counter(kit, "shop_button_1", 6, 370, currency::coins);
-    flights.gem.counter_icon = add_counter(kit, "gem_shop_button_1", 366, 314, currency::gems);
+    // As wide as the bar lets them be beside the menu's two corner buttons, for the longest amounts.
+    flights.coin.counter_icon = add_counter(kit, "shop_button_1", -10, 386, currency::coins);
+    flights.gem.counter_icon = add_counter(kit, "gem_shop_button_1", 365, 334, currency::gems);
     // Going back leads against the way of reading.
     mirror_places(kit.services.language, bar.children());
     turn_round(kit.services.language, {back.child("icon")});

@@ -29,12 +29,13 @@ void add_heap(node row, std::string_view unit, std::size_t pack) {
 }
 
 shop_row add_offer(game_services& services, node row, std::string_view button_name, color fill, const char* caption) {
-    const node button = add_captioned_button(services, row, button_name, {{264, 0}, {264, 136}}, fill, caption);
+    // Wide enough for Farsi's «تماشا کن» at the size of its neighbours' «خرید», the amount taking what is left.
+    const node button = add_captioned_button(services, row, button_name, {{226, 0}, {340, 136}}, fill, caption);
     // A caption of two words, such as Farsi's «تماشا کن», shrinks on its button rather than break in two.
     auto look = button.child("Text").label_look();
     look.wrap = false;
     button.child("Text").set_label(look);
-    return {.button = button, .label = add_label(row, "shop_text", {{-50, 0}, {310, 120}}, 68)};
+    return {.button = button, .label = add_label(row, "shop_text", {{-85, 0}, {270, 120}}, 68)};
 }
 
 void build_shop(game_services& services, scene_parts& parts, node popup, const shop_profile& profile, const char* title,
