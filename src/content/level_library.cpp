@@ -121,7 +121,7 @@ std::vector<std::string> level_library::names_in(std::span<const std::filesystem
         for (auto& name : names_in_playing_order(levels)) {
             const json_place place(file);
             if (file_of(name) != file) place.member(name).fail("belongs in " + file_of(name).string());
-            if (const auto fault = check ? check(levels.at(name)) : std::nullopt) place.member(name).fail(*fault);
+            if (const auto fault = check ? check(name, levels.at(name)) : std::nullopt) place.member(name).fail(*fault);
             all.push_back(std::move(name));
         }
     }

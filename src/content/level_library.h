@@ -35,8 +35,8 @@ public:
     /// The level of that name, new and empty if there was none. It reaches the disk with `save`.
     std::shared_ptr<level_> find_or_create(std::string_view name);
 
-    /// Why a level cannot be used; nothing if it can.
-    using level_check = std::function<std::optional<std::string>(const level_&)>;
+    /// Why the level of that name cannot be used; nothing if it can.
+    using level_check = std::function<std::optional<std::string>(const std::string& name, const level_&)>;
 
     /// Every level on disk, pack by pack in playing order. Reads all files, and throws input_error for a damaged one,
     /// or for a level in which `check`, called on two threads at once, finds a fault.

@@ -68,6 +68,7 @@ picture_table::picture_table(const std::filesystem::path& assets) {
             for (; drawn.quarter <= (entry.quartered ? 4 : 0); ++drawn.quarter) {
                 const picture named(drawn.quarter ? name + "-" + std::to_string(drawn.quarter) : name);
                 if (drawings_.emplace(named, drawn).first->second != drawn) place.fail("already names another drawing");
+                tables_.emplace(named, file);
             }
         }
     }
@@ -76,6 +77,11 @@ picture_table::picture_table(const std::filesystem::path& assets) {
 const drawing* picture_table::find(const picture& image) const {
     const auto found = drawings_.find(image);
     return found == drawings_.end() ? nullptr : &found->second;
+}
+
+std::filesystem::path picture_table::table_of(const picture& image) const {
+    const auto found = tables_.find(image);
+    return found == tables_.end() ? std::filesystem::path() : found->second;
 }
 
 std::vector<picture> picture_table::pictures() const {

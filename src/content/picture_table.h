@@ -32,9 +32,12 @@ public:
     /// Null for an unknown name.
     const drawing* find(const picture& image) const;
     std::vector<picture> pictures() const;
+    /// The JSON file that names the picture, from the first that does; empty for an unknown name.
+    std::filesystem::path table_of(const picture& image) const;
 
 private:
     std::map<picture, drawing> drawings_;
+    std::map<picture, std::filesystem::path> tables_;
 };
 
 }  // namespace we

@@ -1,13 +1,20 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "base/files.h"
 #include "base/input_error.h"
 #include "base/log.h"
+#include "base/text.h"
 #include "content/json_fields.h"
+#include "platform/sqlite_store.h"
+#include "play/every_way_in.h"
 #include "playtest/driver.h"
+#include "services/keys.h"
+#include "support/environment.h"
 #include "support/folders.h"
 
 namespace we {
@@ -36,6 +43,20 @@ struct damaged_install : testing::Test {
             return failure.what();
         }
         return {};
+    }
+
+    /// What the player is told on every way in from the main menu, playing in that language: a file's input_error, or
+    /// the ways that lead nowhere. Empty when all went through.
+    std::string told_on_every_way_in(const std::string& language) {
+        fs::remove_all(folder.path() / "data");
+        key_catalogue::language_name(*open_sqlite_store(folder.path() / "data", {}), {}).set(language);
+        try {
+            driver game({{.data_dir = folder.path() / "data", .assets = assets}});
+            game.settle();
+            return join(every_way_in(game).walk(), "\n");
+        } catch (const input_error& failure) {
+            return failure.what();
+        }
     }
 
     /// Rewrites a JSON file of the copy, changed.
@@ -67,6 +88,56 @@ TEST_F(damaged_install, a_missing_level_file_is_told_with_its_name_at_the_latest
         write_file_atomically(file, kept);
     }
 }
+
+TEST_F(damaged_install, every_way_in_leads_where_it_should_on_an_undamaged_copy) {
+    for (const char* language : {"english", "farsi"}) {
+        EXPECT_THAT(told_on_every_way_in(language), IsEmpty()) << language;
+    }
+}
+
+/// A file of levels or catalogues, by its place in the assets.
+struct each_file_damaged : damaged_install, testing::WithParamInterface<std::string> {};
+
+TEST_P(each_file_damaged, is_told_with_its_name_at_the_start_or_on_the_way_that_needs_it) {
+    const auto file = assets / GetParam();
+    // A file of one language's levels is reached by playing in it.
+    const auto language = fs::path(GetParam()).begin()->string() == "levels" ? file.parent_path().filename().string()
+                                                                             : std::string("english");
+    const auto kept = read_file(file);
+    const struct {
+        const char* damage;
+        std::optional<std::string_view> contents;
+    } damages[] = {{"removed", std::nullopt}, {"an empty object", "{}"}, {"an empty list", "[]"}, {"emptied", ""}};
+    // The single-equation levels, which only the screens that no menu leads to play, and those only when told to.
+    const bool on_no_way = file.filename() == "equation_single.json";
+    for (const auto& [damage, contents] : damages) {
+        SCOPED_TRACE(damage);
+        fs::remove(file);
+        if (contents) write_file_atomically(file, *contents);
+        const auto told = told_on_every_way_in(language);
+        if (on_no_way && told.empty()) continue;
+        EXPECT_THAT(told, HasSubstr(file.string() + ": "));
+    }
+    write_file_atomically(file, kept);
+}
+
+std::vector<std::string> levels_and_catalogues() {
+    std::vector<std::string> files;
+    for (const char* folder : {"levels", "catalogues"}) {
+        for (const auto& file : files_below(test::shipped_assets() / folder, ".json")) {
+            files.push_back(file.lexically_relative(test::shipped_assets()).string());
+        }
+    }
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(shipped, each_file_damaged, testing::ValuesIn(levels_and_catalogues()),
+                         [](const testing::TestParamInfo<std::string>& file) {
+                             auto name = file.param;
+                             std::ranges::replace_if(
+                                 name, [](char letter) { return !std::isalnum(letter); }, '_');
+                             return name;
+                         });
 
 TEST_F(damaged_install, a_missing_folder_of_levels_is_told_at_the_start) {
     for (const char* language : {"english", "farsi"}) {
@@ -114,6 +185,59 @@ TEST_F(damaged_install, a_picture_that_a_level_or_a_pack_shows_missing_from_its_
         series[0]["packs_Series_"][0]["packs_properties_and_levels_count_"][0]["pack_image"] = "no such picture";
     });
     EXPECT_THAT(told({}), HasSubstr("series.json: series english series1: it shows the picture \"no such picture\""));
+}
+
+TEST_F(damaged_install, a_daily_list_that_gives_no_level_to_play_is_told_at_the_start) {
+    const auto catalogue = assets / "catalogues/daily.json";
+    const auto levels = assets / "levels/english/daily.json";
+    const struct {
+        const char* damage;
+        std::function<void(json& lists, json& levels)> change;
+        std::string told;
+    } cases[] = {
+        {"no list", [](json& lists, json&) { lists.erase(0); },
+         catalogue.string() + ": has nothing for the language english"},
+        {"an empty list", [](json& lists, json&) { lists[0]["levels"] = json::array(); },
+         catalogue.string() + ": lists no daily level for the language english"},
+        {"a level that is not there",
+         [](json& lists, json&) { lists[0]["levels"].push_back("daily/english daily 49"); },
+         levels.string() + ": has no level \"english daily 49\""},
+        {"a level in a missing file",
+         [](json& lists, json&) { lists[0]["levels"].push_back("daily/english weekly 1"); },
+         (assets / "levels/english/weekly.json").string() + ": is missing"},
+        {"a level that the daily screen refuses",
+         [](json&, json& levels) { levels["english daily 3"]["correct_word_equation"] = json::array(); },
+         levels.string() + ": english daily 3: "},
+    };
+    const auto kept_lists = read_file(catalogue);
+    const auto kept_levels = read_file(levels);
+    for (const auto& [damage, change, expected] : cases) {
+        SCOPED_TRACE(damage);
+        auto lists = parse_json(kept_lists, json_place(catalogue.string()));
+        auto daily = parse_json(kept_levels, json_place(levels.string()));
+        change(lists, daily);
+        write_file_atomically(catalogue, lists.dump());
+        write_file_atomically(levels, daily.dump());
+        EXPECT_THAT(told({}), HasSubstr(expected));
+    }
+}
+
+TEST_F(damaged_install, a_picture_that_cannot_be_drawn_is_told_at_the_start) {
+    // A scene that levels show, and a theme's background.
+    for (const char* name : {"scenes/beach.svg", "themes/candy.svg"}) {
+        const auto file = assets / "pictures" / name;
+        const auto kept = read_file(file);
+        for (const char* contents : {"", "not a picture", "<svg></svg>"}) {
+            SCOPED_TRACE(fmt::format("{} holding \"{}\"", name, contents));
+            write_file_atomically(file, contents);
+            test::with_svg_refusals_kept(
+                [&] { EXPECT_THAT(told({}), HasSubstr(file.string() + ": cannot be read as a picture")); });
+        }
+        write_file_atomically(file, kept);
+    }
+    // A flag, an emoji that the emoji font lacks.
+    change("pictures/english.json", [](json& pictures) { pictures["argentina"]["emoji"] = "E000"; });
+    EXPECT_THAT(told({}), HasSubstr("english.json: argentina: the emoji font has no E000"));
 }
 
 }  // namespace

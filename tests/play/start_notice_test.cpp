@@ -11,6 +11,7 @@
 #include "platform/rtl_text.h"
 #include "platform/text_sizes.h"
 #include "play/small_letters.h"
+#include "support/environment.h"
 #include "support/folders.h"
 
 namespace we {
@@ -63,6 +64,14 @@ TEST_F(start_notice_test, names_the_file_what_is_wrong_and_what_to_do) {
     const failure failures[] = {
         {"a damaged settings file in --assets", "assets/settings.json", "{\"language\": ", "parse error", "--assets"},
         {"a damaged level in --assets", "assets/levels/english/clue.json", "[{\"x\":", "parse error", "--assets"},
+        {"a daily list of levels that are not there", "assets/levels/english/daily.json", "{}",
+         "has no level \"english daily 1\"", "--assets"},
+        {"a scene that cannot be drawn", "assets/pictures/scenes/beach.svg", "", "cannot be read as a picture",
+         "--assets"},
+        {"a catalogue without the language", "assets/catalogues/topics.json", "[]",
+         "has nothing for the language english", "--assets"},
+        {"an emoji that the font lacks", "assets/pictures/more.json", R"({"a flag": {"emoji": "1F1E6 E000"}})",
+         "a flag: the emoji font has no E000", "--assets"},
         {"a price below zero in --settings", "mine.json", R"({"themes": [{"name_of_theme": "x", "coin_amount": -1}]})",
          "0 or more", "--settings"},
         {"an unknown language in --settings", "mine.json", R"({"language": "klingon"})", "language: expected",
@@ -84,8 +93,9 @@ TEST_F(start_notice_test, names_the_file_what_is_wrong_and_what_to_do) {
             options.settings = folder.write(file, each.contents);
         }
         start_notice notice;
+        const auto start = [&] { const checked_assets refused(options); };
         try {
-            const checked_assets refused(options);
+            file.extension() == ".svg" ? test::with_svg_refusals_kept(start) : start();
             ADD_FAILURE() << "started";
             continue;
         } catch (const input_error& failure) {

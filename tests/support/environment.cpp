@@ -1,5 +1,9 @@
 #include "support/environment.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -77,6 +81,13 @@ virtual_display::virtual_display(const std::string& size, int depth)
 virtual_display::~virtual_display() {
     kill(server_id_, SIGTERM);
     pclose(server_output_);
+}
+
+void with_svg_refusals_kept(const std::function<void()>& action) {
+#ifdef __SANITIZE_ADDRESS__
+    const __lsan::ScopedDisabler refusals_kept;
+#endif
+    action();
 }
 
 }  // namespace we::test

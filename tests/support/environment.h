@@ -52,4 +52,8 @@ private:
     scoped_variable render_driver_{"SDL_RENDER_DRIVER", "software"};
 };
 
+/// Calls the action with the leak checker passing over what it allocates: SDL_image keeps the record of an SVG that
+/// gives itself no size, which it refuses, and a test that plants such a file would fail for it.
+void with_svg_refusals_kept(const std::function<void()>& action);
+
 }  // namespace we::test

@@ -91,6 +91,22 @@ font_set::font_set(const std::filesystem::path& folder) {
     fonts_->emoji = open_font(folder, emoji_font, emoji_size);
 }
 
+std::optional<char32_t> font_set::letter_missing_from_emoji(const std::vector<std::u32string>& emoji,
+                                                            const std::filesystem::path& folder) {
+    if (workers_running > 0) throw std::logic_error("fonts cannot be opened while a paint worker runs");
+    // What joins or varies the letters of a sequence is no glyph of its own.
+    constexpr char32_t joiner = U'\u200D', picture_form = U'\uFE0F';
+    const font_library library;
+    const auto font = open_font(folder, emoji_font, emoji_size);
+    for (const auto& letters : emoji) {
+        for (const char32_t letter : letters) {
+            if (letter == joiner || letter == picture_form) continue;
+            if (!TTF_GlyphIsProvided32(font.get(), letter)) return letter;
+        }
+    }
+    return std::nullopt;
+}
+
 font_set::~font_set() {
     assert(workers_running == 0 && "fonts cannot be closed while a paint worker runs");
 }

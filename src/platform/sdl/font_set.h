@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/raster/bitmap.h"
 
@@ -21,7 +23,7 @@ class font_set {
 public:
     /// Throws input_error, naming the package to install, when a font is missing, and std::logic_error while a paint
     /// worker runs.
-    explicit font_set(const std::filesystem::path& folder = "/usr/share/fonts/truetype");
+    explicit font_set(const std::filesystem::path& folder = default_folder);
     ~font_set();
     font_set(const font_set&) = delete;
     font_set& operator=(const font_set&) = delete;
@@ -41,6 +43,13 @@ public:
     lettering draw(const std::string& text, font face, float em_in_pixels);
     /// In colour, at the one size that the font has.
     bitmap draw_emoji(const std::u32string& emoji);
+
+    /// The first letter of those emoji that the emoji font lacks, and would draw as nothing; none if it has them all.
+    /// Opens the emoji font alone, so it is quick enough for a start, and like a set only while no paint worker runs.
+    static std::optional<char32_t> letter_missing_from_emoji(const std::vector<std::u32string>& emoji,
+                                                             const std::filesystem::path& folder = default_folder);
+
+    static constexpr const char* default_folder = "/usr/share/fonts/truetype";
 
 private:
     struct open_fonts;

@@ -1,13 +1,11 @@
 #include "platform/sdl/picture_painter.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <glm/common.hpp>
 
 #include "base/log.h"
+#include "platform/picture_files.h"
 #include "platform/raster/box_painter.h"
-#include "platform/sdl/handles.h"
 
 namespace we {
 namespace {
@@ -66,9 +64,7 @@ sprite picture_painter::paint(const image& shown, ivec2 size, float density) {
 
 bitmap picture_painter::load(const drawing& drawn, int longer_side) {
     if (!drawn.emoji.empty()) return trimmed_to_square(fonts_.draw_emoji(drawn.emoji));
-    if (drawn.file.extension() != ".svg") return to_bitmap(IMG_Load(drawn.file.c_str()));
-    const handle<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(drawn.file.c_str(), "rb"));
-    return to_bitmap(file ? IMG_LoadSizedSVG_RW(file.get(), longer_side, longer_side) : nullptr);
+    return decoded_picture_file(drawn.file, longer_side);
 }
 
 }  // namespace we
