@@ -7,7 +7,7 @@
 namespace we {
 
 /// Numbers as a language writes them, from the locale data of ICU: "۲۵٬۸۰۰" in Farsi, "25,800" in English. It takes
-/// the locale's digits, grouping separator and group sizes straight from that data, which is all that the whole
+/// the locale's digits, grouping separator, decimal sign and group sizes straight from that data, which is all that the
 /// numbers shown need of a number format, at a megabyte less of memory.
 class number_writer {
 public:
