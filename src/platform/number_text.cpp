@@ -87,6 +87,10 @@ number_writer::number_writer(const std::string& locale) {
         separator_.clear();
         separator->toUTF8String(separator_);
     }
+    if (const auto decimal = number_text(locale, name, "symbols", "decimal")) {
+        decimal_.clear();
+        decimal->toUTF8String(decimal_);
+    }
     if (const auto pattern = number_text(locale, name, "patterns", "decimalFormat")) {
         std::tie(group_, other_groups_) = group_sizes(*pattern);
         if (other_groups_ <= 0) other_groups_ = group_;
@@ -120,6 +124,14 @@ std::string number_writer::number(long long value) const {
         result += digits(groups[index]);
     }
     return result;
+}
+
+std::string number_writer::tenths(long long value) const {
+    const long long tenth = value % 10;
+    if (tenth == 0) return number(value / 10);
+    // -0.5 has no whole part to carry the sign.
+    const std::string whole = value < 0 && value > -10 ? "-" + number(0) : number(value / 10);
+    return whole + decimal_ + digits_[tenth < 0 ? -tenth : tenth];
 }
 
 std::string number_writer::digits(std::string_view text) const {

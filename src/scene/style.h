@@ -43,6 +43,8 @@ constexpr box button(color fill) {
 constexpr float heading = 72;
 constexpr float body = 54;
 constexpr float detail = 44;
+/// The smallest letters that still read: 11 px in the window that the game opens in on a laptop.
+constexpr float smallest_letters = 40;
 
 // Heights that every screen keeps to.
 constexpr float top_bar_y = 1096;

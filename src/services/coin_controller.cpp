@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "engine/component.h"
 #include "services/saturating.h"
 
 namespace we {
@@ -29,8 +30,8 @@ coin_controller::coin_controller(const key_catalogue& keys, game_language& langu
     });
 }
 
-void coin_controller::add_label(currency kind, node label) {
-    labels_.emplace_back(kind, label);
+void coin_controller::add_label(currency kind, node label, float smallest_letters) {
+    labels_.push_back({kind, label, smallest_letters});
     balance(kind);
 }
 
@@ -43,10 +44,17 @@ int coin_controller::balance(currency kind) {
     const auto first_read = keys_.increase_coins_for_first_time();
     if (kind == currency::coins && !first_read.get()) first_read.set(true);
 
-    for (const auto& [label_kind, label] : labels_) {
-        if (label_kind == kind) label.set_text(language_.number(amount));
+    for (const auto& shown : labels_) {
+        if (shown.kind == kind) show(shown, amount);
     }
     return amount;
+}
+
+void coin_controller::show(const balance_label& shown, int amount) const {
+    shown.label.set_text(language_.number(amount));
+    if (shown.smallest_letters > 0 && text_width_in_ems(shown.label) * shown.smallest_letters > shown.label.size().x) {
+        shown.label.set_text(language_.short_number(amount));
+    }
 }
 
 void coin_controller::change(currency kind, int amount) {

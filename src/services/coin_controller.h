@@ -20,8 +20,9 @@ public:
     /// `delete_prefs` resets both balances.
     coin_controller(const key_catalogue& keys, game_language& language, bool delete_prefs);
 
-    /// The label shows that balance from now on.
-    void add_label(currency kind, node label);
+    /// The label shows that balance from now on. Given the smallest letters that still read, it shows the balance
+    /// shortened whenever the whole would have to shrink below them to fit its width.
+    void add_label(currency kind, node label, float smallest_letters = 0);
 
     int balance(currency kind);
     /// Stops at the ends of the integer range.
@@ -42,6 +43,13 @@ public:
     void settle(currency kind, int share);
 
 private:
+    struct balance_label {
+        currency kind;
+        node label;
+        float smallest_letters;
+    };
+
+    void show(const balance_label& shown, int amount) const;
     /// Whether that much can have been on its way to or from the balance when the game ended, or was hand-written.
     bool could_be_in_flight(currency kind, int amount) const;
     stored_int balance_key(currency kind) const;
@@ -49,7 +57,7 @@ private:
 
     const key_catalogue& keys_;
     const game_language& language_;
-    std::vector<std::pair<currency, node>> labels_;
+    std::vector<balance_label> labels_;
 };
 
 }  // namespace we

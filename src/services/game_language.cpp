@@ -1,5 +1,7 @@
 #include "services/game_language.h"
 
+#include <cstdlib>
+
 #include "base/files.h"
 #include "base/input_error.h"
 #include "base/log.h"
@@ -52,6 +54,11 @@ auto load_captions(const std::filesystem::path& folder, bool right_to_left) {
     return captions;
 }
 
+/// Rounded towards the smaller number, below zero too.
+long long rounded_down(long long value, long long unit) {
+    return value / unit - (value % unit < 0 ? 1 : 0);
+}
+
 }  // namespace
 
 game_language::game_language(const std::filesystem::path& assets, preference_store& store,
@@ -102,6 +109,27 @@ std::string game_language::fill_in(std::string_view format, std::initializer_lis
         if (value.number) value.text = number(*value.number);
     }
     return we::fill_in(format, written);
+}
+
+std::string game_language::short_number(int value) const {
+    const std::pair<long long, const std::string*> units[] = {
+        {1'000, &current_->amount_in_thousands},
+        {1'000'000, &current_->amount_in_millions},
+        {1'000'000'000, &current_->amount_in_billions},
+    };
+    const long long size = std::abs(static_cast<long long>(value));
+    if (size < units[0].first) return number(value);
+    for (const auto& [unit, format] : units) {
+        // The smallest unit in which the figure is three letters at most, a minus among them: below zero, rounding
+        // down may reach the next unit, as -999,999 does.
+        const long long whole = rounded_down(value, unit);
+        if (std::to_string(whole).size() > 3 && unit != units[std::size(units) - 1].first) continue;
+        // A figure of one digit keeps a tenth, so that "2.1B" tells more than "2B".
+        const std::string figure =
+            size < 10 * unit ? numbers_.tenths(rounded_down(value, unit / 10)) : numbers_.number(whole);
+        return we::fill_in(*format, {figure});
+    }
+    return number(value);
 }
 
 std::string game_language::date(date_time day) const {

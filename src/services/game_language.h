@@ -58,6 +58,9 @@ public:
     std::string progress(int done, int all) const { return caption("{0}/{1}", {done, all}); }
     /// A number as the language writes it, for counters, prices and level numbers.
     std::string number(int value) const { return numbers_.number(value); }
+    /// A number for a counter with no room for it whole, rounded down to the thousands, millions or billions that it
+    /// reaches, so that it never reads as more: "2.1B" of 2,147,483,647, "12K" of 12,999. Below a thousand it is whole.
+    std::string short_number(int value) const;
     /// The digits of a text such as a time as the language writes them. What is stored keeps 0 to 9.
     std::string digits(std::string_view text) const { return numbers_.digits(text); }
     /// A day in the language's calendar, ready for a label. Stored keys keep the Gregorian year/month/day.

@@ -44,4 +44,17 @@ TEST(number_text, large_numbers_are_grouped_as_the_locale_groups_them) {
     for (const auto& [locale, value, shown] : cases) EXPECT_EQ(number_writer(locale).number(value), shown) << locale;
 }
 
+TEST(number_text, tenths_take_the_decimal_sign_of_the_locale_and_drop_a_tenth_of_nought) {
+    const struct {
+        const char* locale;
+        long long tenths;
+        const char* shown;
+    } cases[] = {
+        {"en", 21, "2.1"},   {"en", 20, "2"},    {"en", 12345, "1,234.5"},
+        {"en", -21, "-2.1"}, {"en", -5, "-0.5"}, {"fa", 21, "\u06F2\u066B\u06F1"},
+        {"de", 21, "2,1"},
+    };
+    for (const auto& [locale, tenths, shown] : cases) EXPECT_EQ(number_writer(locale).tenths(tenths), shown) << tenths;
+}
+
 }  // namespace we

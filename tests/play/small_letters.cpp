@@ -32,8 +32,6 @@ constexpr short_text still_short[] = {
     {"/others_button/title", 10},
     // A long clue word inside the picture of a pack's item, which is as wide as the item's art.
     {"/3 clues/clue", 10},
-    // The most coins and gems that the wallet holds, thirteen letters in the top bar, which no player comes near.
-    {"top_bar/", 4.5f, "largest-amounts"},
 };
 
 float least_pixels_of(const std::string& path, std::string_view shown_in) {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <regex>
 
 #include "base/files.h"
@@ -142,6 +143,40 @@ TEST_F(languages, numbers_shown_take_the_digits_of_the_language_and_follow_its_c
               fill_in(to_display_order("حذف {0}"), {"۳"}));
     EXPECT_EQ(services().wallet.balance(currency::gems), 1234);
     EXPECT_EQ(store.get_int(services().keys.gems_amount().name()), 1234);
+}
+
+TEST_F(languages, a_short_number_is_rounded_down_to_the_largest_unit_it_reaches) {
+    const struct {
+        int value;
+        const char* english;
+        const char* farsi;
+    } cases[] = {
+        {999, "999", "۹۹۹"},
+        {1000, "1K", "۱K"},
+        {1099, "1K", "۱K"},
+        {1999, "1.9K", "۱٫۹K"},
+        {9999, "9.9K", "۹٫۹K"},
+        {10000, "10K", "۱۰K"},
+        {999999, "999K", "۹۹۹K"},
+        {1000000, "1M", "۱M"},
+        {25'999'999, "25M", "۲۵M"},
+        {coin_controller::most_held, "2.1B", "۲٫۱B"},
+        {-999, "-999", "-۹۹۹"},
+        // Below zero, rounding down reads as the larger debt.
+        {-1001, "-1.1K", "-۱٫۱K"},
+        {-999'999, "-1M", "-\u06F1M"},
+        {-12'345, "-13K", "-\u06F1\u06F3K"},
+        // The minus takes the room of a digit.
+        {-444'444'444, "-0.5B", "-\u06F0\u066B\u06F5B"},
+        {std::numeric_limits<int>::min(), "-2.2B", "-۲٫۲B"},
+    };
+    auto& language = services().language;
+    for (const auto& [value, english, farsi] : cases) {
+        language.set_language("english");
+        EXPECT_EQ(language.short_number(value), english) << value;
+        language.set_language("farsi");
+        EXPECT_EQ(language.short_number(value), farsi) << value;
+    }
 }
 
 TEST_F(languages, a_stored_language_without_a_record_is_damaged_and_the_first_is_used) {

@@ -29,6 +29,27 @@ TEST_F(wallet, the_first_read_fixes_the_starting_balance_and_labels_follow) {
     EXPECT_EQ(coins(), 800);
 }
 
+TEST_F(wallet, a_label_with_smallest_letters_shortens_a_balance_only_when_the_whole_would_shrink_below_them) {
+    // Until fonts measure them, letters are three quarters of an em wide: ten letters of 40 fill 300.
+    const node room = root().add_child("room").set_size({300, 80});
+    const node whole = root().add_child("whole").set_size({300, 80});
+    services().wallet.add_label(currency::coins, room, 40);
+    services().wallet.add_label(currency::coins, whole);
+    const std::pair<int, const char*> cases[] = {
+        {12'345'678, "12,345,678"},
+        {123'456'789, "123M"},
+        {-1'234'567, "-1,234,567"},
+        {-12'345'678, "-13M"},
+    };
+    for (const auto& [amount, shown] : cases) {
+        services().wallet.change_amount_of_player_coins(amount - coins());
+        EXPECT_EQ(room.text(), shown);
+        EXPECT_EQ(whole.text(), services().language.number(amount));
+    }
+    services().language.set_language("farsi");
+    EXPECT_EQ(room.text(), "-\u06F1\u06F3M");
+}
+
 TEST_F(wallet, a_balance_saturates) {
     services().wallet.change_amount_of_player_coins(INT_MAX);
     EXPECT_EQ(coins(), INT_MAX);

@@ -28,9 +28,9 @@ node add_counter(const menu_kit& kit, std::string_view name, float x, float widt
     const frame where{{x, style::top_bar_y + 4}, {width, style::smallest_tap_target}};
     const node pill = add_box(kit.screens.top_bar, name, where, {.fill = style::white, .radius = where.size.y / 2});
     kit.controller.bind(pill);
-    // Room on both sides, so that the longest amount, which shrinks to fit, keeps clear of the picture and the «+».
+    // Room on both sides, so that the amount keeps clear of the picture and the «+»; one too long for it is shortened.
     const node amount = add_line_label(pill, "amount", {{8, 0}, {width - 212, 80}}, style::body);
-    kit.services.wallet.add_label(kind, amount);
+    kit.services.wallet.add_label(kind, amount, style::smallest_letters);
     const node plus = add_box(pill, "plus", {{width / 2 - 54, 0}, vec2{54}}, {.fill = style::green, .radius = 27});
     add_icon(plus, "icon", {0, 0}, 44, icon::add, style::white);
     const node icon =
