@@ -3,14 +3,17 @@
 #include <SDL_syswm.h>
 
 #include "base/log.h"
+#include "platform/end_signals.h"
 
 namespace we {
 namespace {
 
-/// Xlib calls both on the thread that found the display gone, which is the one that reads the events. Neither may
-/// ask anything of SDL, which would ask the display again.
+/// Xlib calls both on the thread that found the display gone, which is the one that reads the events, and may be
+/// waiting for them inside SDL. Neither may ask anything of SDL, which would ask the display again: the end is asked
+/// for as a signal asks it, and another thread wakes the game.
 extern "C" int tell_of_loss(Display*) {
     log_warning("the display has gone away, and the game ends");
+    ask_for_end();
     return 0;
 }
 

@@ -129,7 +129,8 @@ constexpr folder_change folder_changes[] = {
      }},
 };
 
-/// A way in which the game is asked to end, other than EXIT. Without `end`, it is playtest's end of input.
+/// A way in which the game is asked to end, other than EXIT. Without `end`, it is playtest's end of input: the
+/// driver closed with no EXIT.
 struct way_out {
     const char* what;
     /// The display is the game's own.
@@ -151,7 +152,7 @@ constexpr way_out ways_out[] = {
 struct ways_out_test : play_test {
     ways_out_test() { options.date = local_now(); }  // as the game in its window has it
 
-    /// The reproduction: the lagoon theme bought, the game left by EXIT, and started again.
+    /// The reproduction: the lagoon theme bought, and the game left by EXIT.
     void play() {
         fs::remove_all(options.data_dir);
         start();
