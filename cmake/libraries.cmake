@@ -1,7 +1,5 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image SDL2_mixer)
-# The display going away must not end the game before it saves.
-pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(fmt REQUIRED)

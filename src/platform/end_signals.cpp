@@ -31,18 +31,13 @@ void put(char what) {
 }
 
 extern "C" void on_end_signal(int) {
-    ask_for_end();
-}
-
-}  // namespace
-
-void ask_for_end() {
-    if (wake_pipe[1] < 0) return;
     const int kept = errno;
     // Only the first wakes, so that the pipe never fills.
     if (!end_asked.exchange(true)) put(ending);
     errno = kept;
 }
+
+}  // namespace
 
 end_signals::end_signals() {
     if (wake_pipe[0] >= 0) throw std::logic_error("the end signals are caught already");

@@ -21,10 +21,6 @@ public:
     bool asked() const;
 };
 
-/// Asks for the end as those signals do, and may be called wherever they may come: from another library's handler
-/// of a fault, say. Without end_signals living, it does nothing.
-void ask_for_end();
-
 /// Calls `end` on a thread of its own at the first of those signals, or as soon as it starts if one came before.
 class end_signal_watch {
 public:

@@ -11,7 +11,6 @@
 #include "base/input_error.h"
 #include "base/log.h"
 #include "engine/stage.h"
-#include "platform/sdl/display_loss.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/presenter.h"
 #include "platform/sdl/rasteriser.h"
@@ -111,25 +110,14 @@ public:
           sprites_(pictures, rasteriser::scaling::quick, rasteriser::painting::in_background, std::move(watch)) {
         presenter_ = make_gpu_presenter(window_.get());
         if (!presenter_) presenter_ = make_software_presenter(window_.get());
-        tell_of_display_loss(window_.get(), display_lost_);
         SDL_ShowWindow(window_.get());
     }
-    ~state() {
-        // Closing a window waits for the display to say that it is gone, which a display gone away never does.
-        if (!display_lost_) return;
-        static_cast<void>(presenter_.release());
-        static_cast<void>(window_.release());
-        video_.abandon();
-    }
-    state(const state&) = delete;
-    state& operator=(const state&) = delete;
 
     bool handle_events(stage& scene, seconds longest_wait) {
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(longest_wait, seconds::zero()));
-        if (display_lost_) return false;  // as when the player closes the window
         SDL_Event event;
         for (int got = SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())); got; got = SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING || display_lost_) return false;
+            if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) return false;
             handle(event, scene);
         }
         fit_to_border();
@@ -146,7 +134,6 @@ public:
     }
 
     void wait_for_worker() const { sprites_.wait_for_worker(); }
-    bool display_lost() const { return display_lost_; }
     const std::vector<pixel_rect>& blurred() const { return sprites_.blurred(); }
 
     void bring_forward() {
@@ -223,7 +210,6 @@ private:
     bool exposed_ = true;
     bool icon_shown_ = false;
     bool fitted_to_border_ = false;
-    bool display_lost_ = false;
 };
 
 window::window(const picture_table& pictures, paint_worker::begin_watch watch)
@@ -236,7 +222,6 @@ bool window::handle_events(stage& scene, seconds longest_wait) {
 }
 
 void window::wait_for_event(std::optional<seconds> longest_wait) const {
-    if (state_->display_lost()) return;
     // On a desktop that offers no lasting way to keep the display awake, SDL does it whenever it reads the events,
     // if 30 s have gone by since it last did.
     constexpr seconds keeping_awake = 25s;

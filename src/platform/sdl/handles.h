@@ -37,8 +37,6 @@ public:
     sdl_subsystem& operator=(const sdl_subsystem&) = delete;
 
     bool started() const { return started_; }
-    /// Leaves it running to the end of the program.
-    void abandon() { started_ = false; }
 
 private:
     Uint32 flag_;

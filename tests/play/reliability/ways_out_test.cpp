@@ -6,7 +6,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <optional>
 #include <thread>
 
 #include "play/play_test.h"
@@ -133,18 +132,15 @@ constexpr folder_change folder_changes[] = {
 /// driver closed with no EXIT.
 struct way_out {
     const char* what;
-    /// The display is the game's own.
-    void (*end)(const game_process& game, unsigned long window,
-                std::optional<test::virtual_display>& display) = nullptr;
+    void (*end)(const game_process& game, unsigned long window) = nullptr;
 };
 
 constexpr way_out ways_out[] = {
     {"playtest's end of input"},
-    {"the close button", [](const game_process&, unsigned long window, auto&) { press_the_close_button(window); }},
-    {"SIGTERM", [](const game_process& game, unsigned long, auto&) { game.signal(SIGTERM); }},
-    {"SIGINT", [](const game_process& game, unsigned long, auto&) { game.signal(SIGINT); }},
-    {"SIGHUP", [](const game_process& game, unsigned long, auto&) { game.signal(SIGHUP); }},
-    {"the display going away", [](const game_process&, unsigned long, auto& display) { display.reset(); }},
+    {"the close button", [](const game_process&, unsigned long window) { press_the_close_button(window); }},
+    {"SIGTERM", [](const game_process& game, unsigned long) { game.signal(SIGTERM); }},
+    {"SIGINT", [](const game_process& game, unsigned long) { game.signal(SIGINT); }},
+    {"SIGHUP", [](const game_process& game, unsigned long) { game.signal(SIGHUP); }},
 };
 
 /// Each way out must leave the data folder as EXIT leaves it, whatever became of the folder in play: a folder
@@ -197,12 +193,12 @@ TEST_F(ways_out_test, every_way_out_saves_as_exit_does_whatever_became_of_the_fo
             SCOPED_TRACE(way.what);
             play();
             if (way.end) {
-                std::optional<test::virtual_display> display(std::in_place);
+                const test::virtual_display display;
                 game_process game(options.data_dir);
                 const auto window = game.await_window();
                 ASSERT_NE(window, 0u) << "the game opened no window";
                 change.make(options.data_dir);
-                way.end(game, window, display);
+                way.end(game, window);
                 const int status = game.await_end();
                 EXPECT_EQ(how_it_ended(status), "ended with status 0");
             } else {
