@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "platform/curl_client.h"
 #include "platform/desktop_device.h"
+#include "platform/end_signals.h"
 #include "platform/sdl_audio.h"
 #include "platform/sqlite_store.h"
 #include "platform/window.h"
@@ -57,6 +58,8 @@ int play(const launch_options& options) {
     // Sprites of a frame's size come and go at every resize. Given back to the system when freed, they do not leave
     // the heap ever larger, as they would once the allocator raised its threshold for them.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Before the store is opened and until it is closed, and before SDL, which then leaves them to this.
+    const end_signals signals;
     const checked_assets assets(options);
     std::unique_ptr<preference_store> store;
     try {
@@ -70,6 +73,11 @@ int play(const launch_options& options) {
     const auto audio = make_sdl_audio();
     const auto http = make_curl_client();
     desktop_device machine(split(assets.settings.store.app_page, ':').front());
+    // Every way out ends the frames as EXIT does, and the store, closed last, saves as EXIT does.
+    const end_signal_watch ending(signals, [&] {
+        machine.quit();
+        screen.wake();
+    });
     running_game game(options, assets,
                       {*store, *audio, *http, machine,
                        [&screen](std::string_view text, font face) { return screen.width_in_ems(text, face); }},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,7 @@ public:
     double seconds_since_start() const override;
     void open_address(const std::string& address) override;
     void keep_display_awake() override;
+    /// From any thread, as the system asks it too.
     void quit() override { quit_requested_ = true; }
 
     bool quit_requested() const { return quit_requested_; }
@@ -24,7 +26,7 @@ public:
 private:
     std::string store_scheme_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
-    bool quit_requested_ = false;
+    std::atomic<bool> quit_requested_ = false;
 };
 
 /// The folder of the player's progress among the user's data, which holds nothing else: an install puts the game's

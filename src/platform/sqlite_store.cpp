@@ -198,7 +198,8 @@ public:
         }
     }
     ~sqlite_store() override {
-        commit();
+        // However the game ends, as EXIT does it: a folder gone meanwhile is made anew with all that is in play.
+        flush();
         let_go();
     }
 

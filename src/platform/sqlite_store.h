@@ -9,7 +9,7 @@
 namespace we {
 
 /// The store in the data folder, which is created if need be. Reads come from memory, and writes reach the disk
-/// together at `commit` and on destruction; those of a commit that fails are tried again by the next.
+/// together at `commit`; those of a commit that fails are tried again by the next. Its destruction flushes.
 /// A damaged store, or one of a layout that this game cannot read and write as it is (as a newer version may leave it),
 /// is moved aside, with a warning, and an empty one takes its place; one that cannot be moved is left as it is, and
 /// nothing is saved over it. A store that cannot be written is read if it can be, and a folder that cannot be used is

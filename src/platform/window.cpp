@@ -117,7 +117,7 @@ public:
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(longest_wait, seconds::zero()));
         SDL_Event event;
         for (int got = SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())); got; got = SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) return false;
+            if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) return false;
             handle(event, scene);
         }
         fit_to_border();

@@ -136,6 +136,7 @@ TEST_F(rewards, a_level_won_as_the_game_ends_stays_won_and_is_paid_once) {
         start();
         EXPECT_EQ(coins() - before, paid);
         EXPECT_EQ(shown(), "main_menu");
+        game.reset();  // else, closing, it would make the folder anew
         std::filesystem::remove_all(options.data_dir);
     }
 }
@@ -153,6 +154,7 @@ TEST_F(rewards, a_win_shows_its_reward_even_if_its_screen_is_left_during_the_cel
         EXPECT_EQ(services().keys.coins_in_flight().get(), 0);
         start();
         EXPECT_EQ(coins() - before, paid);
+        game.reset();  // else, closing, it would make the folder anew
         std::filesystem::remove_all(options.data_dir);
     }
 }

@@ -1,10 +1,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <functional>
-#include <map>
 
 #include "platform/sqlite_store.h"
 #include "play/play_test.h"
+#include "play/reliability/stored_rows.h"
 #include "support/environment.h"
 
 namespace we {
@@ -13,19 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The data folder goes while the game runs, as when the player clears it out by hand.
-using stored_rows = std::map<std::string, std::string>;
-
-/// Every row of a store, its type with its value.
-stored_rows rows_of(const fs::path& file) {
-    SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
-    SQLite::Statement rows(database, "SELECT key, type, value FROM preferences");
-    stored_rows found;
-    while (rows.executeStep()) {
-        found[rows.getColumn(0).getString()] = rows.getColumn(1).getString() + " " + rows.getColumn(2).getString();
-    }
-    return found;
-}
-
 struct removed_folder : play_test {
     fs::path store_file() const { return options.data_dir / "preferences.sqlite"; }
     stored_rows saved_rows() const { return rows_of(store_file()); }
