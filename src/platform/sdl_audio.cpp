@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "base/log.h"
 #include "platform/late_library.h"
@@ -84,7 +85,7 @@ public:
     }
 
     void prepare() override {
-        if (!subsystem_) open_device();
+        if (!std::exchange(tried_, true)) open_device();
     }
 
     void create_channels(int count) override {
@@ -107,12 +108,13 @@ private:
         quieten_alsa();
         if (!subsystem_.emplace(SDL_INIT_AUDIO).started()) {
             report_silence(SDL_GetError());
-            return;
+        } else if ((mixer_ = load_mixer(mixer_file_))) {
+            open_ = mixer_->open_audio(samples_per_second, MIX_DEFAULT_FORMAT, stereo, samples_per_buffer) == 0;
+            if (!open_) report_silence(SDL_GetError());
         }
-        mixer_ = load_mixer(mixer_file_);
-        if (!mixer_) return;
-        open_ = mixer_->open_audio(samples_per_second, MIX_DEFAULT_FORMAT, stereo, samples_per_buffer) == 0;
-        if (!open_) report_silence(SDL_GetError());
+        // A driver keeps threads of its own while it is started, such as ALSA's, which looks for new devices ten
+        // times a second: without a device, nothing of it may keep the game awake.
+        if (!open_) subsystem_.reset();
         create_channels(channel_count_);
     }
 
@@ -131,6 +133,7 @@ private:
     const char* mixer_file_;
     std::optional<sdl_subsystem> subsystem_;
     std::unique_ptr<const mixer_library> mixer_;
+    bool tried_ = false;
     bool open_ = false;
     int channel_count_ = 0;
     std::map<std::filesystem::path, clip_handle> clips_;
