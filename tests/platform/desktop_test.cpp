@@ -12,6 +12,7 @@
 #include "platform/desktop_device.h"
 #include "platform/sdl_audio.h"
 #include "platform/window.h"
+#include "support/deadline.h"
 #include "support/environment.h"
 #include "support/folders.h"
 
@@ -34,6 +35,7 @@ TEST(window, takes_real_clicks_the_wheel_and_escape_also_after_a_resize) {
 
     // Each frame waits for the window's next events, until those of the actions have come.
     const auto act_until = [&](const std::string& actions, auto done) {
+        const test::deadline limit("the window to take " + actions);
         ASSERT_EQ(std::system(("xdotool search --name 'Word Equations' " + actions).c_str()), 0);
         while (!done()) {
             ASSERT_TRUE(shown.handle_events(scene, seconds(1)));

@@ -1,16 +1,20 @@
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "base/files.h"
 #include "platform/sqlite_store.h"
+#include "support/deadline.h"
 #include "support/environment.h"
 #include "support/folders.h"
 
@@ -22,14 +26,18 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Waits until the process has ended, whoever's child it is.
-void await_end(int process) {
+/// Waits until the process, a child of this one, has ended.
+void await_end(pid_t process) {
+    // A child that has ended stays until it is waited for, so it can always be watched.
     const int ended = static_cast<int>(syscall(SYS_pidfd_open, process, 0));
-    if (ended < 0) return;  // gone already
+    ASSERT_GE(ended, 0) << "process " << process << " cannot be watched: " << std::strerror(errno);
     pollfd watched{.fd = ended, .events = POLLIN};
-    while (poll(&watched, 1, -1) < 0 && errno == EINTR) {
+    const auto limit = std::chrono::milliseconds(test::generous_wait).count();
+    int ready = 0;
+    while ((ready = poll(&watched, 1, static_cast<int>(limit))) < 0 && errno == EINTR) {
     }
     close(ended);
+    EXPECT_EQ(ready, 1) << "process " << process << " did not end within " << test::generous_wait.count() << " s";
 }
 
 std::string output_of(const std::string& command) {
@@ -45,7 +53,7 @@ std::string output_of(const std::string& command) {
 /// The real program, started twice with one data folder, as from the desktop's menu.
 struct second_start : testing::Test {
     struct started {
-        int process = 0;
+        pid_t process = 0;
         unsigned long window = 0;
     };
 
@@ -57,17 +65,24 @@ struct second_start : testing::Test {
     }
 
     std::string start_with(const std::string& data, const std::string& more = {}) const {
-        return "SDL_AUDIODRIVER=dummy " + (test::build_folder() / "word-equations").string() + " --data-dir " +
-               (folder.path() / data).string() + more;
+        return (test::build_folder() / "word-equations").string() + " --data-dir " + (folder.path() / data).string() +
+               more;
     }
 
-    /// Waits for its window, or for its end if it opens none (then its window is 0).
+    /// Waits for its window, or for its end if it opens none (then its window is 0). It is a child of this process,
+    /// so that its end can be awaited.
     started start(const std::string& data, const std::filesystem::path& output = "/dev/null",
                   const std::string& more = {}) {
-        started game{.process =
-                         std::stoi(output_of(start_with(data, more) + " >" + output.string() + " 2>&1 & echo $!"))};
+        const auto command = "exec " + start_with(data, more) + " >" + output.string() + " 2>&1";
+        const char* words[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+        started game;
+        if (posix_spawn(&game.process, words[0], nullptr, nullptr, const_cast<char**>(words), environ) != 0) {
+            ADD_FAILURE() << "the game does not start";
+            return game;
+        }
         games.push_back(game);
         const auto pid = std::to_string(game.process);
+        const test::deadline limit("the window or the end of process " + pid);
         const auto window = output_of("bash -c 'xdotool search --sync --pid " + pid + " & found=$!; tail --pid=" + pid +
                                       " -f /dev/null & ended=$!; wait -n; kill $found $ended 2>/dev/null'");
         game.window = window.empty() ? 0 : std::stoul(window);
@@ -86,6 +101,7 @@ struct second_start : testing::Test {
         ASSERT_TRUE(display);
         XSelectInput(display.get(), DefaultRootWindow(display.get()), SubstructureNotifyMask);
         XSync(display.get(), False);
+        const test::deadline limit("window " + std::to_string(window) + " to be drawn over the game's others");
         for (XEvent event; top_window() != window;) XNextEvent(display.get(), &event);
     }
 
@@ -93,10 +109,15 @@ struct second_start : testing::Test {
     void close_by_the_back_key(const started& notice) {
         ASSERT_NE(notice.window, 0u);
         EXPECT_EQ(output_of("xdotool getwindowname " + std::to_string(notice.window)), "Word Equations\n");
-        std::system(("xdotool windowfocus --sync " + std::to_string(notice.window) + " key --window 0 Escape").c_str());
+        {
+            const test::deadline limit("window " + std::to_string(notice.window) + " to take the keyboard");
+            std::system(
+                ("xdotool windowfocus --sync " + std::to_string(notice.window) + " key --window 0 Escape").c_str());
+        }
         await_end(notice.process);
     }
 
+    const test::scoped_variable silence{"SDL_AUDIODRIVER", "dummy"};
     test::temporary_folder folder;
     std::vector<started> games;
 };
