@@ -2,10 +2,10 @@
 
 #include <httplib.h>
 
-#include "support/deadline.h"
-
 #include <latch>
 #include <thread>
+
+#include "support/deadline.h"
 
 namespace we::test {
 
