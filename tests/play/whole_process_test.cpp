@@ -65,7 +65,7 @@ TEST(whole_process, the_idle_menu_without_a_sound_device_wakes_at_most_once_a_se
     pid_t game = 0;
     ASSERT_EQ(posix_spawn(&game, words[0], nullptr, nullptr, const_cast<char**>(words), environ), 0);
 
-    constexpr auto watched = std::chrono::seconds(5);
+    constexpr long watched = 5;  ///< seconds, in which it may wake so many times
     const auto give_up = wall_clock::now() + std::chrono::seconds(60);
     std::vector<std::map<std::string, long>> each_second{wake_ups_by_thread(game)};
     bool rested = false;
@@ -73,12 +73,12 @@ TEST(whole_process, the_idle_menu_without_a_sound_device_wakes_at_most_once_a_se
         std::this_thread::sleep_for(std::chrono::seconds(1));
         each_second.push_back(wake_ups_by_thread(game));
         ASSERT_FALSE(each_second.back().empty()) << "the game has ended";
-        if (each_second.size() <= watched.count()) continue;
-        const auto& first = each_second[each_second.size() - 1 - watched.count()];
-        rested = total(each_second.back()) - total(first) <= watched.count();
+        if (std::ssize(each_second) <= watched) continue;
+        const auto& first = each_second[each_second.size() - 1 - watched];
+        rested = total(each_second.back()) - total(first) <= watched;
     }
-    EXPECT_TRUE(rested) << "over the last " << watched.count() << " s, by thread: "
-                        << woken_threads(each_second[each_second.size() - 1 - watched.count()], each_second.back());
+    EXPECT_TRUE(rested) << "over the last " << watched << " s, by thread: "
+                        << woken_threads(each_second[each_second.size() - 1 - watched], each_second.back());
     kill(game, SIGTERM);
     waitpid(game, nullptr, 0);
 }
