@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/log.h"
@@ -86,9 +87,13 @@ TEST(sdl_audio, plays_on_in_silence_without_a_device_a_mixer_or_a_clip_and_says_
         ASSERT_EQ(log.problems.size(), 1u) << each.driver << ' ' << each.mixer;
         EXPECT_NE(log.problems.front().find(each.logged), std::string::npos) << log.problems.front();
         // A silent game keeps none of the sound's threads awake, such as the one that looks for new devices. With
-        // a device the mixing thread runs, which shows that they are seen.
-        EXPECT_EQ(threads_of_sdl().empty(), !each.opens)
-            << each.driver << ' ' << each.mixer << ": " << testing::PrintToString(threads_of_sdl());
+        // a device the mixing thread runs, which names itself as it starts: that shows that they are seen.
+        if (each.opens) {
+            const test::deadline limit("SDL's mixing thread to start");
+            while (threads_of_sdl().empty()) std::this_thread::yield();
+        } else {
+            EXPECT_THAT(threads_of_sdl(), testing::IsEmpty()) << each.driver << ' ' << each.mixer;
+        }
     }
 }
 
