@@ -106,6 +106,9 @@ public:
 private:
     void open_device() {
         quieten_alsa();
+        // SDL's own order, but PipeWire first: on a desktop that runs it, its driver wakes half as often as the
+        // PulseAudio one through PipeWire's stand-in for it. The player's SDL_AUDIODRIVER still decides.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,alsa,sndio,dsp");
         if (!subsystem_.emplace(SDL_INIT_AUDIO).started()) {
             report_silence(SDL_GetError());
         } else if ((mixer_ = load_mixer(mixer_file_))) {
