@@ -37,7 +37,11 @@ TEST(window, a_wait_without_a_limit_ends_when_another_thread_wakes_it) {
 
     const auto start = wall_clock::now();
     std::jthread waker([&shown] { shown.wake(); });
-    shown.wait_for_event(std::nullopt);
+    {
+        // Where the screen saver is allowed, the window's wait has no limit of its own.
+        const test::deadline limit("the other thread's wake to end the wait");
+        shown.wait_for_event(std::nullopt);
+    }
     EXPECT_LT(wall_clock::now() - start, 10s) << "the wait went on after the other thread's wake";
 }
 

@@ -5,12 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include "base/files.h"
 #include "platform/sqlite_store.h"
@@ -26,18 +30,66 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Waits until one of them can be read, and tells which, or nothing when none can be by the deadline.
+std::optional<std::size_t> first_ready(std::vector<pollfd> watched) {
+    const auto limit = static_cast<int>(std::chrono::milliseconds(test::generous_wait).count());
+    int ready = 0;
+    while ((ready = poll(watched.data(), watched.size(), limit)) < 0 && errno == EINTR) {
+    }
+    if (ready <= 0) return std::nullopt;
+    return std::ranges::find_if(watched, [](const pollfd& each) { return each.revents != 0; }) - watched.begin();
+}
+
+/// Something to poll that becomes readable once the process, a child of this one, has ended. A child that has ended
+/// stays until it is waited for, so it can always be watched. Negative, with the failure said, if it cannot.
+int end_of(pid_t process) {
+    const int ended = static_cast<int>(syscall(SYS_pidfd_open, process, 0));
+    if (ended < 0) ADD_FAILURE() << "process " << process << " cannot be watched: " << std::strerror(errno);
+    return ended;
+}
+
 /// Waits until the process, a child of this one, has ended.
 void await_end(pid_t process) {
-    // A child that has ended stays until it is waited for, so it can always be watched.
-    const int ended = static_cast<int>(syscall(SYS_pidfd_open, process, 0));
-    ASSERT_GE(ended, 0) << "process " << process << " cannot be watched: " << std::strerror(errno);
-    pollfd watched{.fd = ended, .events = POLLIN};
-    const auto limit = std::chrono::milliseconds(test::generous_wait).count();
-    int ready = 0;
-    while ((ready = poll(&watched, 1, static_cast<int>(limit))) < 0 && errno == EINTR) {
-    }
+    const int ended = end_of(process);
+    if (ended < 0) return;
+    EXPECT_TRUE(first_ready({{.fd = ended, .events = POLLIN}}))
+        << "process " << process << " did not end within " << test::generous_wait.count() << " s";
     close(ended);
-    EXPECT_EQ(ready, 1) << "process " << process << " did not end within " << test::generous_wait.count() << " s";
+}
+
+/// The process's first window once it shows, or 0 once the process has ended without one.
+unsigned long window_or_end(pid_t process) {
+    const int ended = end_of(process);
+    if (ended < 0) return 0;
+    int found[2];
+    if (pipe(found) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t output;
+    posix_spawn_file_actions_init(&output);
+    posix_spawn_file_actions_adddup2(&output, found[1], STDOUT_FILENO);
+    const std::string pid = std::to_string(process);
+    const char* words[] = {"xdotool", "search", "--sync", "--pid", pid.c_str(), nullptr};
+    pid_t search = 0;
+    const int failure = posix_spawnp(&search, words[0], &output, nullptr, const_cast<char**>(words), environ);
+    posix_spawn_file_actions_destroy(&output);
+    close(found[1]);
+    std::string window;
+    if (failure != 0) {
+        ADD_FAILURE() << "xdotool does not start";
+    } else if (const auto ready = first_ready({{.fd = found[0], .events = POLLIN}, {.fd = ended, .events = POLLIN}});
+               !ready) {
+        ADD_FAILURE() << "process " << pid << " neither showed a window nor ended within "
+                      << test::generous_wait.count() << " s";
+    } else if (*ready == 0) {
+        char line[64] = {};
+        window = std::string(line, std::max<ssize_t>(read(found[0], line, sizeof line - 1), 0));
+    }
+    if (failure == 0) {
+        kill(search, SIGTERM);
+        waitpid(search, nullptr, 0);
+    }
+    close(found[0]);
+    close(ended);
+    return window.empty() ? 0 : std::stoul(window);
 }
 
 std::string output_of(const std::string& command) {
@@ -81,11 +133,7 @@ struct second_start : testing::Test {
             return game;
         }
         games.push_back(game);
-        const auto pid = std::to_string(game.process);
-        const test::deadline limit("the window or the end of process " + pid);
-        const auto window = output_of("bash -c 'xdotool search --sync --pid " + pid + " & found=$!; tail --pid=" + pid +
-                                      " -f /dev/null & ended=$!; wait -n; kill $found $ended 2>/dev/null'");
-        game.window = window.empty() ? 0 : std::stoul(window);
+        game.window = window_or_end(game.process);
         return game;
     }
 
