@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -50,9 +51,15 @@ double peak_resident_mib(pid_t process) {
     return status_in_mib(process, "VmHWM:");
 }
 
-long main_thread_wake_ups(pid_t process) {
-    return static_cast<long>(
-        status_field(fmt::format("/proc/{0}/task/{0}/status", process), "voluntary_ctxt_switches:"));
+wake_ups wake_ups_of(pid_t process) {
+    constexpr std::string_view field = "voluntary_ctxt_switches:";
+    wake_ups counted;
+    for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", process))) {
+        const auto count = static_cast<long>(status_field(thread.path() / "status", field));
+        counted.all += count;
+        if (thread.path().filename() == std::to_string(process)) counted.main = count;
+    }
+    return counted;
 }
 
 double heap_in_use_mib() {

@@ -15,8 +15,12 @@ using milliseconds = std::chrono::duration<double, std::milli>;
 milliseconds processor_time(pid_t process);
 /// Of the calling thread alone, so that a worker's time does not count towards the frames.
 milliseconds thread_processor_time();
-/// How often its main thread has gone to sleep and woken, waiting for something.
-long main_thread_wake_ups(pid_t process);
+/// How often its threads have gone to sleep and woken, waiting for something: all of them together, and the main one.
+struct wake_ups {
+    long all = 0;
+    long main = 0;
+};
+wake_ups wake_ups_of(pid_t process);
 /// These count every resident page, those of shared libraries too.
 double resident_mib(pid_t process);
 double peak_resident_mib(pid_t process);

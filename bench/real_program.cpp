@@ -7,6 +7,7 @@
 #include "new_player.h"
 #include "report.h"
 #include "services/game_services.h"
+#include "support/environment.h"
 
 namespace we::bench {
 namespace {
@@ -96,16 +97,18 @@ void report_idling(std::string_view name, const child_process& game, desktop& sc
     screen.forget_changes();
     const auto start = wall_clock::now();
     const auto used_before = processor_time(game.id());
-    const long wake_ups_before = main_thread_wake_ups(game.id());
+    const auto woken_before = wake_ups_of(game.id());
     while (wall_clock::now() < start + how.time) pass_time();
     const std::chrono::duration<double> took = wall_clock::now() - start;
     const double share = (processor_time(game.id()) - used_before) / took;
-    const double wake_ups = static_cast<double>(main_thread_wake_ups(game.id()) - wake_ups_before) / took.count();
+    const auto woken = wake_ups_of(game.id());
+    const auto a_second = [&](long before, long after) { return static_cast<double>(after - before) / took.count(); };
     int drawn = 0;
     while (screen.await_change(0s)) ++drawn;
     print_figure(std::string(name) + ": frames drawn", drawn, "", how.drawn_goal);
     print_figure(std::string(name) + ": share of a core", share * 100, "%", how.share_goal);
-    print_figure(std::string(name) + ": wake-ups of the main thread a second", wake_ups, "");
+    print_figure(std::string(name) + ": wake-ups a second, all threads", a_second(woken_before.all, woken.all), "");
+    print_figure(std::string(name) + ": of which the main thread's", a_second(woken_before.main, woken.main), "");
 }
 
 constexpr auto finger_down_time = 80ms;
@@ -146,6 +149,21 @@ void report_resizing(const child_process& game, desktop& screen) {
     print_figure("peak memory after resizing", peak_resident_mib(game.id()), "MiB", memory_goal_mib);
 }
 
+void leave_alone() {
+    std::this_thread::sleep_for(100ms);
+}
+
+/// As on a machine without a sound device, on which the game shuts SDL's sound and its threads.
+void report_idling_without_sound(desktop& screen) {
+    const test::scoped_variable driver("SDL_AUDIODRIVER", "alsa");
+    const test::scoped_variable no_card("AUDIODEV", "hw:99");
+    const player_on_tour player;
+    const auto game = launch(player);
+    screen.await_first_picture();
+    std::this_thread::sleep_for(splash_time);
+    report_idling("idle menu without a sound device", game, screen, leave_alone, {idle_goal_percent});
+}
+
 }  // namespace
 
 void measure_start() {
@@ -169,17 +187,17 @@ void measure_start() {
 
 void measure_real_play() {
     desktop screen;
+    print_heading("The real program, worked by mouse");
+    report_idling_without_sound(screen);
     const player_on_tour player;
     const auto game = launch(player);
     screen.await_first_picture();
     std::this_thread::sleep_for(splash_time);
 
-    const auto leave_alone = [] { std::this_thread::sleep_for(100ms); };
     const auto stir_mouse = [&, side = 1.f]() mutable {
         screen.point_at({(side = -side) * 100, 0});
         std::this_thread::sleep_for(1ms);
     };
-    print_heading("The real program, worked by mouse");
     report_idling("idle menu", game, screen, leave_alone, {idle_goal_percent});
     report_idling("menu under a moving mouse", game, screen, stir_mouse, {});
     report_taps(screen);
@@ -205,8 +223,7 @@ void measure_level_at_rest() {
     comes_to_rest(screen);
     print_heading("The real program in a level of the tour, left alone");
     // Its hint buttons shake once in each 10 s, and its other timers run.
-    report_idling("a level at rest for 10 s", game, screen, [] { std::this_thread::sleep_for(100ms); },
-                  {.drawn_goal = {}, .time = 10s});
+    report_idling("a level at rest for 10 s", game, screen, leave_alone, {.drawn_goal = {}, .time = 10s});
 }
 
 }  // namespace we::bench

@@ -13,7 +13,7 @@ void print_heading(std::string_view text) {
 }
 
 void print_figure(std::string_view name, double value, std::string_view unit, std::optional<double> goal) {
-    fmt::print("  {:<62}{:>7.1f} {:<6}", name, value, unit);
+    fmt::print("  {:<68}{:>7.1f} {:<6}", name, value, unit);
     if (goal) fmt::print(" goal {:>5.1f}  {}", *goal, value <= *goal ? "met" : "MISSED");
     fmt::print("\n");
     std::fflush(stdout);

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "base/log.h"
 #include "platform/late_library.h"
@@ -84,7 +85,7 @@ public:
     }
 
     void prepare() override {
-        if (!subsystem_) open_device();
+        if (!std::exchange(tried_, true)) open_device();
     }
 
     void create_channels(int count) override {
@@ -105,14 +106,18 @@ public:
 private:
     void open_device() {
         quieten_alsa();
+        // SDL's own order, but PipeWire first: on a desktop that runs it, its driver wakes half as often as the
+        // PulseAudio one through PipeWire's stand-in for it. The player's SDL_AUDIODRIVER still decides.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,alsa,sndio,dsp");
         if (!subsystem_.emplace(SDL_INIT_AUDIO).started()) {
             report_silence(SDL_GetError());
-            return;
+        } else if ((mixer_ = load_mixer(mixer_file_))) {
+            open_ = mixer_->open_audio(samples_per_second, MIX_DEFAULT_FORMAT, stereo, samples_per_buffer) == 0;
+            if (!open_) report_silence(SDL_GetError());
         }
-        mixer_ = load_mixer(mixer_file_);
-        if (!mixer_) return;
-        open_ = mixer_->open_audio(samples_per_second, MIX_DEFAULT_FORMAT, stereo, samples_per_buffer) == 0;
-        if (!open_) report_silence(SDL_GetError());
+        // A driver keeps threads of its own while it is started, such as ALSA's, which looks for new devices ten
+        // times a second: without a device, nothing of it may keep the game awake.
+        if (!open_) subsystem_.reset();
         create_channels(channel_count_);
     }
 
@@ -131,6 +136,7 @@ private:
     const char* mixer_file_;
     std::optional<sdl_subsystem> subsystem_;
     std::unique_ptr<const mixer_library> mixer_;
+    bool tried_ = false;
     bool open_ = false;
     int channel_count_ = 0;
     std::map<std::filesystem::path, clip_handle> clips_;

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "platform/sdl/rasteriser.h"
 #include "platform/window_place.h"
+#include "support/deadline.h"
 #include "support/folders.h"
 #include "support/held_paint.h"
 
@@ -40,6 +41,7 @@ struct background_painting_test : testing::Test {
     /// Draws frames of the same items until nothing is provisional any more, each once the worker has painted what
     /// the one before asked of it.
     void until_ready(const draw_list& items) {
+        const test::deadline limit("the worker to paint sharp what a frame showed as drafts");
         for (frame(items); sprites.provisional(); frame(items)) sprites.wait_for_worker();
     }
 
@@ -141,7 +143,10 @@ TEST_F(background_painting_test, the_cache_keeps_its_bound_over_any_frames_and_r
         }
         frame(items);
         ASSERT_LE(sprites.cached_bytes(), rasteriser::cache_bound(size)) << "at frame " << step;
-        if (pick(4) == 0) sprites.wait_for_worker();  // so that the next frame takes all it asked for
+        if (pick(4) == 0) {
+            const test::deadline limit("the worker to paint what the frame asked for");
+            sprites.wait_for_worker();  // so that the next frame takes all it asked for
+        }
     }
 }
 
@@ -158,6 +163,7 @@ TEST(paint_worker, stops_at_once_without_painting_what_is_queued) {
         std::vector<sprite_key> themes;
         for (int theme = 0; theme < 20; ++theme) themes.push_back({label{std::to_string(theme)}});
         worker.want(themes);
+        const test::deadline limit("the worker to begin its first sprite");
         first.await_held();  // with the rest queued behind it
     }
     EXPECT_EQ(first.begun(), 1);
@@ -175,7 +181,10 @@ TEST(paint_worker, a_failure_is_logged_and_comes_back_as_a_placeholder) {
             return sprite{bitmap({1, 1})};
         });
         worker.want({bad, odd, good});
-        worker.wait_until_idle();
+        {
+            const test::deadline limit("the worker to paint all three");
+            worker.wait_until_idle();
+        }
         finished = worker.take_finished();
     }
     ASSERT_EQ(finished.at(0).first, bad);
@@ -224,6 +233,7 @@ TEST(paint_worker, a_failure_in_a_batch_on_either_thread_is_logged_and_comes_bac
             const auto painted = worker.paint_together({{label{"a"}, {10, 10}}, {label{"b"}, {20, 10}}},
                                                        [&](const sprite_key&) -> sprite {
                                                            // Holds the first until the worker has taken the second.
+                                                           const test::deadline limit("the worker to take one");
                                                            worker_failed.wait(false);
                                                            on_caller.raise();
                                                            return {};

@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "support/deadline.h"
 #include "support/loopback_server.h"
 
 namespace we {
@@ -17,6 +18,7 @@ http_response fetch(const std::string& address, http_limits limits = {}) {
     std::optional<http_response> answer;
     client->get(address, [&](const http_response& response) { answer = response; });
     EXPECT_FALSE(answer) << "answered before a poll";
+    const test::deadline limit("an answer from " + address);
     for (; !answer; std::this_thread::sleep_for(1ms)) client->poll();
     return *answer;
 }
@@ -52,7 +54,10 @@ TEST(curl_client, a_handler_may_ask_again_and_a_request_may_be_abandoned) {
         ++answers;
         client->get(server.address("/quick"), [&](const auto&) { ++answers; });
     });
-    for (; answers < 2; std::this_thread::sleep_for(1ms)) client->poll();
+    {
+        const test::deadline limit("both answers from the quick page");
+        for (; answers < 2; std::this_thread::sleep_for(1ms)) client->poll();
+    }
     client->poll();
     EXPECT_EQ(answers, 2);
 }

@@ -1,14 +1,19 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "base/log.h"
 #include "engine/stage.h"
 #include "platform/desktop_device.h"
 #include "platform/sdl_audio.h"
 #include "platform/window.h"
+#include "support/deadline.h"
 #include "support/environment.h"
 #include "support/folders.h"
 
@@ -31,6 +36,7 @@ TEST(window, takes_real_clicks_the_wheel_and_escape_also_after_a_resize) {
 
     // Each frame waits for the window's next events, until those of the actions have come.
     const auto act_until = [&](const std::string& actions, auto done) {
+        const test::deadline limit("the window to take " + actions);
         ASSERT_EQ(std::system(("xdotool search --name 'Word Equations' " + actions).c_str()), 0);
         while (!done()) {
             ASSERT_TRUE(shown.handle_events(scene, seconds(1)));
@@ -44,15 +50,27 @@ TEST(window, takes_real_clicks_the_wheel_and_escape_also_after_a_resize) {
     act_until("windowfocus --sync %1 key --window 0 Escape", [&] { return backs == 1; });
 }
 
+/// The threads of this process that SDL started, by name.
+std::vector<std::string> threads_of_sdl() {
+    std::vector<std::string> names;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(thread.path() / "comm"), name);
+        if (name.starts_with("SDL")) names.push_back(name);
+    }
+    return names;
+}
+
 TEST(sdl_audio, plays_on_in_silence_without_a_device_a_mixer_or_a_clip_and_says_so_in_one_line) {
     const struct {
         const char* driver;
         const char* mixer;
         const char* logged;
-    } cases[] = {{"no such driver", "libSDL2_mixer-2.0.so.0", "sound is off"},
-                 {"alsa", "libSDL2_mixer-2.0.so.0", "sound is off"},
-                 {"dummy", "libSDL2_mixer-2.0.so.0", "absent.wav"},
-                 {"dummy", "libno-such-mixer.so.0", "libno-such-mixer.so.0"}};
+        bool opens;
+    } cases[] = {{"no such driver", "libSDL2_mixer-2.0.so.0", "sound is off", false},
+                 {"alsa", "libSDL2_mixer-2.0.so.0", "sound is off", false},
+                 {"dummy", "libSDL2_mixer-2.0.so.0", "absent.wav", true},
+                 {"dummy", "libno-such-mixer.so.0", "libno-such-mixer.so.0", false}};
     // No machine has this card, so ALSA has its say, into the log and not onto standard error.
     const test::scoped_variable no_card("AUDIODEV", "hw:99");
     for (const auto& each : cases) {
@@ -68,6 +86,14 @@ TEST(sdl_audio, plays_on_in_silence_without_a_device_a_mixer_or_a_clip_and_says_
         EXPECT_FALSE(audio->is_playing(0));
         ASSERT_EQ(log.problems.size(), 1u) << each.driver << ' ' << each.mixer;
         EXPECT_NE(log.problems.front().find(each.logged), std::string::npos) << log.problems.front();
+        // A silent game keeps none of the sound's threads awake, such as the one that looks for new devices. With
+        // a device the mixing thread runs, which names itself as it starts: that shows that they are seen.
+        if (each.opens) {
+            const test::deadline limit("SDL's mixing thread to start");
+            while (threads_of_sdl().empty()) std::this_thread::yield();
+        } else {
+            EXPECT_THAT(threads_of_sdl(), testing::IsEmpty()) << each.driver << ' ' << each.mixer;
+        }
     }
 }
 

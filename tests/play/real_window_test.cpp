@@ -7,6 +7,7 @@
 #include "platform/window.h"
 #include "platform/window_place.h"
 #include "play/play_test.h"
+#include "support/deadline.h"
 #include "support/environment.h"
 #include "support/held_paint.h"
 #include "support/window_pixels.h"
@@ -40,6 +41,8 @@ struct window_at_depth : play_test {
     void resize(int width, int height) {
         const auto command = "xdotool search --name 'Word Equations' windowsize --sync %1 " + std::to_string(width) +
                              " " + std::to_string(height);
+        const test::deadline limit("the window to take the size " + std::to_string(width) + "x" +
+                                   std::to_string(height));
         ASSERT_EQ(std::system(command.c_str()), 0);
         game->wait(seconds(1.0f / 60));
     }
@@ -66,6 +69,7 @@ struct window_at_depth : play_test {
         };
         // Stretched sprites and drafts show until the worker has painted them sharp, once the window has kept its
         // size a moment; each frame then draws again, and the window shows its last frame once it has nothing to draw.
+        const test::deadline limit("the window to show its last frame sharp");
         do {
             screen->wait_for_worker();
             game->wait(seconds(1.0f / 60));
@@ -121,7 +125,10 @@ TEST_F(real_window, closes_at_once_while_its_worker_paints_and_drops_what_it_was
     // each frame that shows the draft once the window has kept its size a moment.
     press("theme_button");
     game->tap("lagoon");
-    while (!first.held()) game->wait(seconds(1.0f / 60));
+    {
+        const test::deadline limit("the worker to begin the lagoon's picture");
+        while (!first.held()) game->wait(seconds(1.0f / 60));
+    }
     press("sunset");  // asked for while the worker is held
     screen.reset();
     EXPECT_EQ(first.begun(), 1) << "the worker began what it was asked for after it was told to stop";

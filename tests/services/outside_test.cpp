@@ -11,6 +11,7 @@
 #include "base/input_error.h"
 #include "platform/curl_client.h"
 #include "services_fixture.h"
+#include "support/deadline.h"
 #include "support/loopback_server.h"
 
 namespace we {
@@ -127,6 +128,7 @@ struct over_http : testing::Test {
         const world_clock clock(*services.world_time, device);
         restore_and_fetch(remote, store, *services.remote_config);
         const auto logged = [&](auto line) { return testing::Matches(Contains(line))(log.lines); };
+        const test::deadline limit("both answers of the loopback server");
         while (!logged(HasSubstr("settings loaded")) ||
                !logged(testing::AnyOf("Success.", HasSubstr("world-time"), testing::StartsWith("Error: ")))) {
             http->poll();

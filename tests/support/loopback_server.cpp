@@ -5,6 +5,8 @@
 #include <latch>
 #include <thread>
 
+#include "support/deadline.h"
+
 namespace we::test {
 
 struct loopback_server::state {
@@ -27,6 +29,7 @@ loopback_server::loopback_server(std::map<std::string, served_page> pages) : sta
     state_->port = state_->server.bind_to_any_port("127.0.0.1");
     if (state_->port < 0) throw std::runtime_error("no free port on the loopback interface");
     state_->listener = std::thread([this] { state_->server.listen_after_bind(); });
+    const deadline limit("the loopback server to listen");
     while (!state_->server.is_running()) std::this_thread::yield();
 }
 
