@@ -103,8 +103,10 @@ routine panel_controller::show_splash() {
     const node splash = nav_.screens.splash.show();
     co_await delay(2s);
     nav_.services.themes.set_bg();
-    co_await tweens.fade(splash, 0, 1s);
-    splash.hide();
+    // Its logo lies on the menu's own, which shows through as the sky fades: fading the logo with it would pale
+    // the one under the other.
+    co_await tweens.fade(splash.child("sky"), 0, 1s);
+    splash.set_opacity(0).hide();
     nav_.offer_gift();
 }
 

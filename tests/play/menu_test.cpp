@@ -1,4 +1,9 @@
+#include <cmath>
+#include <map>
+#include <set>
+
 #include "base/text.h"
+#include "engine/stage.h"
 #include "platform/rtl_text.h"
 #include "play/play_test.h"
 #include "support/faults.h"
@@ -16,6 +21,52 @@ using testing::Not;
 struct menu : play_test {
     navigation_context& context() { return services().context; }
 };
+
+/// Where a frame draws a text or a picture, by centres in whole units, and how opaque the topmost of them is.
+struct drawn_thing {
+    std::set<std::pair<long, long>> places;
+    float top_opacity = 0;
+};
+
+std::map<std::string, drawn_thing> things_in(const draw_list& frame) {
+    std::map<std::string, drawn_thing> things;
+    for (const draw_item& item : frame) {
+        const auto* text = std::get_if<label>(&item.paint);
+        const auto* shown = std::get_if<image>(&item.paint);
+        if (!text && !(shown && shown->source)) continue;
+        drawn_thing& thing = things[text ? "text " + text->text : "picture " + shown->source.name()];
+        const vec2 centre = item.covered().center();
+        thing.places.emplace(std::lround(centre.x), std::lround(centre.y));
+        thing.top_opacity = item.opacity;
+    }
+    return things;
+}
+
+TEST_F(menu, the_splash_fades_into_the_menu_with_its_logo_shown_once_and_steady) {
+    for (const char* language : {"english", "farsi"}) {
+        SCOPED_TRACE(language);
+        launch_in(language);
+        std::vector<std::map<std::string, drawn_thing>> frames;
+        game->after_each_frame([&] { frames.push_back(things_in(game->scene().draw())); });
+        game->settle();
+        game->after_each_frame({});
+        ASSERT_EQ(shown(), "main_menu");
+        ASSERT_GT(frames.size(), 2u * 60 + 30) << "the splash stands for 2 s and then fades";
+
+        // While it fades, the menu shows through: what the splash has of the menu must stand where the menu has it,
+        // and on top as strongly, or the menu's logo would pale under the splash's.
+        auto at_rest = things_in(game->scene().draw());
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            for (const auto& [name, thing] : frames[frame]) {
+                const drawn_thing& rest = at_rest[name];
+                EXPECT_LE(thing.places.size(), std::max<std::size_t>(1, rest.places.size()))
+                    << name << " shows in " << thing.places.size() << " places at once in frame " << frame;
+                EXPECT_GE(thing.top_opacity, rest.top_opacity) << name << " pales in frame " << frame;
+            }
+            if (HasFailure()) return;
+        }
+    }
+}
 
 TEST_F(menu, a_popup_takes_the_taps_from_the_moment_it_opens) {
     start();

@@ -5,15 +5,24 @@
 namespace we {
 
 void play_test::start(std::string_view settings) {
-    options.settings = folder.write("settings.json", settings);
-    game.emplace(options);
+    launch(settings);
     game->settle();
 }
 
 void play_test::start_in(std::string_view language, std::string_view settings) {
+    launch_in(language, settings);
+    game->settle();
+}
+
+void play_test::launch(std::string_view settings) {
+    options.settings = folder.write("settings.json", settings);
+    game.emplace(options);
+}
+
+void play_test::launch_in(std::string_view language, std::string_view settings) {
     game.reset();
     key_catalogue::language_name(*open_sqlite_store(options.data_dir), {}).set(std::string(language));
-    start(settings);
+    launch(settings);
 }
 
 void play_test::press(std::initializer_list<std::string_view> targets) {

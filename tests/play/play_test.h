@@ -19,6 +19,9 @@ struct play_test : testing::Test {
     void start(std::string_view settings = "{}");
     /// Starts with that interface language stored.
     void start_in(std::string_view language, std::string_view settings = "{}");
+    /// The same, but the game has only run its first frame, so a test can watch it start.
+    void launch(std::string_view settings = "{}");
+    void launch_in(std::string_view language, std::string_view settings = "{}");
     /// Taps each target in turn, settling after each.
     void press(std::initializer_list<std::string_view> targets);
     void press(std::string_view target) { press({target}); }

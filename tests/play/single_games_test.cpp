@@ -374,6 +374,7 @@ TEST_F(single_games, the_daily_puzzle_pays_once_a_date_and_stays_on_its_screen) 
     for (const node& part : game->find("parts_for_word_equation").children()) game->tap(part);
     EXPECT_THAT(game->sounds_played(), testing::Not(Contains("wrong")));
     EXPECT_EQ(shown(), "daily_game");
+    EXPECT_TRUE(game->find("reward")) << "a showing keeps the badge that it opened with";
     EXPECT_EQ(coins(), before - 80 + 150);
     const part_row solution = row();
     EXPECT_THAT(take_events("daily"), ElementsAre("english!started daily=1", HasSubstr("english daily 1=")));

@@ -4,6 +4,9 @@
 namespace we {
 namespace {
 
+/// The splash's logo stands where the menu's does, so that only the splash's sky needs to fade.
+constexpr float logo_y = 490;
+
 /// The game's name over sun + flower = sunflower.
 void add_logo(const menu_kit& kit, node parent, float y) {
     const node logo = add_group(parent, "logo", {{0, y}, {1000, 760}});
@@ -68,11 +71,12 @@ void add_bottom_row(const menu_kit& kit) {
 }  // namespace
 
 void build_splash_and_main_menu(const menu_kit& kit) {
-    const node splash = kit.screens.splash.set_box({.fill = style::sky, .bottom_fill = style::cream}).set_solid(true);
-    add_logo(kit, splash, 120);
+    const node splash = kit.screens.splash.set_solid(true);
+    add_box(splash, "sky", {}, {.fill = style::sky, .bottom_fill = style::cream}).fill_parent();
+    add_logo(kit, splash, logo_y);
 
     const node menu = kit.screens.main_menu;
-    add_logo(kit, menu, 490);
+    add_logo(kit, menu, logo_y);
     const node exit = kit.controller.bind(add_icon_button(menu, "exit_button", {-295, style::top_bar_y}, icon::power));
     // It stands beside the sound button, which moves over with the top bar.
     mirror_places(kit.services.language, {exit});
