@@ -57,7 +57,7 @@ def read_clue_words(file: Path):
         clue, colon, words = line.partition(":")
         if not colon or not words.split():
             raise SourceError(f'{file}: "{line}" needs a clue, a colon and the words that fit it')
-        clues.setdefault(clue.replace(" ", ""), set()).update(words.split())
+        clues.setdefault(comparable(clue.replace(" ", "")), set()).update(words.split())
     return clues
 
 
@@ -67,6 +67,10 @@ class ClueWords:
     def __init__(self, language, listed):
         self._nouns = WORDNET[language].get("noun")
         self._listed = listed
+
+    def knows(self, draft):
+        """Whether anything gives the words of the level's clue."""
+        return bool(self._nouns) or comparable(draft.subject.replace(" ", "")) in self._listed
 
     def fitting(self, draft):
         clues = {comparable(draft.subject.replace(" ", "")), *map(word_of, [draft.main_picture, *draft.answers])}
@@ -127,6 +131,8 @@ class TrapCheck:
 
     def faults(self, draft, names=frozenset()):
         """`names` are what players call the pictures on screen, in their forms."""
+        if draft.shape is Shape.CLUE and not self._clue_words.knows(draft):
+            yield f'nothing says which words fit the clue "{draft.subject}": list them in clue_words.txt'
         reasons = self.reasons(draft, names)
         for word, spelling in laid_but_refused(draft, reasons):
             yield f'{spelling} spells "{word}", which {reasons[word]}: take it, or change the cut'

@@ -1,8 +1,12 @@
 import unittest
 
 from . import drafts
-from .fair_traps import ClueWords, TrapCheck
+from pathlib import Path
+
+from .fair_traps import ClueWords, TrapCheck, read_clue_words
 from .sources import Line
+
+SOURCES = Path(__file__).resolve().parent.parent
 
 
 def draft_of(text, make_draft=drafts.clue):
@@ -33,6 +37,21 @@ class TrapCheckTest(unittest.TestCase):
                 self.assertEqual(faults(text, language, listed),
                                  [f'{join} spells "{word}", which fits the clue "{subject}": take it, or change the cut'])
 
+    def test_every_clue_has_its_words(self):
+        farsi = read_clue_words(SOURCES / "farsi" / "clue_words.txt")
+        cases = [
+            ("farsi", {}, "باران: 🌧باران قط+ره | نو", ['nothing says which words fit the clue "باران": list them in '
+                                                     "clue_words.txt"]),
+            ("farsi", farsi, "باران: 🌧باران قط+ره | چ تر",  # an umbrella fits rain
+             ['چ+تر spells "چتر", which fits the clue "باران": take it, or change the cut']),
+            ("farsi", farsi, "آب و هوا: ⛅هوا با+ران | چ تر",
+             ['چ+تر spells "چتر", which fits the clue "آب و هوا": take it, or change the cut']),
+            ("english", {}, "Rain: 🌧rain drop+let | ro of", []),  # WordNet knows the English clues
+        ]
+        for language, listed, text, found in cases:
+            with self.subTest(text):
+                self.assertEqual(faults(text, language, listed), found)
+
     def test_a_word_of_an_answer_or_a_picture_on_screen_in_its_forms_is_refused(self):
         words = {"gardening", "boots"}
         cases = [
@@ -48,7 +67,7 @@ class TrapCheckTest(unittest.TestCase):
         for text, language, found in cases:
             with self.subTest(text):
                 make_draft = drafts.clue if ":" in text else drafts.equations
-                self.assertEqual(faults(text, language, words=words, make_draft=make_draft),
+                self.assertEqual(faults(text, language, {"بندر": {"کشتی"}}, words, make_draft),
                                  [f"{fault}: take it, or change the cut" for fault in found])
 
     def test_what_is_no_such_word(self):
