@@ -12,7 +12,7 @@ from .names import forms_of, laid_but_refused, word_of
 from .plurals import plurals
 from .sources import SourceError
 from .vocabulary import comparable, read_word_list
-from .word_lists import WORDNET, wordnet_synsets
+from .word_lists import WORDNET, closure, wordnet_senses, wordnet_synsets
 
 # Besides a word's plurals, the forms of it that a player lays for the word: GARDEN+ING.
 FORM_ENDINGS = {"english": ("ing",), "farsi": ()}
@@ -21,32 +21,49 @@ SHORTEST_OWN_WORD = 3
 # The kinds of a thing (and its instances), and its parts and stuff: a lemon is a yellow, a room is part of a house.
 # Members are left out, since they lead into the names of the sciences: a family's genera, a genus's species.
 BELOW = {"~", "~i", "%p", "%s"}
+ABOVE = {"@", "@i"}
+# The parts of what a thing is are its parts too (a house is a building, which has rooms), but not its stuff: a
+# waterfall is water, and rainwater is no part of a castle.
+PARTS = {"%p"}
+# What a clue's thing is, this many steps up, fits the clue too: a blizzard is a snowstorm, and so a storm.
+STEPS_ABOVE = 3
 
 
 @cache
 def wordnet_nouns(file):
-    """For each noun synset of a WordNet data file, its lemmas joined and in lower case, and the synsets below it; and
-    for each lemma its synsets. Capitalised lemmas (Apis, Felidae) are names, which no level asks for."""
-    lemmas, below, senses = {}, {}, {}
+    """For each noun synset of a WordNet data file, its lemmas joined and in lower case, and the synsets below it, above
+    it and that are its parts; and for each lemma its synsets, the commonest first. Capitalised lemmas (Apis, Felidae)
+    are names, which no level asks for."""
+    lemmas, below, above, parts = {}, {}, {}, {}
     for offset, written, pointers in wordnet_synsets(file):
-        words = [comparable(re.sub("[_-]", "", lemma)) for lemma in written if lemma.islower()]
+        words = [joined(lemma) for lemma in written if lemma.islower()]
         lemmas[offset] = [word for word in words if word.isalpha()]
-        for word in lemmas[offset]:
-            senses.setdefault(word, []).append(offset)
-        below[offset] = [target for symbol, target in pointers if symbol in BELOW]
-    return lemmas, below, senses
+        for links, symbols in ((below, BELOW), (above, ABOVE), (parts, PARTS)):
+            links[offset] = [target for symbol, target in pointers if symbol in symbols]
+    senses = {}
+    for lemma, offsets in wordnet_senses().items():
+        word = joined(lemma)
+        senses.setdefault(word, []).extend(offset for offset in offsets if word in lemmas.get(offset, ()))
+    return lemmas, below, above, parts, senses
+
+
+def joined(lemma):
+    return comparable(re.sub("[_-]", "", lemma))
 
 
 def wordnet_family(word, file):
-    """Every word below any sense of the word, in their plurals too: for color, yellow, lemon and lemons."""
-    lemmas, below, senses = wordnet_nouns(file)
-    seen, waiting = set(), list(senses.get(word, ()))
-    while waiting:
-        offset = waiting.pop()
-        if offset not in seen:
-            seen.add(offset)
-            waiting += below[offset]
-    words = {lemma for offset in seen for lemma in lemmas[offset]}
+    """Every word below any sense of the word, in their plurals too: for color, yellow, lemon and lemons. Its commonest
+    sense brings more: what it is, a few steps up (storm for blizzard), and the parts that what it is has, with what
+    is below them (a house is a building, whose rooms include the bathroom)."""
+    lemmas, below, above, parts, senses = wordnet_nouns(file)
+    every = senses.get(word, [])
+    is_a, steps = set(every[:1]), set(every[:1])
+    for _ in range(STEPS_ABOVE):
+        steps = {higher for offset in steps for higher in above[offset]}
+        is_a |= steps
+    inherited = {part for offset in every[:1] for higher in above[offset] for part in parts[higher]}
+    found = closure([*every, *inherited], below) | is_a
+    words = {lemma for offset in found for lemma in lemmas[offset]}
     return words | {plural for word in words for plural in plurals(word)}
 
 

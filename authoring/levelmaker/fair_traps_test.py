@@ -7,6 +7,7 @@ from .fair_traps import ClueWords, TrapCheck, read_clue_words
 from .sources import Line
 
 SOURCES = Path(__file__).resolve().parent.parent
+ENGLISH = read_clue_words(SOURCES / "english" / "clue_words.txt")
 
 
 def draft_of(text, make_draft=drafts.clue):
@@ -28,6 +29,9 @@ class TrapCheckTest(unittest.TestCase):
             ("english", "Train: 🚂train sta+tion con+duc+tor | way", "way+sta+tion", {}),  # a kind of station
             ("english", "Colors: 🎨palette yel+low pur+ple | le mon", "le+mon", {}),  # a kind of yellow
             ("english", "House: 🏠house bed+room stair+case | loft at tic", "at+tic", {}),  # a part of a house
+            ("english", "House: 🏠house stair+case gar+den | bath room", "bath+room", {}),  # a building's room
+            ("english", "Weather: ⛅weather bliz+zard sun+shine | st orm", "st+orm", {}),  # what a blizzard is
+            ("english", "Colors: 🎨palette yel+low pur+ple | li me", "li+me", ENGLISH),  # the language's own list
             ("farsi", "رنگ: 🎨رنگ قر+مز نا+رن+جی | ب", "ب+رن+جی", {"رنگ": {"برنجی"}}),  # the language's own list
             ("farsi", "زنبور: 🐝زنبور کند+و م+ل+که | سل", "سل+و+ل", {"زنبور": {"سلول"}}),
         ]

@@ -12,11 +12,10 @@ from pathlib import Path
 from .names import ALPHABETS, NAME, read_picture_names
 from .sources import VARIATION_SELECTOR
 from .vocabulary import comparable
-from .word_lists import NPM, WORDNET, read_text, wordnet_synsets
+from .word_lists import NPM, WORDNET, closure, read_text, wordnet_senses, wordnet_synsets
 
 CLDR = NPM / "cldr-annotations-full/annotations"
 CLDR_LOCALES = {"english": "en", "farsi": "fa"}
-WORDNET_INDEX = "/usr/share/wordnet/index.noun"
 # Where the head of a two-word name stands: a palm tree is a tree, a چتر بسته an چتر.
 HEAD = {"english": -1, "farsi": 0}
 # Marks that a Farsi name may carry but no tile shows, such as the ezafe of هدیهٔ.
@@ -41,21 +40,7 @@ def wordnet():
         above[offset] = [target for symbol, target in pointers if symbol in ("@", "@i")]
         below[offset] = [target for symbol, target in pointers if symbol in ("~", "~i")]
         parts[offset] = [target for symbol, target in pointers if symbol in ("%p", "%s", "%m")]
-    senses = {}
-    for line in read_text("wordnet-base", WORDNET_INDEX).splitlines():
-        if not line.startswith(" "):
-            fields = line.split()
-            senses[fields[0]] = fields[-int(fields[2]) :]
-    return lemmas, above, below, parts, senses
-
-
-def closure(offsets, links):
-    seen, waiting = set(), list(offsets)
-    while waiting:
-        if (offset := waiting.pop()) not in seen:
-            seen.add(offset)
-            waiting += links.get(offset, [])
-    return seen
+    return lemmas, above, below, parts, wordnet_senses()
 
 
 def as_name(text, language):
