@@ -137,14 +137,25 @@ class TrapCheck:
         for words, endings in ((single_words(pictures), ()), (answers, FORM_ENDINGS[self._language])):
             for word, term in words.items():
                 letters = comparable(word.replace(" ", ""))
-                for form in forms_of([word], self._language, self._known) | {letters + end for end in endings}:
+                plurals = forms_of([word], self._language, self._known)
+                for form in plurals | {letters + end for end in endings}:
                     if form == letters:
                         reasons.setdefault(form, f'is a word of "{term}" on screen')
-                    elif form in self._words:
+                    elif form in self._words or form in plurals and self._is_compound_plural(form, letters):
                         of = f' of "{term}"' if word != term else ""
                         reasons.setdefault(form, f'is a form of "{word}"{of} on screen')
         taken = {word_of(answer) for answer in draft.answers} | set(names)
         return {word: reason for word, reason in reasons.items() if word not in taken}
+
+    def _is_compound_plural(self, plural, letters):
+        """The lists often lack a compound's plural (bullseyes), which a player lays as readily: it is a word where
+        the compound's last word's plural is one (bulls + eyes)."""
+        cuts = range(SHORTEST_OWN_WORD, len(letters) - SHORTEST_OWN_WORD + 1)
+        return any(
+            plural.startswith(letters[:at])
+            and all(word in self._words for word in (letters[:at], letters[at:], plural[at:]))
+            for at in cuts
+        )
 
     def faults(self, draft, names=frozenset()):
         """`names` are what players call the pictures on screen, in their forms."""

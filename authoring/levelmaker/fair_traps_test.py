@@ -74,6 +74,17 @@ class TrapCheckTest(unittest.TestCase):
                 self.assertEqual(faults(text, language, {"بندر": {"کشتی"}}, words, make_draft),
                                  [f"{fault}: take it, or change the cut" for fault in found])
 
+    def test_a_compound_takes_the_plural_of_its_last_word(self):
+        words = {"bulls", "eye", "eyes", "bullseye", "seat", "belt", "belting", "seatbelt"}
+        cases = [  # the lists know no bullseyes, and a player lays it as readily as eyes
+            ("🐒mon+key 🎯bull+seye | bulls eyes", drafts.equations,
+             ['bulls+eyes spells "bullseyes", which is a form of "bullseye" on screen: take it, or change the cut']),
+            ("Car: 🚗car seat+belt mir+r+or | ing", drafts.clue, []),  # a plural, and no other form: no seatbelting
+        ]
+        for text, make_draft, found in cases:
+            with self.subTest(text):
+                self.assertEqual(faults(text, words=words, make_draft=make_draft), found)
+
     def test_what_is_no_such_word(self):
         cases = [
             ("Colors: 🎨palette yel+low pur+ple | ap ple", drafts.clue),  # no colour
