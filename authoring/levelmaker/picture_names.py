@@ -71,8 +71,8 @@ class WordNetNames:
         """The synonyms of the senses of the picture's own names, and of the table's names that have one; the names of
         what those are, all the way up, by which a keyword counts (a toothbrush is a brush, a palm tree a plant); and
         their kinds that are named as one of the picture's names with a word before it (a coconut palm, or coconut
-        tree, is a palm). A head stands for its name among what it is where WordNet lacks the name (a raised hand is a hand, and so a
-        body part)."""
+        tree, is a palm). Where WordNet lacks an own name, its head tells what it is: a raised hand is a hand, and so
+        a body part."""
         senses = self.first_senses(own)
         senses |= {self._senses[name][0] for name in table if len(self._senses.get(name, ())) == 1}
         synonyms = {lemma for sense in senses for lemma in self._lemmas[sense]}
@@ -117,7 +117,7 @@ class PictureNames:
             named["CLDR"] |= set(heads.values()) - table
             return named
         synonyms, above, kinds = self._wordnet.names(own, heads, table)
-        named["CLDR"] |= (keywords & (above | table) | set(heads.values())) - table
+        named["CLDR"] |= (keywords & above | set(heads.values())) - table
         named["WordNet"] = self._layable(synonyms | kinds) - named["CLDR"] - table
         return named
 
@@ -134,9 +134,11 @@ def main():
     """Prints the names of the pictures given, by source: `python3 -m levelmaker.picture_names english 🌴 🥥`."""
     language, *pictures = sys.argv[1:]
     names = PictureNames(Path(__file__).resolve().parent.parent / language / "picture_names.txt", language)
+    pictures = [picture.replace(VARIATION_SELECTOR, "") for picture in pictures]
     for picture in pictures:
-        sources = names.by_source.get(picture.replace(VARIATION_SELECTOR, ""), {})
+        sources = names.by_source.get(picture, {})
         print(picture, "; ".join(f"{source}: {' '.join(sorted(found))}" for source, found in sources.items()))
+    print("names added:", ", ".join(f"{source} {count}" for source, count in names.added(pictures).items()))
 
 
 if __name__ == "__main__":
