@@ -86,8 +86,12 @@ class ClueWords:
         self._listed = listed
 
     def knows(self, draft):
-        """Whether anything gives the words of the level's clue."""
-        return bool(self._nouns) or comparable(draft.subject.replace(" ", "")) in self._listed
+        """Whether anything gives the words of the level's clue: its line, or WordNet's senses of its label."""
+        label = comparable(draft.subject.replace(" ", ""))
+        if label in self._listed:
+            return True
+        senses = wordnet_nouns(self._nouns)[-1] if self._nouns else {}
+        return any(clue in senses for clue in {label, *singulars(label)})
 
     def fitting(self, draft):
         clues = {comparable(draft.subject.replace(" ", "")), *map(word_of, [draft.main_picture, *draft.answers])}

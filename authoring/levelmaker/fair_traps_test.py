@@ -50,7 +50,9 @@ class TrapCheckTest(unittest.TestCase):
              ['چ+تر spells "چتر", which fits the clue "باران": take it, or change the cut']),
             ("farsi", farsi, "آب و هوا: ⛅هوا با+ران | چ تر",
              ['چ+تر spells "چتر", which fits the clue "آب و هوا": take it, or change the cut']),
-            ("english", {}, "Rain: 🌧rain drop+let | ro of", []),  # WordNet knows the English clues
+            ("english", {}, "Rain: 🌧rain drop+let | ro of", []),  # WordNet knows most English clues
+            ("english", {}, "Deep Sea: 🐙octopus sub+marine | ro of", ['nothing says which words fit the clue '
+                                                                    '"Deep Sea": list them in clue_words.txt']),
         ]
         for language, listed, text, found in cases:
             with self.subTest(text):
