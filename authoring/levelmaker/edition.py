@@ -71,6 +71,8 @@ class Edition:
         shown = [picture.drawing for picture in self.pack_pictures]
         unshown = self._names.unused_pictures(self._picture_names.table, shown)
         self._faults += [f"{folder / 'picture_names.txt'}: no level shows {picture}" for picture in unshown]
+        self._faults += [f"{folder / 'picture_names.txt'}: CLDR or WordNet names {picture} {name} already: leave it out"
+                         for picture, name in self._picture_names.needless()]
         self._faults += self._picture_words.faults()
         self._refuse_faults()
 

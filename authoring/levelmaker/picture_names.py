@@ -78,7 +78,7 @@ class WordNetNames:
         synonyms = {lemma for sense in senses for lemma in self._lemmas[sense]}
         headed = senses | self.first_senses(head for name, head in heads.items() if name not in self._senses)
         above = {lemma for sense in closure(headed, self._above) for lemma in self._lemmas[sense]}
-        names = own | table | synonyms
+        names = own | set(heads.values()) | table | synonyms
         kinds = {lemma for sense in senses for kind in self._below[sense] for lemma in self._kind_names(kind, names)}
         return synonyms, above, kinds
 
@@ -103,11 +103,18 @@ class PictureNames:
         self._wordnet = WordNetNames() if WORDNET[language] else None
         self.by_source = {}
         for picture in self.table.keys() | annotations(language).keys():
-            self.by_source[picture] = self._named(picture)
+            self.by_source[picture] = self._named(picture, self.table.get(picture, set()))
         self.names = {picture: set().union(*sources.values()) for picture, sources in self.by_source.items()}
 
-    def _named(self, picture):
-        table = self.table.get(picture, set())
+    def needless(self):
+        """The table's names that change nothing, since the other sources give them and all that they lead to, each
+        with its picture: the table holds what those lack."""
+        for picture, table in self.table.items():
+            for name in sorted(table):
+                if set().union(*self._named(picture, table - {name}).values()) == self.names[picture]:
+                    yield picture, name
+
+    def _named(self, picture, table):
         titles, keywords = annotations(self.language).get(picture, ((), ()))
         own = self._layable(titles)
         heads = {name: head for name in own if (head := head_of(name, self.language))}

@@ -1,3 +1,4 @@
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -19,7 +20,7 @@ def setUpModule():
 class PictureNamesTest(unittest.TestCase):
     def test_names_come_from_the_table_cldr_and_wordnet_and_associations_are_left_out(self):
         cases = [
-            ("english", "🖌", "paintbrush", True),  # the table's
+            ("english", "🎨", "paint", True),  # the table's, for what neither CLDR nor WordNet holds
             ("english", "🎨", "artist_palette", True),  # CLDR's own name for it
             ("english", "🌴", "tree", True),  # the head of that name: a palm tree is a tree
             ("english", "🪥", "brush", True),  # a keyword that WordNet says it is: a toothbrush is a brush
@@ -43,10 +44,15 @@ class PictureNamesTest(unittest.TestCase):
                 self.assertEqual(name in NAMES[language].names.get(picture, set()), named)
 
     def test_each_source_is_counted(self):
-        added = NAMES["english"].added(["🪥", "🌴"])
-        self.assertEqual(added["table"], 4)  # toothbrush; palm palm_tree tree
-        self.assertGreater(added["CLDR"], 0)
-        self.assertGreater(added["WordNet"], 0)
+        # 🎨 paint; artist_palette palette, and 🌴 palm palm_tree plant tree; coconut_palm coconut_tree and two more
+        self.assertEqual(NAMES["english"].added(["🎨", "🌴"]), {"table": 1, "CLDR": 6, "WordNet": 4})
+
+    def test_the_table_holds_only_what_the_others_lack(self):
+        with tempfile.TemporaryDirectory() as folder:
+            table = Path(folder) / "picture_names.txt"
+            table.write_text("🎨 paint palette\n🪥 brush\n🌴 tree\n", encoding="utf-8")
+            needless = PictureNames(table, "english").needless()
+            self.assertEqual(list(needless), [("🎨", "palette"), ("🪥", "brush"), ("🌴", "tree")])
 
     def test_the_rebus_check_reads_every_name(self):
         names = NAMES["english"].names
