@@ -6,8 +6,9 @@ from functools import partial
 from . import drafts
 from .fair_traps import ClueWords, TrapCheck, read_clue_words
 from .fairness import faults_of_level, repeated_answers
-from .names import NameCheck, PictureWords, read_picture_names
+from .names import NameCheck, PictureWords
 from .non_joiners import spelling_faults
+from .picture_names import PictureNames
 from .scenes import SceneCheck
 from .sources import SourceError, read_sections, read_term
 from .vocabulary import Dictionary, WordCheck, forbidden_words, read_traps, read_unkind_joins, read_word_list
@@ -45,7 +46,8 @@ class Edition:
         self._words = WordCheck(self._dictionary, forbidden, read_traps(folder / "traps.txt"), unkind)
         self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.refused_traps()]
         self._scenes = SceneCheck(scenes, self.language)
-        names = self._picture_names = read_picture_names(folder / "picture_names.txt", self.language)
+        self._picture_names = PictureNames(folder / "picture_names.txt", self.language)
+        names = self._picture_names.names
         curated = Dictionary.curated(self.language)
         self._picture_words = PictureWords(names, self.language, curated)
         self._names = NameCheck(names, self.language, curated, self._scenes.drawn, self._dictionary)
@@ -66,8 +68,11 @@ class Edition:
         self._list_modes()
         unused = self._words.unused_levels()
         self._faults += [f"{folder / 'traps.txt'}: {level} is no longer a level" for level in unused]
-        unshown = self._names.unused_pictures(picture.drawing for picture in self.pack_pictures)
+        shown = [picture.drawing for picture in self.pack_pictures]
+        unshown = self._names.unused_pictures(self._picture_names.table, shown)
         self._faults += [f"{folder / 'picture_names.txt'}: no level shows {picture}" for picture in unshown]
+        self._faults += [f"{folder / 'picture_names.txt'}: CLDR or WordNet names {picture} {name} already: leave it out"
+                         for picture, name in self._picture_names.needless()]
         self._faults += self._picture_words.faults()
         self._refuse_faults()
 
@@ -89,7 +94,7 @@ class Edition:
                 raise SourceError(f"{line.place}: {fault}") from None
             draft.subject = draft.subject or subject
             faults = [
-                *faults_of_level(draft, self._picture_names),
+                *faults_of_level(draft, self._picture_names.names),
                 *self._scenes.faults(draft),
                 *self._names.faults(draft),
                 *self._words.faults(code, draft, self._names.on_screen(draft)),

@@ -1,8 +1,13 @@
 import unittest
 
 from . import drafts
-from .fair_traps import ClueWords, TrapCheck
+from pathlib import Path
+
+from .fair_traps import ClueWords, TrapCheck, read_clue_words
 from .sources import Line
+
+SOURCES = Path(__file__).resolve().parent.parent
+ENGLISH = read_clue_words(SOURCES / "english" / "clue_words.txt")
 
 
 def draft_of(text, make_draft=drafts.clue):
@@ -24,6 +29,9 @@ class TrapCheckTest(unittest.TestCase):
             ("english", "Train: 🚂train sta+tion con+duc+tor | way", "way+sta+tion", {}),  # a kind of station
             ("english", "Colors: 🎨palette yel+low pur+ple | le mon", "le+mon", {}),  # a kind of yellow
             ("english", "House: 🏠house bed+room stair+case | loft at tic", "at+tic", {}),  # a part of a house
+            ("english", "House: 🏠house stair+case gar+den | bath room", "bath+room", {}),  # a building's room
+            ("english", "Weather: ⛅weather bliz+zard sun+shine | st orm", "st+orm", {}),  # what a blizzard is
+            ("english", "Colors: 🎨palette yel+low pur+ple | li me", "li+me", ENGLISH),  # the language's own list
             ("farsi", "رنگ: 🎨رنگ قر+مز نا+رن+جی | ب", "ب+رن+جی", {"رنگ": {"برنجی"}}),  # the language's own list
             ("farsi", "زنبور: 🐝زنبور کند+و م+ل+که | سل", "سل+و+ل", {"زنبور": {"سلول"}}),
         ]
@@ -32,6 +40,23 @@ class TrapCheckTest(unittest.TestCase):
                 subject, word = text.split(":")[0], join.replace("+", "")
                 self.assertEqual(faults(text, language, listed),
                                  [f'{join} spells "{word}", which fits the clue "{subject}": take it, or change the cut'])
+
+    def test_every_clue_has_its_words(self):
+        farsi = read_clue_words(SOURCES / "farsi" / "clue_words.txt")
+        cases = [
+            ("farsi", {}, "باران: 🌧باران قط+ره | نو", ['nothing says which words fit the clue "باران": list them in '
+                                                     "clue_words.txt"]),
+            ("farsi", farsi, "باران: 🌧باران قط+ره | چ تر",  # an umbrella fits rain
+             ['چ+تر spells "چتر", which fits the clue "باران": take it, or change the cut']),
+            ("farsi", farsi, "آب و هوا: ⛅هوا با+ران | چ تر",
+             ['چ+تر spells "چتر", which fits the clue "آب و هوا": take it, or change the cut']),
+            ("english", {}, "Rain: 🌧rain drop+let | ro of", []),  # WordNet knows most English clues
+            ("english", {}, "Deep Sea: 🐙octopus sub+marine | ro of", ['nothing says which words fit the clue '
+                                                                    '"Deep Sea": list them in clue_words.txt']),
+        ]
+        for language, listed, text, found in cases:
+            with self.subTest(text):
+                self.assertEqual(faults(text, language, listed), found)
 
     def test_a_word_of_an_answer_or_a_picture_on_screen_in_its_forms_is_refused(self):
         words = {"gardening", "boots"}
@@ -48,8 +73,19 @@ class TrapCheckTest(unittest.TestCase):
         for text, language, found in cases:
             with self.subTest(text):
                 make_draft = drafts.clue if ":" in text else drafts.equations
-                self.assertEqual(faults(text, language, words=words, make_draft=make_draft),
+                self.assertEqual(faults(text, language, {"بندر": {"کشتی"}}, words, make_draft),
                                  [f"{fault}: take it, or change the cut" for fault in found])
+
+    def test_a_compound_takes_the_plural_of_its_last_word(self):
+        words = {"bulls", "eye", "eyes", "bullseye", "seat", "belt", "belting", "seatbelt"}
+        cases = [  # the lists know no bullseyes, and a player lays it as readily as eyes
+            ("🐒mon+key 🎯bull+seye | bulls eyes", drafts.equations,
+             ['bulls+eyes spells "bullseyes", which is a form of "bullseye" on screen: take it, or change the cut']),
+            ("Car: 🚗car seat+belt mir+r+or | ing", drafts.clue, []),  # a plural, and no other form: no seatbelting
+        ]
+        for text, make_draft, found in cases:
+            with self.subTest(text):
+                self.assertEqual(faults(text, words=words, make_draft=make_draft), found)
 
     def test_what_is_no_such_word(self):
         cases = [

@@ -19,6 +19,9 @@ class FairnessTest(unittest.TestCase):
             (drafts.equations, "🐒mon+key 🦃tur+key", ['"key" is offered twice']),
             (drafts.equations, "🐇rab+bit | 🐇bunny", ["🐇 is offered twice"]),
             (drafts.clue, "🐝bee hon+ey | ho ney", ["ho+ney is right too"]),
+            (drafts.equations, "🍿pop+corn 🎂birth+day_+cake | dayca ke", ["birth+dayca+ke is right too"]),  # across
+            (drafts.equations, "🍿pop+corn 🎢rol+lerc+oaster | ler coaster", ["rol+ler+coaster is right too"]),  # a blank
+            (drafts.bonus, "🎂birth+day_ca+ke | day cake", ["birth day cake birthday cake is right too"]),
             (drafts.rebus, "b+👂ear=🐻bear | 🍐pear p", ["p ear pear is right too"]),
             (drafts.rebus, "🐻bear-b=👂ear", ["bear ear b is right too"]),
             (drafts.rebus, "🐻bear-b=👂ear 🐻bear-👂ear=b", []),

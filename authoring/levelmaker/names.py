@@ -111,7 +111,9 @@ class NameCheck:
     def __init__(self, names, language="english", known=frozenset(), drawn=lambda drawing: set(), words=frozenset()):
         """`known` are the curated words of the language, `words` all of them; `drawn` gives the names of what a drawing
         of ours shows, which are names of the drawing too."""
-        self._names = {picture: forms_of(own | joins(own, words), language, known) for picture, own in names.items()}
+        self._table = names
+        self._words = words
+        self._names = {}
         self._language = language
         self._known = known
         self._drawn = drawn
@@ -128,19 +130,26 @@ class NameCheck:
             for term in shown
             for name in {
                 *forms_of([term.word, *self._drawn(term.drawing)], self._language, self._known),
-                *self._names.get(term.drawing, ()),
+                *self.names_of(term.drawing),
             }
             if name and name not in offered
         }
+
+    def names_of(self, picture):
+        """A picture's names in their forms, and the joins of two of them that are words."""
+        if picture not in self._names:
+            own = self._table.get(picture, set())
+            self._names[picture] = forms_of(own | joins(own, self._words), self._language, self._known)
+        return self._names[picture]
 
     def faults(self, draft):
         names = self.on_screen(draft)
         for name, spelling in laid_but_refused(draft, names):
             yield f'{spelling} spells "{name}", a name of {names[name]} on screen, which the level does not take'
 
-    def unused_pictures(self, elsewhere):
-        """Pictures of the table that no level shows, nor any of the drawings `elsewhere`."""
-        return sorted(self._names.keys() - self._pictures - set(elsewhere))
+    def unused_pictures(self, table, elsewhere):
+        """Pictures of the hand-written table that no level shows, nor any of the drawings `elsewhere`."""
+        return sorted(table.keys() - self._pictures - set(elsewhere))
 
 
 class PictureWords:

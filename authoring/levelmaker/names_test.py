@@ -5,6 +5,7 @@ from pathlib import Path
 from . import drafts
 from .fairness_test import draft_of
 from .names import NameCheck, PictureWords, forms_of, read_picture_names
+from .picture_names import PictureNames
 from .sources import SourceError
 from .vocabulary import Dictionary, WordCheck
 
@@ -17,7 +18,7 @@ def setUpModule():
 
 
 def check(language="english"):
-    names = read_picture_names(SOURCES / language / "picture_names.txt", language)
+    names = PictureNames(SOURCES / language / "picture_names.txt", language).names
     return NameCheck(names, language, WORDS.get(language, frozenset()))
 
 

@@ -2,6 +2,8 @@
 drawing that a player may be asked for carries a `<title>` per language inside the element that draws it,
 `<title lang="en">lantern</title>`, one name to a title; the game draws no title."""
 
+import subprocess
+from functools import cache
 from pathlib import Path
 from xml.etree import ElementTree
 
@@ -9,17 +11,38 @@ from .names import plurals_of
 from .sources import SourceError
 
 LANGUAGE_TAGS = {"english": "en", "farsi": "fa"}
-SVG = "{http://www.w3.org/2000/svg}"
-SHAPES = {f"{SVG}{tag}" for tag in ("path", "rect", "circle", "ellipse", "line", "polyline", "polygon", "text", "use")}
-# What lies inside these is drawn only where something refers to it, if at all.
-UNDRAWN = {f"{SVG}{tag}" for tag in ("defs", "clipPath", "mask", "pattern", "symbol", "marker")}
+SVG_NAMESPACE = "http://www.w3.org/2000/svg"
+SVG = f"{{{SVG_NAMESPACE}}}"
+# What lies inside these is a paint or a pattern, drawn only where something refers to it and then as part of that.
+UNDRAWN = {f"{SVG}{tag}" for tag in ("defs", "clipPath", "mask", "pattern", "symbol", "marker", "linearGradient",
+                                     "radialGradient", "filter")}
+# A real renderer, which draws as the game does: what it leaves unchanged without an element, the element never drew.
+RENDERER = ["rsvg-convert", "--format=png"]
 
 
-def draws(element, ancestors):
-    """Whether an element puts something on the picture: a shape, or a group with one, that nothing hides."""
-    if not ancestors or any(outer.tag in UNDRAWN or outer.get("display") == "none" for outer in [*ancestors, element]):
+def render(root):
+    """The picture that the drawing makes, as PNG: the same pixels give the same bytes."""
+    text = ElementTree.tostring(root, encoding="utf-8")
+    try:
+        return subprocess.run(RENDERER, input=text, capture_output=True, check=True).stdout
+    except OSError:
+        raise SourceError("rsvg-convert is missing: `scripts/install-packages authoring` installs it") from None
+    except subprocess.CalledProcessError as fault:
+        raise SourceError(f"rsvg-convert cannot draw it: {fault.stderr.decode(errors='replace').strip()}") from None
+
+
+def draws(element, ancestors, root, picture):
+    """Whether an element puts something on the picture: the picture changes without it. One that nothing shows
+    (hidden, transparent, of no size, off the canvas, or under another) draws nothing."""
+    if not ancestors or any(outer.tag in UNDRAWN for outer in [*ancestors, element]):
         return False
-    return any(inner.tag in SHAPES for inner in element.iter())
+    parent = ancestors[-1]
+    at = list(parent).index(element)
+    parent.remove(element)
+    try:
+        return render(root) != picture
+    finally:
+        parent.insert(at, element)
 
 
 def titles(root, ancestors=()):
@@ -34,18 +57,35 @@ def titles(root, ancestors=()):
 def read_scene(file: Path):
     """The names of the things that a drawing shows, by language tag."""
     try:
-        root = ElementTree.parse(file).getroot()
-    except (OSError, ElementTree.ParseError) as fault:
+        drawing = file.read_bytes()
+    except OSError as fault:
         raise SourceError(f"{file}: {fault}") from None
-    names = {}
+    try:
+        return {tag: set(names) for tag, names in scene_names(drawing).items()}
+    except SourceError as fault:
+        raise SourceError(f"{file}: {fault}") from None
+
+
+@cache
+def scene_names(drawing):
+    """What `read_scene` reads, by the drawing's text: the two languages' checks draw each scene once."""
+    ElementTree.register_namespace("", SVG_NAMESPACE)
+    try:
+        root = ElementTree.fromstring(drawing)
+    except ElementTree.ParseError as fault:
+        raise SourceError(str(fault)) from None
+    picture = render(root)
+    names, drawn = {}, {}
     for title, named, ancestors in titles(root):
         tag, text = title.get("lang"), (title.text or "").strip()
         if tag not in LANGUAGE_TAGS.values() or not text:
-            raise SourceError(f'{file}: a <title> needs a name and lang="en" or lang="fa", not "{tag}" and "{text}"')
-        if not draws(named, ancestors):
-            raise SourceError(f'{file}: the <title> "{text}" names nothing drawn: put it inside the element that draws it')
+            raise SourceError(f'a <title> needs a name and lang="en" or lang="fa", not "{tag}" and "{text}"')
+        if named not in drawn:
+            drawn[named] = draws(named, ancestors, root, picture)
+        if not drawn[named]:
+            raise SourceError(f'the <title> "{text}" names nothing drawn: put it inside the element that draws it')
         names.setdefault(tag, set()).add(text)
-    return names
+    return {tag: frozenset(found) for tag, found in names.items()}
 
 
 def scene_of(term):

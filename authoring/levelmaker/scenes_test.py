@@ -9,10 +9,10 @@ from .scenes import SceneCheck
 from .sources import SourceError
 
 CAMP = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
-  <rect id="sky" width="40" height="40"/>
-  <g class="tent"><title lang="en">tent</title><title lang="fa">چادر</title><path d="M0 0h9"/></g>
-  <g><title lang="en">bubble</title><title lang="fa">آسمان</title><circle r="2"/></g>
-  <rect width="2" height="9"><title lang="en">tower</title></rect>
+  <rect id="sky" width="40" height="40" fill="#8cf"/>
+  <g class="tent"><title lang="en">tent</title><title lang="fa">چادر</title><path d="M2 30l8-10 8 10z"/></g>
+  <g><title lang="en">bubble</title><title lang="fa">آسمان</title><circle cx="30" cy="8" r="2" fill="#fff"/></g>
+  <rect x="34" y="20" width="2" height="9"><title lang="en">tower</title></rect>
 </svg>"""
 
 
@@ -56,10 +56,31 @@ class SceneCheckTest(unittest.TestCase):
             ('<title lang="en"> </title>', "<circle"),
             (lantern, '<g class="tent">'),  # at the root
             (f'<g class="lantern">{lantern}</g>', '<g class="tent">'),  # its shapes deleted
-            (f'<g display="none">{lantern}<path d="M0 0h9"/></g>', '<g class="tent">'),
-            (f'<defs><g id="lantern">{lantern}<path d="M0 0h9"/></g></defs>', '<g class="tent">'),
+            (f'<defs><g id="lantern">{lantern}<path d="M2 2h9v9z"/></g></defs>', '<g class="tent">'),
+            (f'<linearGradient id="glow">{lantern}<stop offset="0"/></linearGradient>', '<g class="tent">'),
         ]:
             with self.subTest(title):
                 (self.folder / "camp.svg").write_text(CAMP.replace(at, title + at), encoding="utf-8")
                 with self.assertRaises(SourceError):
                     self.faults("{camp}camp te+nt")
+
+    def test_a_title_of_what_draws_nothing_visible_is_refused(self):
+        """The check draws the scene with and without the element: only an element that changes the picture shows
+        anything."""
+        hidden = [
+            'display="none"', 'visibility="hidden"', 'opacity="0"', 'fill-opacity="0"', 'style="display:none"',
+            'transform="scale(0)"', 'transform="translate(80 0)"',  # of no size, and outside the canvas
+        ]
+        lantern = '<title lang="en">lantern</title><path d="M2 2h9v9z" fill="#fd0"/>'
+        for hiding in hidden:
+            with self.subTest(hiding):
+                (self.folder / "camp.svg").write_text(CAMP.replace("<rect x", f"<g {hiding}>{lantern}</g><rect x"),
+                                                      encoding="utf-8")
+                with self.assertRaisesRegex(SourceError, '"lantern" names nothing drawn'):
+                    self.faults("{camp}camp te+nt")
+        covered = CAMP.replace("<rect x", f'<g>{lantern}</g><rect width="20" height="20"/><rect x')
+        (self.folder / "camp.svg").write_text(covered, encoding="utf-8")  # under another thing, which hides it whole
+        with self.assertRaisesRegex(SourceError, '"lantern" names nothing drawn'):
+            self.faults("{camp}camp te+nt")
+        (self.folder / "camp.svg").write_text(CAMP.replace("<rect x", f"<g>{lantern}</g><rect x"), encoding="utf-8")
+        self.assertEqual(self.faults("{camp}camp te+nt lan+tern"), [])

@@ -38,6 +38,7 @@ NAUGHTY_WORDS = {"english": NPM / "naughty-words/en.json", "farsi": NPM / "naugh
 # Another, of English words and phrases by how surely they are profane, slurs among them; 2 is sure.
 RATED_WORDS = {"english": "cuss", "farsi": None}
 SURELY_PROFANE = 2
+NOUN_INDEX = "/usr/share/wordnet/index.noun"
 # Nouns whose plurals no rule makes: men man, teeth tooth.
 NOUN_EXCEPTIONS = "/usr/share/wordnet/noun.exc"
 
@@ -86,6 +87,28 @@ def wordnet_synsets(file):
         at = 4 + 2 * count
         pointers = fields[at + 1 : at + 1 + 4 * int(fields[at])]
         yield fields[0], fields[4:at:2], list(zip(pointers[::4], pointers[1::4]))
+
+
+def wordnet_senses():
+    """For each noun lemma of WordNet's index, as written there (ice_cream), the offsets of its senses, the commonest
+    first."""
+    senses = {}
+    for line in read_text("wordnet-base", NOUN_INDEX).splitlines():
+        if not line.startswith(" "):  # the licence
+            fields = line.split()
+            senses[fields[0]] = fields[-int(fields[2]) :]
+    return senses
+
+
+def closure(offsets, links):
+    """The synsets that the links lead to from these, these too: the links are one step of a kind, a part or a kind
+    above, by offset."""
+    seen, waiting = set(), list(offsets)
+    while waiting:
+        if (offset := waiting.pop()) not in seen:
+            seen.add(offset)
+            waiting += links.get(offset, [])
+    return seen
 
 
 def wordnet_lemmas(file):
