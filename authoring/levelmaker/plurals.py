@@ -1,9 +1,9 @@
 """The plurals of an English noun, by rule and from WordNet's exceptions, for the checks that read a name, a compound
-or a forbidden word in its forms."""
+or a forbidden word in its forms; and a word's other irregular forms, from the same lists."""
 
 from functools import cache
 
-from .word_lists import noun_exceptions
+from .word_lists import exceptions
 
 
 def plurals(word):
@@ -25,12 +25,22 @@ def irregular_plurals(word):
     return found
 
 
+def irregular_forms(word):
+    """The irregular plurals, and a verb's or an adjective's irregular forms: dying, bitten, drunk, worse, ugliest."""
+    return irregular_plurals(word) | {form for part in ("verb", "adj") for form in exceptional_forms(part).get(word, ())}
+
+
 @cache
 def noun_plurals():
-    """For each noun of WordNet's exceptions, its irregular plurals: but the lines whose form is the noun's own (his)."""
-    by_noun = {}
-    for form, *nouns in noun_exceptions():
-        for noun in nouns:
-            if noun != form and form.isalpha():
-                by_noun.setdefault(noun, set()).add(form)
-    return by_noun
+    return exceptional_forms("noun")
+
+
+@cache
+def exceptional_forms(part_of_speech):
+    """For each word of WordNet's exceptions, its irregular forms: but the lines whose form is the word's own (his)."""
+    by_word = {}
+    for form, *words in exceptions(part_of_speech):
+        for word in words:
+            if word != form and form.isalpha():
+                by_word.setdefault(word, set()).add(form)
+    return by_word

@@ -38,8 +38,12 @@ NAUGHTY_WORDS = {"english": NPM / "naughty-words/en.json", "farsi": NPM / "naugh
 # Another, of English words and phrases by how surely they are profane, slurs among them; 2 is sure.
 RATED_WORDS = {"english": "cuss", "farsi": None}
 SURELY_PROFANE = 2
-# Nouns whose plurals no rule makes: men man, teeth tooth.
-NOUN_EXCEPTIONS = "/usr/share/wordnet/noun.exc"
+# A longer one of English profanity, slurs and sexual words, their forms spelt out (kraut, krauts, willy, willies).
+PROFANE_WORDS = {"english": NPM / "profane-words/words.json", "farsi": None}
+# WordNet's index of nouns: each lemma with its senses, the commonest first.
+NOUN_INDEX = {"english": "/usr/share/wordnet/index.noun", "farsi": None}
+# The forms that no rule makes, by part of speech: men man, teeth tooth; dying die, bitten bite; worse bad.
+EXCEPTIONS = {part: f"/usr/share/wordnet/{part}.exc" for part in ("noun", "verb", "adj")}
 
 
 def missing(package, file):
@@ -98,15 +102,33 @@ def wordnet_lemmas(file):
                 yield parts
 
 
-def noun_exceptions():
-    """Each line of WordNet's noun exceptions: a form, then the nouns that it is a form of."""
-    return [line.split() for line in read_text("wordnet-base", NOUN_EXCEPTIONS).splitlines()]
+def exceptions(part_of_speech):
+    """Each line of WordNet's exceptions of a part of speech: a form, then the words that it is a form of."""
+    return [line.split() for line in read_text("wordnet-base", EXCEPTIONS[part_of_speech]).splitlines()]
 
 
 def surely_profane(language):
     """The words and phrases of the rated list that are surely profane, as written there."""
     package = RATED_WORDS[language]
     return printed_by_node(package, "print_rated.mjs", package, SURELY_PROFANE) if package else []
+
+
+def profane_words(language):
+    file = PROFANE_WORDS[language]
+    return json.loads(read_text("profane-words", file)) if file else []
+
+
+def noun_senses(language):
+    """For each noun lemma of WordNet's index, the offsets of its senses, the commonest first."""
+    file = NOUN_INDEX[language]
+    if not file:
+        return {}
+    senses = {}
+    for line in read_text("wordnet-base", file).splitlines():
+        if not line.startswith(" "):  # the licence
+            fields = line.split()
+            senses[fields[0]] = fields[-int(fields[2]) :]
+    return senses
 
 
 def naughty_words(language):
