@@ -95,8 +95,15 @@ def read_unkind_joins(language, file: Path):
     join may begin with."""
     lines, kept = kept_apart(file)
     words = [line for line in lines if not line.endswith("-")] + sorted(unkind_nouns(language))
-    forms = {form for word in words for form in INFLECTIONS[language](word)}
+    forms = {form for word in words for form in INFLECTIONS[language](word)} | common_profane_words(language)
     return UnkindJoins(forms - kept, {line[:-1] for line in lines if line.endswith("-")})
+
+
+def common_profane_words(language):
+    """The longer public list's words that the common lists hold, as they stand: rape, orgasm, cocaine, lynch. Most
+    are words that no child should be led to lay; those that mostly are not are kept by the list of unkind joins."""
+    common = {word for package, file in WORD_LISTS[language].items() for word in read_list(package, file)}
+    return {word for word in map(phrase, profane_words(language)) if word in common}
 
 
 class UnkindJoins:

@@ -14,17 +14,18 @@ from .word_lists import trie_words
 SOURCES = Path(__file__).resolve().parent.parent
 WORDS = {}
 FORBIDDEN = {}
+UNKIND = {}
 
 
 def setUpModule():
     for language in ("english", "farsi"):
         WORDS[language] = Dictionary.of(language, read_word_list(SOURCES / language / "terms.txt"))
         FORBIDDEN[language] = forbidden_words(language, SOURCES / language / "forbidden_tiles.txt")
+        UNKIND[language] = read_unkind_joins(language, SOURCES / language / "unkind_joins.txt")
 
 
 def word_check(language, traps=None):
-    unkind = read_unkind_joins(language, SOURCES / language / "unkind_joins.txt")
-    return WordCheck(WORDS[language], FORBIDDEN[language], traps or {}, unkind, SHORTEST_EDGE_WORD[language])
+    return WordCheck(WORDS[language], FORBIDDEN[language], traps or {}, UNKIND[language], SHORTEST_EDGE_WORD[language])
 
 
 def faults(make_draft, text, traps=None, language="english"):
@@ -103,15 +104,17 @@ class WordCheckTest(unittest.TestCase):
                 self.assertEqual(never_shown(f"🌳tree | {innocent}", "english"), [])
 
     def test_words_of_the_longer_lists(self):
-        """No hand-kept list held these: the longer public list brings slurs and sexual words, our own list the
-        clippings that no public list has, and WordNet's unkind kinds its fools, drugs, killings and slurs."""
+        """No hand-kept list held these: the longer public list brings slurs and sexual words (and its common words, such
+        as lynch, are no joins), our own list the clippings that no public list has, and WordNet's unkind kinds its
+        fools, drugs, killings and slurs."""
         for word in ("willy", "willie", "kraut", "krauts", "paedo", "pedos"):
             with self.subTest(word):
                 self.assertEqual(never_shown(f"🌳tree | {word}", "english"), [f'"{word}" must never be a tile'])
-        traps = {"a/bee": {"tw+it", "hero+in", "dy+ing", "nit+wits", "mass+acre", "morph+ine", "clown+ish", "hero+ic"}}
+        traps = {"a/bee": {"tw+it", "hero+in", "dy+ing", "nit+wits", "mass+acre", "morph+ine", "lyn+ch", "hero+ic",
+                           "cl+own", "twit+ter", "dog+gie"}}  # the last three are kept as words of their own
         refused = [(word, spelling) for spelling, word in
-                   (("dy+ing", "dying"), ("hero+in", "heroin"), ("mass+acre", "massacre"), ("morph+ine", "morphine"),
-                    ("nit+wits", "nitwits"), ("tw+it", "twit"))]
+                   (("dy+ing", "dying"), ("hero+in", "heroin"), ("lyn+ch", "lynch"), ("mass+acre", "massacre"),
+                    ("morph+ine", "morphine"), ("nit+wits", "nitwits"), ("tw+it", "twit"))]
         self.assertEqual(list(word_check("english", traps).refused_traps()),
                          [f'{spelling} under a/bee spells "{word}", which is no join for a children\'s game: change the '
                           "cut or the decoy" for word, spelling in refused])
