@@ -21,18 +21,13 @@ def irregular_plurals(word):
     no tiles spell."""
     found = set()
     for at in (0, *range(2, len(word) - 1)):
-        found |= {word[:at] + plural for plural in noun_plurals().get(word[at:], ())}
+        found |= {word[:at] + plural for plural in exceptional_forms("noun").get(word[at:], ())}
     return found
 
 
 def irregular_forms(word):
     """The irregular plurals, and a verb's or an adjective's irregular forms: dying, bitten, drunk, worse, ugliest."""
     return irregular_plurals(word) | {form for part in ("verb", "adj") for form in exceptional_forms(part).get(word, ())}
-
-
-@cache
-def noun_plurals():
-    return exceptional_forms("noun")
 
 
 @cache
