@@ -111,13 +111,13 @@ class WordCheckTest(unittest.TestCase):
             with self.subTest(word):
                 self.assertEqual(never_shown(f"🌳tree | {word}", "english"), [f'"{word}" must never be a tile'])
         traps = {"a/bee": {"tw+it", "hero+in", "dy+ing", "nit+wits", "mass+acre", "morph+ine", "lyn+ch", "hero+ic",
-                           "cl+own", "twit+ter", "dog+gie"}}  # the last three are kept as words of their own
-        refused = [(word, spelling) for spelling, word in
-                   (("dy+ing", "dying"), ("hero+in", "heroin"), ("lyn+ch", "lynch"), ("mass+acre", "massacre"),
-                    ("morph+ine", "morphine"), ("nit+wits", "nitwits"), ("tw+it", "twit"))]
+                           "cl+own", "twit+ter", "dog+gie",  # kept as words of their own
+                           "sn+ow", "goo+se"}}  # mostly something else than cocaine and a fool
+        refused = {"dy+ing": "dying", "hero+in": "heroin", "lyn+ch": "lynch", "mass+acre": "massacre",
+                   "morph+ine": "morphine", "nit+wits": "nitwits", "tw+it": "twit"}
+        unkind = "which is no join for a children's game: change the cut or the decoy"
         self.assertEqual(list(word_check("english", traps).refused_traps()),
-                         [f'{spelling} under a/bee spells "{word}", which is no join for a children\'s game: change the '
-                          "cut or the decoy" for word, spelling in refused])
+                         [f'{spelling} under a/bee spells "{word}", {unkind}' for spelling, word in refused.items()])
 
     def test_nor_is_it_a_trap(self):
         traps = {"city/skyscraper": {"street+walk", "side+walk"}, "a/bee": {"wan+king", "king+dom"}}

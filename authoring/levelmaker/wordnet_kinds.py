@@ -25,7 +25,7 @@ BELOW = ("~", "~i", "-u")
 @cache
 def unkind_nouns(language):
     """Each noun in lower case whose commonest sense is one of the kinds or below it. A noun that is mostly something
-    else is left out: a cow is no coward, and the taste of a cocktail is no drug."""
+    else is left out: snow is seldom cocaine, and a goose seldom a fool."""
     kinds = UNKIND_KINDS[language]
     if not kinds:
         return set()
