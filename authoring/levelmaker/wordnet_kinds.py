@@ -1,5 +1,6 @@
 """The nouns that WordNet files under a kind of thing that is no join for a children's game: fools and cowards, hard
-drugs, killings, slurs on a people. They are read with the language's unkind joins."""
+drugs, killings, slurs on a people, the body's waste and its private parts. They are read with the language's unkind
+joins."""
 
 from functools import cache
 
@@ -15,6 +16,8 @@ UNKIND_KINDS = {
         ("hallucinogen", 1),
         ("killing", 2),  # massacre, slaughter, strangling
         ("ethnic_slur", 1),  # the members of its domain of usage
+        ("body_waste", 1),  # excrement, droppings
+        ("genitalia", 1),  # privates
     ),
     "farsi": (),
 }
