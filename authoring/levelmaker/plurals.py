@@ -27,7 +27,8 @@ def irregular_plurals(word):
 
 def irregular_forms(word):
     """The irregular plurals, and a verb's or an adjective's irregular forms: dying, bitten, drunk, worse, ugliest."""
-    return irregular_plurals(word) | {form for part in ("verb", "adj") for form in exceptional_forms(part).get(word, ())}
+    others = (exceptional_forms(part_of_speech).get(word, set()) for part_of_speech in ("verb", "adj"))
+    return irregular_plurals(word).union(*others)
 
 
 @cache

@@ -104,9 +104,9 @@ class WordCheckTest(unittest.TestCase):
                 self.assertEqual(never_shown(f"🌳tree | {innocent}", "english"), [])
 
     def test_words_of_the_longer_lists(self):
-        """No hand-kept list held these: the longer public list brings slurs and sexual words (and its common words, such
-        as lynch, are no joins), our own list the clippings that no public list has, and WordNet's unkind kinds its
-        fools, drugs, killings and slurs."""
+        """No hand-kept list held these: the longer public list brings slurs and sexual words (and its common words,
+        such as lynch, are no joins), our own list the clippings that no public list has, and WordNet's unkind kinds
+        its fools, drugs, killings and slurs."""
         for word in ("willy", "willie", "kraut", "krauts", "paedo", "pedos"):
             with self.subTest(word):
                 self.assertEqual(never_shown(f"🌳tree | {word}", "english"), [f'"{word}" must never be a tile'])

@@ -1,4 +1,4 @@
-"""The forms that the checks make of a forbidden word: its inflections, in English its irregular plurals too."""
+"""The forms that the checks make of a forbidden word: its inflections, in English its irregular forms too."""
 
 from .plurals import irregular_forms, plurals
 
