@@ -9,7 +9,7 @@ from .sources import NON_JOINER
 from .word_forms import INFLECTIONS
 from .word_lists import COMPOUND_LISTS, TRIE_LISTS, WORD_LISTS, WORDNET, lower_case_lines, naughty_words, profane_words
 from .word_lists import read_text, surely_profane, trie_words, wordnet_lemmas
-from .wordnet_kinds import unkind_nouns
+from .wordnet_kinds import unkind_words
 
 # The most tiles whose join is read at a glance, as one tile is.
 GLANCE = 3
@@ -91,10 +91,10 @@ RECUT = ": change the cut or the decoy"
 
 def read_unkind_joins(language, file: Path):
     """The words that no join of a level may spell, though they are fine as words, in their forms: the list's own and
-    the nouns of WordNet's unkind kinds, but the words that the list keeps; and the roots, written `root-`, that no
+    the words of WordNet's unkind kinds, but the words that the list keeps; and the roots, written `root-`, that no
     join may begin with."""
     lines, kept = kept_apart(file)
-    words = [line for line in lines if not line.endswith("-")] + sorted(unkind_nouns(language))
+    words = [word for word in lines + sorted(unkind_words(language)) if not word.endswith("-") and word not in kept]
     forms = {form for word in words for form in INFLECTIONS[language](word)} | common_profane_words(language)
     return UnkindJoins(forms - kept, {line[:-1] for line in lines if line.endswith("-")})
 

@@ -106,15 +106,16 @@ class WordCheckTest(unittest.TestCase):
     def test_words_of_the_longer_lists(self):
         """No hand-kept list held these: the longer public list brings slurs and sexual words (and its common words,
         such as lynch, are no joins), our own list the clippings that no public list has, and WordNet's unkind kinds
-        its fools, drugs, killings and slurs."""
+        its fools, drugs, killings, ways to kill and slurs. A word kept is kept with its forms (off: offer)."""
         for word in ("willy", "willie", "kraut", "krauts", "paedo", "pedos"):
             with self.subTest(word):
                 self.assertEqual(never_shown(f"🌳tree | {word}", "english"), [f'"{word}" must never be a tile'])
         traps = {"a/bee": {"tw+it", "hero+in", "dy+ing", "nit+wits", "mass+acre", "morph+ine", "lyn+ch", "hero+ic",
-                           "cl+own", "twit+ter", "dog+gie",  # kept as words of their own
+                           "stran+gled", "be+head", "cl+own", "twit+ter", "dog+gie", "st+one", "off+er",  # kept
                            "sn+ow", "goo+se"}}  # mostly something else than cocaine and a fool
-        refused = {"dy+ing": "dying", "hero+in": "heroin", "lyn+ch": "lynch", "mass+acre": "massacre",
-                   "morph+ine": "morphine", "nit+wits": "nitwits", "tw+it": "twit"}
+        refused = {"be+head": "behead", "dy+ing": "dying", "hero+in": "heroin", "lyn+ch": "lynch",
+                   "mass+acre": "massacre", "morph+ine": "morphine", "nit+wits": "nitwits", "stran+gled": "strangled",
+                   "tw+it": "twit"}
         unkind = "which is no join for a children's game: change the cut or the decoy"
         self.assertEqual(list(word_check("english", traps).refused_traps()),
                          [f'{spelling} under a/bee spells "{word}", {unkind}' for spelling, word in refused.items()])

@@ -40,8 +40,8 @@ RATED_WORDS = {"english": "cuss", "farsi": None}
 SURELY_PROFANE = 2
 # A longer one of English profanity, slurs and sexual words, their forms spelt out (kraut, krauts, willy, willies).
 PROFANE_WORDS = {"english": NPM / "profane-words/words.json", "farsi": None}
-# WordNet's index of nouns: each lemma with its senses, the commonest first.
-NOUN_INDEX = {"english": "/usr/share/wordnet/index.noun", "farsi": None}
+# WordNet's indexes by part of speech: each lemma with its senses, the commonest first.
+WORDNET_INDEX = {"english": {part: f"/usr/share/wordnet/index.{part}" for part in ("noun", "verb")}, "farsi": {}}
 # The forms that no rule makes, by part of speech: men man, teeth tooth; dying die, bitten bite; worse bad.
 EXCEPTIONS = {part: f"/usr/share/wordnet/{part}.exc" for part in ("noun", "verb", "adj")}
 
@@ -118,11 +118,8 @@ def profane_words(language):
     return json.loads(read_text("profane-words", file)) if file else []
 
 
-def noun_senses(language):
-    """For each noun lemma of WordNet's index, the offsets of its senses, the commonest first."""
-    file = NOUN_INDEX[language]
-    if not file:
-        return {}
+def wordnet_senses(file):
+    """For each lemma of a WordNet index, the offsets of its senses, the commonest first."""
     senses = {}
     for line in read_text("wordnet-base", file).splitlines():
         if not line.startswith(" "):  # the licence
