@@ -1,9 +1,9 @@
 """The plurals of an English noun, by rule and from WordNet's exceptions, for the checks that read a name, a compound
-or a forbidden word in its forms."""
+or a forbidden word in its forms; and a word's other irregular forms, from the same lists."""
 
 from functools import cache
 
-from .word_lists import noun_exceptions
+from .word_lists import exceptions
 
 
 def plurals(word):
@@ -21,16 +21,22 @@ def irregular_plurals(word):
     no tiles spell."""
     found = set()
     for at in (0, *range(2, len(word) - 1)):
-        found |= {word[:at] + plural for plural in noun_plurals().get(word[at:], ())}
+        found |= {word[:at] + plural for plural in exceptional_forms("noun").get(word[at:], ())}
     return found
 
 
+def irregular_forms(word):
+    """The irregular plurals, and a verb's or an adjective's irregular forms: dying, bitten, drunk, worse, ugliest."""
+    others = (exceptional_forms(part_of_speech).get(word, set()) for part_of_speech in ("verb", "adj"))
+    return irregular_plurals(word).union(*others)
+
+
 @cache
-def noun_plurals():
-    """For each noun of WordNet's exceptions, its irregular plurals: but the lines whose form is the noun's own (his)."""
-    by_noun = {}
-    for form, *nouns in noun_exceptions():
-        for noun in nouns:
-            if noun != form and form.isalpha():
-                by_noun.setdefault(noun, set()).add(form)
-    return by_noun
+def exceptional_forms(part_of_speech):
+    """For each word of WordNet's exceptions, its irregular forms: but the lines whose form is the word's own (his)."""
+    by_word = {}
+    for form, *words in exceptions(part_of_speech):
+        for word in words:
+            if word != form and form.isalpha():
+                by_word.setdefault(word, set()).add(form)
+    return by_word

@@ -7,8 +7,9 @@ from pathlib import Path
 from .plurals import plurals
 from .sources import NON_JOINER
 from .word_forms import INFLECTIONS
-from .word_lists import COMPOUND_LISTS, TRIE_LISTS, WORD_LISTS, WORDNET, lower_case_lines, naughty_words, surely_profane
-from .word_lists import read_text, trie_words, wordnet_lemmas
+from .word_lists import COMPOUND_LISTS, TRIE_LISTS, WORD_LISTS, WORDNET, lower_case_lines, naughty_words, profane_words
+from .word_lists import read_text, surely_profane, trie_words, wordnet_lemmas
+from .wordnet_kinds import unkind_words
 
 # The most tiles whose join is read at a glance, as one tile is.
 GLANCE = 3
@@ -19,6 +20,10 @@ SHORTEST_WORD = 4
 SHORTEST_PART = 2
 # The Farsi list spells out every personal, plural and comparative form, which a level never asks for.
 FARSI_ENDINGS = ("م", "ت", "ش", "ی", "ه", "ها", "تر", "ام", "ات", "اش", "مان", "تان", "شان")
+# The shortest forbidden word that no tile may begin or end with, unless the tile is a word of its own: in Farsi a
+# fragment is mostly a syllable or a word, and کونرد on a tile reads as what it begins with. English fragments are
+# often parts of no word, which no rule could tell from a forbidden one (cucum+ber), so they are read whole.
+SHORTEST_EDGE_WORD = {"english": None, "farsi": 3}
 # The lists write some Farsi letters in their Arabic forms.
 SAME_LETTERS = str.maketrans({"\u064a": "\u06cc", "\u0649": "\u06cc", "\u0643": "\u06a9"})
 
@@ -48,25 +53,31 @@ def read_list(package, file):
     return words_of(lower_case_lines(package, file))
 
 
+def kept_apart(file: Path):
+    """The words of a list, and apart from them those of its lines `!word`: words of their own that only look like a
+    form of one of the list (butter is not butt+er)."""
+    lines = read_word_list(file)
+    return [line for line in lines if not line.startswith("!")], {line[1:] for line in lines if line.startswith("!")}
+
+
 def forbidden_words(language, file: Path):
     """Every form of the words that must never be shown (word_forms.py), from the language's own list and the public
-    ones. A line `!word` keeps a word of its own that only looks like such a form: butter is not butt+er."""
-    own = read_word_list(file)
-    kept = {line[1:] for line in own if line.startswith("!")}
-    words = [line for line in own if not line.startswith("!")] + [phrase(word) for word in naughty_words(language)]
+    ones, but the words that the list keeps."""
+    own, kept = kept_apart(file)
+    words = own + [phrase(word) for word in naughty_words(language)]
     forms = {form for word in words if word.isalpha() for form in INFLECTIONS[language](word)}
-    return sorted((forms | rated_words(language)) - kept)
+    return sorted((forms | rare_words(language)) - kept)
 
 
-def rated_words(language):
-    """The rated list's surely profane words, as they stand, for it spells their forms out, but only those that the
-    large lists know, so that a reader may, and that the common lists lack in lower case: these spell the innocent
-    senses of its words (kumquat, niggle), and our own list holds the rude ones. Shorter words are tiles' fragments
-    more often than slurs (fu, pom)."""
+def rare_words(language):
+    """The rated list's surely profane words and the longer list's words, as they stand, for both spell their forms
+    out, but only those that the large lists know, so that a reader may, and that the common lists lack in lower case:
+    these spell the innocent senses of the lists' words (kumquat, niggle, pussycat), and our own lists hold the rude
+    ones. Shorter words are tiles' fragments more often than slurs (fu, pom)."""
     large = {word.lower() for package, file in COMPOUND_LISTS[language].items()
              for word in read_text(package, file).split()}
     common = {word for package, file in WORD_LISTS[language].items() for word in read_list(package, file)}
-    words = {phrase(word) for word in surely_profane(language)}
+    words = {phrase(word) for word in surely_profane(language) + profane_words(language)}
     return {word for word in words if len(word) >= SHORTEST_WORD and word in large and word not in common}
 
 
@@ -79,11 +90,20 @@ RECUT = ": change the cut or the decoy"
 
 
 def read_unkind_joins(language, file: Path):
-    """The words that no join of a level may spell, though they are fine as words, in their forms, and the roots,
-    written `root-`, that no join may begin with."""
-    lines = read_word_list(file)
-    words = {form for line in lines if not line.endswith("-") for form in INFLECTIONS[language](line)}
-    return UnkindJoins(words, {line[:-1] for line in lines if line.endswith("-")})
+    """The words that no join of a level may spell, though they are fine as words, in their forms: the list's own and
+    the words of WordNet's unkind kinds, but the words that the list keeps; and the roots, written `root-`, that no
+    join may begin with."""
+    lines, kept = kept_apart(file)
+    words = [word for word in lines + sorted(unkind_words(language)) if not word.endswith("-") and word not in kept]
+    forms = {form for word in words for form in INFLECTIONS[language](word)} | common_profane_words(language)
+    return UnkindJoins(forms - kept, {line[:-1] for line in lines if line.endswith("-")})
+
+
+def common_profane_words(language):
+    """The longer public list's words that the common lists hold, as they stand: rape, orgasm, cocaine, lynch. Most
+    are words that no child should be led to lay; those that mostly are not are kept by the list of unkind joins."""
+    common = {word for package, file in WORD_LISTS[language].items() for word in read_list(package, file)}
+    return {word for word in map(phrase, profane_words(language)) if word in common}
 
 
 class UnkindJoins:
@@ -242,23 +262,27 @@ class WordCheck:
     level may keep the joins that its authors chose as traps, unless they name a picture on screen or are no join for
     a children's game."""
 
-    def __init__(self, dictionary, forbidden, traps, unkind=UnkindJoins()):
+    def __init__(self, dictionary, forbidden, traps, unkind=UnkindJoins(), shortest_edge_word=None):
         self._dictionary = dictionary
         self._forbidden = Dictionary(forbidden)
+        self._shortest_edge_word = shortest_edge_word
         self._traps = traps
         self._unkind = unkind
         self._levels = set()
 
     def never_shown(self, draft):
-        """What the tiles of a level show that they must not: a forbidden tile, a join at a glance into a forbidden
-        word, or a vulgar root."""
+        """What the tiles of a level show that they must not: a forbidden tile, one that begins or ends with a forbidden
+        word, a join at a glance into a forbidden word, or a vulgar root."""
         tiles = tiles_of(draft)
         yield from (f'"{tile}" must never be a tile' for tile in tiles if comparable(tile) in self._forbidden)
+        edges = {tile: edge for tile in tiles if (edge := self._edge_word(comparable(tile)))}
+        yield from (f'"{tile}" {edge}, which must never be shown{RECUT}' for tile, edge in edges.items())
         for word, spellings in sorted(joined_words(tiles, GLANCE, self._forbidden).items()):
             yield from (f'{spelling} spells "{word}", which must never be shown' for spelling in spellings)
-        taken = [comparable(term.letters) for term in draft.answers + draft.offered()]
+        pictured = [part for part in draft.offered() if part.drawing]
+        taken = [comparable(term.letters) for term in draft.answers + pictured]
         for spelling, root in self._unkind.rooted(tiles, taken):
-            if spelt(spelling) not in self._forbidden:
+            if spelt(spelling) not in self._forbidden and spelling not in edges:
                 yield f'{spelling} begins with "{root}", which no tiles may show{RECUT}'
 
     def unfit(self, draft):
@@ -294,6 +318,18 @@ class WordCheck:
             for spelling in sorted(spellings):
                 if why := self._refusal(spelt(spelling)):
                     yield f'{spelling} under {level} spells "{spelt(spelling)}", {why}'
+
+    def _edge_word(self, tile):
+        """How a tile begins or ends with a forbidden word, unless it is an innocent word of its own, or nothing."""
+        shortest = self._shortest_edge_word
+        if not shortest or tile in self._forbidden or tile in self._dictionary:
+            return ""
+        for length in range(shortest, len(tile)):
+            if tile[:length] in self._forbidden:
+                return f'begins with "{tile[:length]}"'
+            if tile[-length:] in self._forbidden:
+                return f'ends with "{tile[-length:]}"'
+        return ""
 
     def _refusal(self, word):
         return "which must never be shown" if word in self._forbidden else self._unkind.of(word)

@@ -6,24 +6,26 @@ from .fairness_test import draft_of
 from .non_joiners import spelling_faults
 from .records import unbuilt_record
 from .sources import Line, SourceError
-from .vocabulary import Dictionary, WordCheck, forbidden_words, is_inflected, read_list, read_unkind_joins
+from .vocabulary import SHORTEST_EDGE_WORD, Dictionary, WordCheck, forbidden_words, is_inflected, read_list
+from .vocabulary import read_unkind_joins
 from .vocabulary import read_word_list
 from .word_lists import trie_words
 
 SOURCES = Path(__file__).resolve().parent.parent
 WORDS = {}
 FORBIDDEN = {}
+UNKIND = {}
 
 
 def setUpModule():
     for language in ("english", "farsi"):
         WORDS[language] = Dictionary.of(language, read_word_list(SOURCES / language / "terms.txt"))
         FORBIDDEN[language] = forbidden_words(language, SOURCES / language / "forbidden_tiles.txt")
+        UNKIND[language] = read_unkind_joins(language, SOURCES / language / "unkind_joins.txt")
 
 
 def word_check(language, traps=None):
-    unkind = read_unkind_joins(language, SOURCES / language / "unkind_joins.txt")
-    return WordCheck(WORDS[language], FORBIDDEN[language], traps or {}, unkind)
+    return WordCheck(WORDS[language], FORBIDDEN[language], traps or {}, UNKIND[language], SHORTEST_EDGE_WORD[language])
 
 
 def faults(make_draft, text, traps=None, language="english"):
@@ -97,9 +99,26 @@ class WordCheckTest(unittest.TestCase):
             for word in words:
                 with self.subTest(word):
                     self.assertEqual(never_shown(f"🌳tree | {word}", language), [f'"{word}" must never be a tile'])
-        for innocent in ("kumquat", "niggard", "spit"):  # the rated list's words that the common lists hold
+        for innocent in ("kumquat", "spit", "pussycat"):  # the public lists' words that the common lists hold
             with self.subTest(innocent):
                 self.assertEqual(never_shown(f"🌳tree | {innocent}", "english"), [])
+
+    def test_words_of_the_longer_lists(self):
+        """No hand-kept list held these: the longer public list brings slurs and sexual words (and its common words,
+        such as lynch, are no joins), our own list the clippings that no public list has, and WordNet's unkind kinds
+        its fools, drugs, killings, ways to kill and slurs. A word kept is kept with its forms (off: offer)."""
+        for word in ("willy", "willie", "kraut", "krauts", "paedo", "pedos"):
+            with self.subTest(word):
+                self.assertEqual(never_shown(f"🌳tree | {word}", "english"), [f'"{word}" must never be a tile'])
+        traps = {"a/bee": {"tw+it", "hero+in", "dy+ing", "nit+wits", "mass+acre", "morph+ine", "lyn+ch", "hero+ic",
+                           "stran+gled", "be+head", "cl+own", "twit+ter", "dog+gie", "st+one", "off+er",  # kept
+                           "sn+ow", "goo+se"}}  # mostly something else than cocaine and a fool
+        refused = {"be+head": "behead", "dy+ing": "dying", "hero+in": "heroin", "lyn+ch": "lynch",
+                   "mass+acre": "massacre", "morph+ine": "morphine", "nit+wits": "nitwits", "stran+gled": "strangled",
+                   "tw+it": "twit"}
+        unkind = "which is no join for a children's game: change the cut or the decoy"
+        self.assertEqual(list(word_check("english", traps).refused_traps()),
+                         [f'{spelling} under a/bee spells "{word}", {unkind}' for spelling, word in refused.items()])
 
     def test_nor_is_it_a_trap(self):
         traps = {"city/skyscraper": {"street+walk", "side+walk"}, "a/bee": {"wan+king", "king+dom"}}
@@ -117,6 +136,9 @@ class WordCheckTest(unittest.TestCase):
             ("farsi", "👶گ+هوا+ره پس+تا+نک", [f'نک+ره spells "نکره", {unkind}']),
             ("farsi", "🍇ان+گور | خر", [f'خر+ان spells "خران", {unkind}']),
             ("farsi", "🌈رنگین‌+کمان | تیر باران", [f'تیر+باران spells "تیرباران", {unkind}']),
+            ("farsi", "🌳در+خت | کش تن", [f'کش+تن spells "کشتن", {unkind}']),
+            ("farsi", "🌳در+خت | هروئ ین", [f'هروئ+ین spells "هروئین", {unkind}']),
+            ("farsi", "🚢کش+تی", []),  # a ship, no «you killed»
         ]
         for language, text, found in cases:
             with self.subTest(text):
@@ -126,6 +148,21 @@ class WordCheckTest(unittest.TestCase):
         traps = {"a/snowman": {"white+man", "snow+king"}}
         self.assertEqual(list(word_check("english", traps).refused_traps()),
                          [f'white+man under a/snowman spells "whiteman", {unkind}'])
+
+    def test_no_farsi_tile_begins_or_ends_with_a_forbidden_word_unless_it_is_a_word(self):
+        recut = "which must never be shown: change the cut or the decoy"
+        cases = [
+            ("🪜نرد+بان | کونرد", [f'"کونرد" begins with "کون", {recut}']),
+            ("🌳درخت | آسرید", [f'"آسرید" ends with "رید", {recut}']),
+            ("🌳درخت | کیرتا", [f'"کیرتا" begins with "کیر", {recut}']),
+            ("🛒خرید | پول", []),  # a word of its own, though it ends with رید
+            ("🎸گیتار", []),
+            ("🌳درخت | گهوا", []),  # a forbidden word of two letters begins a thousand syllables
+        ]
+        for text, found in cases:
+            with self.subTest(text):
+                self.assertEqual(never_shown(text, "farsi"), found)
+        self.assertEqual(never_shown("🥒cucum+ber", "english"), [], "English fragments are read whole")
 
     def test_no_tiles_begin_with_a_vulgar_root_word_or_not(self):
         cases = [

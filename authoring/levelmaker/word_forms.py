@@ -1,18 +1,13 @@
-"""The forms that the checks make of a forbidden word: its inflections, in English its irregular plurals too."""
+"""The forms that the checks make of a forbidden word: its inflections, in English its irregular forms too."""
 
-from .plurals import irregular_plurals
+from .plurals import irregular_forms, plurals
 
 VOWELS = "aeiou"
-# The endings of an English word (dicks, wanker, wanking, pissed, boobies), es in place of s after these (asses; hoes
-# and hos)...
-ENGLISH_ENDINGS = ("", "er", "ers", "ing", "ed", "y", "ies")
-TAKES_ES = ("s", "x", "z", "ch", "sh")
-# ...and of its stems: a final consonant doubled after a short vowel (shitting, slutty, shittier) but never these, and
-# a final e or y dropped (puking, hornier).
-DOUBLED_ENDINGS = ("ing", "ed", "er", "ers", "y", "ies", "ier", "iest")
+# The endings that an English word takes, each spelt by the rules below: wanking, pissed, wanker, shitty, boobies,
+# shittier, dumbest. A plural or a doer's plural adds -s or -es to the word or to its doer.
+ENGLISH_ENDINGS = ("ing", "ed", "er", "est", "y", "ies", "ier", "iest")
+# A final consonant is doubled after a short vowel (shitting, slutty), but never these.
 NEVER_DOUBLED = "hwxy"
-ENDINGS_AFTER_E = ("ing", "ed", "er", "ers", "y")
-ENDINGS_AFTER_Y = ("ies", "ied", "ier", "iest")
 # Farsi plurals and endings of a noun or adjective, as in کیرها, کونی, آلتت.
 NOUN_ENDINGS = ("", "ها", "های", "هایی", "ان", "ی", "ه", "م", "ت", "ش", "ات")
 # A Farsi verb's personal endings, and the prefixes of its past and present stems: گاییدم, می‌گایید, بگا, نمی‌گاید.
@@ -25,18 +20,33 @@ SHORTEST_STEM = 2
 
 
 def english_inflections(word):
-    """shit: shits, shitter, shitting, shitted, shitty, shittier; puke: pukes, puking, puked; horny: hornier; pee: peed."""
-    plural_endings = ("es", "s") if word.endswith("o") else ("es",) if word.endswith(TAKES_ES) else ("s",)
-    stems = {word: ENGLISH_ENDINGS + plural_endings}
-    if len(word) > 2 and word[-1] not in VOWELS + NEVER_DOUBLED and word[-2] in VOWELS and word[-3] not in VOWELS:
-        stems[word + word[-1]] = DOUBLED_ENDINGS
+    """shit: shits, shitter, shitting, shitted, shitty, shittier; puke: puking, puked, puky; die: dying, died; horny:
+    hornier; pee: peed; and the irregular forms of WordNet's exceptions: men, bitten, worse."""
+    forms = {word} | plurals(word) | irregular_forms(word)
+    for ending in ENGLISH_ENDINGS:
+        made = with_ending(word, ending)
+        forms |= made | ({plural for form in made for plural in plurals(form)} if ending == "er" else set())
+    return forms
+
+
+def with_ending(word, ending):
+    """The spellings of a word with an ending that begins with a vowel or y: a final e dropped (puking, but peeing and
+    peed), ie turned to y before -ing (dying), y turned to i before i or e (hornier, cried), and a final consonant after
+    a short vowel doubled or not (shitting; visiting)."""
+    if word.endswith("ie") and ending[0] in "iy":
+        return {word[:-2] + "ying"} if ending == "ing" else set()
     if word.endswith("ee"):
-        stems[word + "d"] = ("",)
-    elif word.endswith("e"):
-        stems = {word: ("", *plural_endings), word[:-1]: ENDINGS_AFTER_E}
-    if word.endswith("y"):
-        stems[word[:-1]] = ENDINGS_AFTER_Y
-    return {stem + ending for stem, endings in stems.items() for ending in endings} | irregular_plurals(word)
+        return {word + ending[1:]} if ending == "ed" else {word + ending} if ending == "ing" else set()
+    if word.endswith("e"):
+        return {word[:-1] + ending}
+    if word.endswith("y") and word[-2:-1] not in VOWELS:
+        if ending in ("ing", "y"):
+            return {word + "ing"} if ending == "ing" else set()
+        return {word[:-1] + "i" + ending.removeprefix("i")}
+    made = {word + ending}
+    if len(word) > 2 and word[-1] not in VOWELS + NEVER_DOUBLED and word[-2] in VOWELS and word[-3] not in VOWELS:
+        made.add(word + word[-1] + ending)
+    return made
 
 
 def farsi_inflections(word):

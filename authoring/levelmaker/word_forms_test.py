@@ -8,7 +8,7 @@ from .word_forms import english_inflections, farsi_inflections
 
 
 class WordFormsTest(unittest.TestCase):
-    def test_english_inflections(self):
+    def test_english_inflections_regular_doubled_and_irregular(self):
         cases = [
             ("wank", {"wanks", "wanker", "wankers", "wanking", "wanked", "wanky"}, {"wankking"}),
             ("piss", {"pisses", "pissed", "pissing", "pisser", "pissy"}, {"pisss"}),
@@ -18,6 +18,17 @@ class WordFormsTest(unittest.TestCase):
             ("horny", {"hornier", "horniest"}, {"horn", "horns"}),  # without its y, but never the bare stem
             ("pee", {"peed", "peeing", "pees"}, {"peer"}),
             ("fox", {"foxes"}, {"foxxing"}),
+            ("die", {"dying", "died", "dies"}, {"diing", "dieing"}),  # ie to y before -ing
+            ("tie", {"tying", "tied"}, {"tiing"}),
+            ("stab", {"stabbing", "stabbed", "stabber"}, {"stabbbing"}),  # doubled
+            ("cry", {"crying", "cried", "crier", "cries"}, {"criing", "cryed"}),  # y to i, but before i
+            ("kill", {"killing", "killed", "killers"}, {"killling"}),  # a final double consonant stays as it is
+            ("lie", {"lying", "lay", "lain"}, set()),  # irregular, from WordNet's exceptions
+            ("bite", {"bitten", "bit", "biting"}, {"biteing"}),
+            ("drink", {"drank", "drunk", "drinking"}, set()),
+            ("bad", {"worse", "worst"}, set()),
+            ("ugly", {"uglier", "ugliest"}, set()),
+            ("man", {"men"}, set()),
         ]
         for word, made, not_made in cases:
             with self.subTest(word):

@@ -38,9 +38,12 @@ NAUGHTY_WORDS = {"english": NPM / "naughty-words/en.json", "farsi": NPM / "naugh
 # Another, of English words and phrases by how surely they are profane, slurs among them; 2 is sure.
 RATED_WORDS = {"english": "cuss", "farsi": None}
 SURELY_PROFANE = 2
-NOUN_INDEX = "/usr/share/wordnet/index.noun"
-# Nouns whose plurals no rule makes: men man, teeth tooth.
-NOUN_EXCEPTIONS = "/usr/share/wordnet/noun.exc"
+# A longer one of English profanity, slurs and sexual words, their forms spelt out (kraut, krauts, willy, willies).
+PROFANE_WORDS = {"english": NPM / "profane-words/words.json", "farsi": None}
+# WordNet's indexes by part of speech: each lemma with its senses, the commonest first.
+WORDNET_INDEX = {"english": {part: f"/usr/share/wordnet/index.{part}" for part in ("noun", "verb")}, "farsi": {}}
+# The forms that no rule makes, by part of speech: men man, teeth tooth; dying die, bitten bite; worse bad.
+EXCEPTIONS = {part: f"/usr/share/wordnet/{part}.exc" for part in ("noun", "verb", "adj")}
 
 
 def missing(package, file):
@@ -89,17 +92,6 @@ def wordnet_synsets(file):
         yield fields[0], fields[4:at:2], list(zip(pointers[::4], pointers[1::4]))
 
 
-def wordnet_senses():
-    """For each noun lemma of WordNet's index, as written there (ice_cream), the offsets of its senses, the commonest
-    first."""
-    senses = {}
-    for line in read_text("wordnet-base", NOUN_INDEX).splitlines():
-        if not line.startswith(" "):  # the licence
-            fields = line.split()
-            senses[fields[0]] = fields[-int(fields[2]) :]
-    return senses
-
-
 def closure(offsets, links):
     """The synsets that the links lead to from these, these too: the links are one step of a kind, a part or a kind
     above, by offset."""
@@ -121,15 +113,31 @@ def wordnet_lemmas(file):
                 yield parts
 
 
-def noun_exceptions():
-    """Each line of WordNet's noun exceptions: a form, then the nouns that it is a form of."""
-    return [line.split() for line in read_text("wordnet-base", NOUN_EXCEPTIONS).splitlines()]
+def exceptions(part_of_speech):
+    """Each line of WordNet's exceptions of a part of speech: a form, then the words that it is a form of."""
+    return [line.split() for line in read_text("wordnet-base", EXCEPTIONS[part_of_speech]).splitlines()]
 
 
 def surely_profane(language):
     """The words and phrases of the rated list that are surely profane, as written there."""
     package = RATED_WORDS[language]
     return printed_by_node(package, "print_rated.mjs", package, SURELY_PROFANE) if package else []
+
+
+def profane_words(language):
+    file = PROFANE_WORDS[language]
+    return json.loads(read_text("profane-words", file)) if file else []
+
+
+def wordnet_senses(file=WORDNET_INDEX["english"]["noun"]):
+    """For each lemma of a WordNet index, as written there (ice_cream), the offsets of its senses, the commonest first:
+    by default the nouns'."""
+    senses = {}
+    for line in read_text("wordnet-base", file).splitlines():
+        if not line.startswith(" "):  # the licence
+            fields = line.split()
+            senses[fields[0]] = fields[-int(fields[2]) :]
+    return senses
 
 
 def naughty_words(language):
