@@ -16,6 +16,9 @@ TEST(rtl_text, converts_reading_order_to_display_order) {
         {"گل MP3", "MP3 " + flower},
         {"(گل) آب!", "!" + water + " (" + flower + ")"},
         {"گل\u200cآب!", "!" + water + "\u200c" + flower},  // a compound keeps its non-joiner, in place
+        // and its letters do not join across it; a joiner joins the letter before it to nothing
+        {"داده\u200cها", "\uFE8E\uFEEB\u200c\uFEE9\uFEA9\uFE8D\uFEA9"},
+        {"ه\u200d.ش", "\uFEB5.\u200d\uFEEB"},
         {"گل «{1}»", "«{1}» " + flower},
         {"گل {0} <sprite index=3> آب {1}", "{1} " + water + " <sprite index=3> {0} " + flower},
         {"<color=#00FF00>گل</color> آب", water + " <color=#00FF00>" + flower + "</color>"},
@@ -53,10 +56,18 @@ TEST(rtl_text, a_path_reads_folder_after_folder_from_the_left_and_each_name_in_i
         // A name broken over two lines reads on where it broke.
         {"/tmp/aبازیمعا\nدله/x", "/tmp/aاعمیزاب\nهلد/x"},
         {"/tmp/\nبازی/\nx", "/tmp/\nیزاب/\nx"},
+        // What a name holds is kept: a plural's non-joiner, a joiner, a mark of direction.
+        {"/tmp/abcبازی\u200cها", "/tmp/abcاه\u200cیزاب"},
+        {"/home/داده\u200cها/x", "/home/اه\u200cهداد/x"},
+        {"/srv/ه\u200d.ش/x", "/srv/ش.\u200dه/x"},
+        {"/tmp/بازی\u200f/x", "/tmp/\u200fیزاب/x"},
     };
     for (const auto& [read, shown] : cases) {
         EXPECT_EQ(path_in_display_order(read), with_joined_letters(shown)) << read;
     }
+    // The letters join as written: not across the non-joiner, and into the joiner.
+    EXPECT_EQ(path_in_display_order("/داده\u200cها"), "/\uFE8E\uFEEB\u200c\uFEE9\uFEA9\uFE8D\uFEA9");
+    EXPECT_EQ(path_in_display_order("/ه\u200d.ش"), "/\uFEB5.\u200d\uFEEB");
 }
 
 TEST(rtl_text, joins_reversed_letters_and_leaves_joined_ones) {

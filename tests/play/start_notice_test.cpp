@@ -140,9 +140,10 @@ TEST_F(start_notice_test, breaks_a_long_path_between_letters_and_sets_every_line
 
 TEST_F(start_notice_test, lays_a_path_and_what_it_quotes_out_from_the_left_each_persian_name_from_its_right) {
     stage scene;
-    const node panel = panel_of(scene, refused_with(folder.write("abcبازی/mine.json", "{\"language\": \"کلی\n")));
+    const node panel =
+        panel_of(scene, refused_with(folder.write("abcبازی\u200cها/mine.json", "{\"language\": \"کلی\n")));
     const auto on_one_line = [&](const char* row) { return replace_all(panel.child(row).text(), "\n", ""); };
-    EXPECT_THAT(on_one_line("file"), testing::EndsWith(with_joined_letters("/abcیزاب/mine.json")));
+    EXPECT_THAT(on_one_line("file"), testing::EndsWith(with_joined_letters("/abcاه\u200cیزاب/mine.json")));
     EXPECT_THAT(on_one_line("problem"), HasSubstr(with_joined_letters("last read: '\"یلک")));
 }
 
