@@ -64,8 +64,10 @@ TEST_F(start_notice_test, names_the_file_what_is_wrong_and_what_to_do) {
     const failure failures[] = {
         {"a damaged settings file in --assets", "assets/settings.json", "{\"language\": ", "parse error", "--assets"},
         {"a damaged level in --assets", "assets/levels/english/clue.json", "[{\"x\":", "parse error", "--assets"},
-        {"a daily list of levels that are not there", "assets/levels/english/daily.json", "{}",
-         "has no level \"english daily 1\"", "--assets"},
+        {"a daily list of levels that are not there", "assets/catalogues/daily.json",
+         R"([{"language": "english", "levels": ["daily/english daily 99"]},
+             {"language": "farsi", "levels": ["daily/farsi daily 1"]}])",
+         "english, level 1 of the list: the level \"english daily 99\" that it names is not there", "--assets"},
         {"a scene that cannot be drawn", "assets/pictures/scenes/beach.svg", "", "cannot be read as a picture",
          "--assets"},
         {"a catalogue without the language", "assets/catalogues/topics.json", "[]",
