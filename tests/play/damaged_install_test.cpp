@@ -273,6 +273,12 @@ TEST_F(damaged_install, a_picture_that_cannot_be_drawn_is_told_at_the_start) {
         }
         write_file_atomically(file, kept);
     }
+    // Cut in half, as a copy that stopped: a decoder would draw the top of it.
+    const auto lagoon = assets / "pictures/themes/lagoon.svg";
+    const auto whole = read_file(lagoon);
+    write_file_atomically(lagoon, whole.substr(0, whole.size() / 2));
+    EXPECT_THAT(told({}), HasSubstr(lagoon.string() + ": cannot be read as a picture"));
+    write_file_atomically(lagoon, whole);
     // A flag, an emoji that the emoji font lacks.
     change("pictures/english.json", [](json& pictures) { pictures["argentina"]["emoji"] = "E000"; });
     EXPECT_THAT(told({}), HasSubstr("english.json: argentina: the emoji font has no E000"));
