@@ -163,7 +163,8 @@ std::string line_in_display_order(UBiDi* line, const isolated_path& path, std::i
     if (U_FAILURE(status)) return {};
     std::u16string kept;
     for (std::size_t at = 0; at < shown.size(); ++at) {
-        if (!path.added[static_cast<std::size_t>(start + logical[at])]) kept += shown[at];
+        const auto unit = static_cast<std::size_t>(start) + static_cast<std::size_t>(logical[at]);
+        if (!path.added[unit]) kept += shown[at];
     }
     std::string text;
     return icu::UnicodeString(kept.data(), static_cast<std::int32_t>(kept.size())).toUTF8String(text);
