@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "base/text.h"
 
 namespace we {
@@ -68,6 +71,27 @@ TEST(rtl_text, a_path_reads_folder_after_folder_from_the_left_and_each_name_in_i
     // The letters join as written: not across the non-joiner, and into the joiner.
     EXPECT_EQ(path_in_display_order("/داده\u200cها"), "/\uFE8E\uFEEB\u200c\uFEE9\uFEA9\uFE8D\uFEA9");
     EXPECT_EQ(path_in_display_order("/ه\u200d.ش"), "/\uFEB5.\u200d\uFEEB");
+}
+
+TEST(rtl_text, no_reordering_drops_a_non_joiner_or_a_joiner) {
+    const std::string texts[] = {"داده\u200cها", "می\u200cخواهم ۱۲ تا", "ه\u200d.ش", "abc\u200cبازی\u200d",
+                                 "\u200cبازی\u200c"};
+    const std::pair<const char*, std::function<std::string(const std::string&)>> ways[] = {
+        {"in a left-to-right language", [](const std::string& text) { return to_display_order(text); }},
+        {"in a right-to-left language", [](const std::string& text) { return to_display_order(text, true); }},
+        {"as a folder", [](const std::string& text) { return path_in_display_order("/a/" + text + "/b"); }},
+        {"reversed already", [](const std::string& text) { return with_joined_letters(reversed(text)); }},
+    };
+    const auto count = [](const std::string& text, char32_t letter) {
+        return std::ranges::count(to_code_points(text), letter);
+    };
+    for (const auto& [way, shown] : ways) {
+        for (const auto& text : texts) {
+            for (const char32_t letter : {U'\u200c', U'\u200d'}) {
+                EXPECT_EQ(count(shown(text), letter), count(text, letter)) << way << ": " << text;
+            }
+        }
+    }
 }
 
 TEST(rtl_text, joins_reversed_letters_and_leaves_joined_ones) {
