@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <optional>
 
 #include "app/frame_loop.h"
 #include "app/running_game.h"
@@ -66,15 +67,17 @@ int play(const launch_options& options, const end_signals& signals) {
     // the heap ever larger, as they would once the allocator raised its threshold for them.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     const checked_assets assets(options);
+    std::optional<summons_listener> summons;
     std::unique_ptr<preference_store> store;
     try {
+        // Its name first: a folder deleted or replaced under the game that plays on it has lost its lock.
+        summons.emplace(options.data_dir);
         store = open_sqlite_store(options.data_dir, options.earlier_data_dir);
     } catch (const data_folder_in_use& in_use) {
         return hand_over(options, in_use, signals);
     }
-    summons_listener summons(options.data_dir);  // a window about to open comes up in front anyway
     window screen(assets.pictures);
-    const summons_watch watch(summons, [&screen] { screen.wake(); });
+    const summons_watch watch(*summons, [&screen] { screen.wake(); });
     const auto audio = make_sdl_audio();
     const auto http = make_curl_client();
     desktop_device machine(split(assets.settings.store.app_page, ':').front());
@@ -92,7 +95,7 @@ int play(const launch_options& options, const end_signals& signals) {
     screen.present(game.scene);
     audio->prepare();  // while the splash stands still, rather than at the first tap
     try {
-        run_frames(game, screen, machine, summons);
+        run_frames(game, screen, machine, *summons);
     } catch (const input_error& failure) {
         throw found_while_playing(failure);  // a level that a list shows, missing
     }
