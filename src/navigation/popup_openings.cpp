@@ -93,7 +93,12 @@ void say_why_unsaved(navigator& nav, node popup) {
     const auto* reason = std::ranges::find(unsaved_reasons, trouble, &unsaved_reason::trouble);
     // The notice can outlive the trouble by a frame or two; a failing write is then all that is known.
     if (reason == std::end(unsaved_reasons)) reason = std::prev(std::end(unsaved_reasons));
-    set_message(popup, nav.services.language.caption(reason->message));
+    const auto kept_as = std::filesystem::path(nav.services.store.kept_aside()).filename().string();
+    set_message(popup, kept_as.empty() ? nav.services.language.caption(reason->message)
+                                       : nav.services.language.caption(
+                                             "Your progress is no longer saved:\nanother game has used its folder.\n"
+                                             "It is kept as {0}.",
+                                             {kept_as}));
 }
 
 void say_whether_saved(navigator& nav, node popup) {

@@ -169,9 +169,14 @@ struct changed_folder : removed_folder {
         keep_whole(beside("another") / "preferences.sqlite", beside("another") / "preferences.sqlite");
     }
 
+    /// The game cannot save over the other's store: all that it had in play must be found beside it.
+    void keeps_its_own() { keep(unchanged, store_file().string() + ".kept-1"); }
+
     /// The store put in this game's place must be found whole at `kept_as` when the game has quit.
-    void keep_whole(const fs::path& store, const fs::path& kept_as) {
-        kept_rows = rows_of(store);
+    void keep_whole(const fs::path& store, const fs::path& kept_as) { keep(rows_of(store), kept_as); }
+
+    void keep(const stored_rows& rows, const fs::path& kept_as) {
+        kept_rows = rows;
         kept_store = kept_as;
     }
 
@@ -233,6 +238,7 @@ struct changed_folder : removed_folder {
     }
 
     std::optional<driver> other;
+    stored_rows unchanged;  ///< by the same play with nothing changed
     stored_rows others_rows;
     fs::path kept_store;
     stored_rows kept_rows;
@@ -254,21 +260,25 @@ TEST_F(changed_folder, leaves_nothing_untrue_told_and_nothing_mixed_whatever_the
          [](changed_folder& test) {
              test.move_away_and_back();
              test.start_another();
+             test.keeps_its_own();
          },
-         "another game has used its folder"},
+         "another game has used its folder.\nIt is kept as preferences.sqlite.kept-1."},
         {"another game on it, gone before",
          [](changed_folder& test) {
              fs::remove_all(test.options.data_dir);
              test.start_another();
              test.quit_the_other();
+             test.keeps_its_own();
          },
-         "another game has used its folder"},
+         "another game has used its folder.\nIt is kept as preferences.sqlite.kept-1."},
         {"another game on it, gone before EXIT",
          [](changed_folder& test) {
              fs::remove_all(test.options.data_dir);
              test.start_another();
+             test.keeps_its_own();
          },
-         "another game has used its folder", nullptr, nullptr, [](changed_folder& test) { test.quit_the_other(); }},
+         "another game has used its folder.\nIt is kept as preferences.sqlite.kept-1.", nullptr, nullptr,
+         [](changed_folder& test) { test.quit_the_other(); }},
         {"symlink to another store",
          [&](changed_folder& test) {
              test.make_another_store();
@@ -294,7 +304,7 @@ TEST_F(changed_folder, leaves_nothing_untrue_told_and_nothing_mixed_whatever_the
     test::expect_unprivileged(folder.path(), [&] {
         for (const auto when : {moment::write_waiting, moment::nothing_waiting}) {
             SCOPED_TRACE(when == moment::write_waiting ? "a write waiting" : "nothing waiting");
-            const auto unchanged = unchanged_rows(when);
+            unchanged = unchanged_rows(when);
             for (const auto& each : changes) {
                 SCOPED_TRACE(each.what);
                 others_rows.clear();
