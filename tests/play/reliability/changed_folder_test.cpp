@@ -170,7 +170,10 @@ struct changed_folder : removed_folder {
     }
 
     /// The game cannot save over the other's store: all that it had in play must be found beside it.
-    void keeps_its_own() { keep(unchanged, store_file().string() + ".kept-1"); }
+    void keeps_its_own() {
+        keep(unchanged, store_file().string() + ".kept-1");
+        kept_its_own = true;
+    }
 
     /// The store put in this game's place must be found whole at `kept_as` when the game has quit.
     void keep_whole(const fs::path& store, const fs::path& kept_as) { keep(rows_of(store), kept_as); }
@@ -198,7 +201,8 @@ struct changed_folder : removed_folder {
         const auto said = leave();
         if (when == moment::nothing_waiting) tell_why("main_menu exit");
         if (each.unsaved) {
-            EXPECT_THAT(said, testing::HasSubstr("is not saved"));
+            EXPECT_THAT(said, testing::HasSubstr(kept_its_own ? "Your progress is kept\nas preferences.sqlite.kept-1."
+                                                              : "is not saved"));
             if (each.mend) {
                 press("exit_back_button");
                 each.mend(*this);
@@ -242,6 +246,7 @@ struct changed_folder : removed_folder {
     stored_rows others_rows;
     fs::path kept_store;
     stored_rows kept_rows;
+    bool kept_its_own = false;
 };
 
 TEST_F(changed_folder, leaves_nothing_untrue_told_and_nothing_mixed_whatever_the_change) {
@@ -309,6 +314,7 @@ TEST_F(changed_folder, leaves_nothing_untrue_told_and_nothing_mixed_whatever_the
                 SCOPED_TRACE(each.what);
                 others_rows.clear();
                 kept_store.clear();
+                kept_its_own = false;
                 try {
                     play_through(each, when, unchanged);
                 } catch (const std::exception& failure) {
