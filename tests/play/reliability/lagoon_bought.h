@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "play/play_test.h"
+#include "play/reliability/stored_rows.h"
 #include "support/environment.h"
 
 namespace we {
@@ -26,6 +27,8 @@ inline constexpr folder_change folder_changes[] = {
      }},
 };
 
+inline constexpr const folder_change& folder_deleted = folder_changes[1];
+
 /// A player's progress made by taps, for a test of what becomes of it: the lagoon theme bought, 600 coins left.
 struct lagoon_bought : play_test {
     lagoon_bought() { options.date = local_now(); }  // as the game in its window has it
@@ -38,6 +41,16 @@ struct lagoon_bought : play_test {
         ASSERT_EQ(store().get_text("theme"), "lagoon");
         ASSERT_EQ(coins(), 600);
         leave_by_exit();
+    }
+
+    /// What EXIT leaves after that change in play, by which every other ending is judged.
+    std::string left_by_exit_after(const folder_change& change) {
+        play();
+        start();
+        change.make(options.data_dir);
+        leave_by_exit();
+        log.problems.clear();
+        return left_at(options.data_dir);
     }
 
     void leave_by_exit() {

@@ -5,7 +5,6 @@
 #include "base/files.h"
 #include "play/reliability/lagoon_bought.h"
 #include "play/reliability/started_game.h"
-#include "play/reliability/stored_rows.h"
 
 namespace we {
 namespace {
@@ -42,12 +41,7 @@ TEST_F(one_game_a_folder, a_second_start_brings_the_first_game_forward_whatever_
     const test::virtual_display display;
     for (const auto& change : folder_changes) {
         SCOPED_TRACE(change.what);
-        play();
-        start();
-        change.make(options.data_dir);
-        leave_by_exit();
-        const auto by_exit = left_at(options.data_dir);
-        log.problems.clear();
+        const auto by_exit = left_by_exit_after(change);
 
         const auto first = start_the_first();
         change.make(options.data_dir);
@@ -63,12 +57,8 @@ TEST_F(one_game_a_folder, a_second_start_brings_the_first_game_forward_whatever_
 // As a second game that cannot reach the first does, such as one in a sandbox of its own: it holds the folder made
 // anew, and the first, unable to save there, keeps its progress beside that game's store.
 TEST_F(one_game_a_folder, where_two_games_still_play_on_it_the_one_that_cannot_save_keeps_its_progress_aside) {
-    play();
-    start();
-    fs::remove_all(options.data_dir);
-    leave_by_exit();
+    left_by_exit_after(folder_deleted);
     const auto first_rows = rows_of(options.data_dir / "preferences.sqlite");
-    log.problems.clear();
 
     const test::virtual_display display;
     const auto first = start_the_first();

@@ -140,12 +140,7 @@ struct ways_out_test : lagoon_bought {
 TEST_F(ways_out_test, every_way_out_saves_as_exit_does_whatever_became_of_the_folder) {
     for (const auto& change : folder_changes) {
         SCOPED_TRACE(change.what);
-        play();
-        start();
-        change.make(options.data_dir);
-        leave_by_exit();
-        const auto by_exit = left_at(options.data_dir);
-        log.problems.clear();
+        const auto by_exit = left_by_exit_after(change);
         const auto restarted_after_exit = restarted();
         log.problems.clear();
         ASSERT_NE(by_exit, "nothing");
@@ -176,12 +171,7 @@ TEST_F(ways_out_test, every_way_out_saves_as_exit_does_whatever_became_of_the_fo
 }
 
 TEST_F(ways_out_test, signals_that_keep_coming_while_the_game_saves_cut_nothing) {
-    play();
-    start();
-    fs::remove_all(options.data_dir);
-    leave_by_exit();
-    const auto by_exit = left_at(options.data_dir);
-    log.problems.clear();
+    const auto by_exit = left_by_exit_after(folder_deleted);
 
     play();
     const test::virtual_display display;
