@@ -74,6 +74,7 @@ int play(const launch_options& options, const end_signals& signals) {
         summons.emplace(options.data_dir);
         store = open_sqlite_store(options.data_dir, options.earlier_data_dir);
     } catch (const data_folder_in_use& in_use) {
+        summons.reset();  // held by its lock alone, the folder's name was free: let go, so as not to summon itself
         return hand_over(options, in_use, signals);
     }
     window screen(assets.pictures);

@@ -47,7 +47,11 @@ started_game::started_game(const std::vector<std::string>& words, const std::fil
     posix_spawnattr_setsigmask(&settings, &signals);
     for (const int each : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&signals, each);
     posix_spawnattr_setsigdefault(&settings, &signals);
-    posix_spawnattr_setflags(&settings, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    // A process group of its own, as a shell gives each job: when the shell that started the test ends, the system
+    // sends SIGHUP and SIGCONT to every stopped process in the test's group, which would wake a game stopped on
+    // purpose.
+    posix_spawnattr_setpgroup(&settings, 0);
+    posix_spawnattr_setflags(&settings, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     posix_spawn_file_actions_t streams;
     posix_spawn_file_actions_init(&streams);
     posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, told.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
