@@ -56,8 +56,13 @@ void fill_classified_notice(navigator& nav, node popup) {
         .set_text(language.fill_in(language.text().text_for_pass_pack_for_master_title, {needed}));
 }
 
+/// A file that the player is told of, by its name alone: the privacy page tells where its folder is.
+std::string named(const std::string& file) {
+    return std::filesystem::path(file).filename().string();
+}
+
 void name_damaged_copy(navigator& nav, node popup) {
-    const auto kept_as = std::filesystem::path(nav.services.store.damaged_copy()).filename().string();
+    const auto kept_as = named(nav.services.store.damaged_copy());
     set_message(popup,
                 nav.services.language.caption(
                     "Your saved progress could not be read.\nIt is kept as {0},\nand play starts afresh.", {kept_as}));
@@ -93,15 +98,27 @@ void say_why_unsaved(navigator& nav, node popup) {
     const auto* reason = std::ranges::find(unsaved_reasons, trouble, &unsaved_reason::trouble);
     // The notice can outlive the trouble by a frame or two; a failing write is then all that is known.
     if (reason == std::end(unsaved_reasons)) reason = std::prev(std::end(unsaved_reasons));
-    set_message(popup, nav.services.language.caption(reason->message));
+    const auto kept_as = named(nav.services.store.kept_aside());
+    set_message(popup, kept_as.empty() ? nav.services.language.caption(reason->message)
+                                       : nav.services.language.caption(
+                                             "Your progress is no longer saved:\nanother game has used its folder.\n"
+                                             "It is kept as {0}.",
+                                             {kept_as}));
 }
 
 void say_whether_saved(navigator& nav, node popup) {
     // Looked at now: the folder may have changed under the game since its last write.
     const bool saving = nav.services.notices.flush();
     nav.exit_says_saved = saving;
-    set_message(popup, nav.services.language.caption(saving ? "Leave the game?\nYour progress is saved."
-                                                            : "Leave the game?\nYour latest progress\nis not saved."));
+    const auto kept_as = named(nav.services.store.kept_aside());
+    const game_language& language = nav.services.language;
+    if (saving) {
+        set_message(popup, language.caption("Leave the game?\nYour progress is saved."));
+    } else if (!kept_as.empty()) {
+        set_message(popup, language.caption("Leave the game?\nYour progress is kept\nas {0}.", {kept_as}));
+    } else {
+        set_message(popup, language.caption("Leave the game?\nYour latest progress\nis not saved."));
+    }
 }
 
 void fill_pass_for_coins(navigator& nav, node popup) {

@@ -74,12 +74,16 @@ end_signal_watch::end_signal_watch(const end_signals&, std::function<void()> end
     : end_(std::move(end)), thread_([this] { watch(); }) {}
 
 void end_signal_watch::watch() const {
+    // The pipe carries the end once, and an earlier watch may have taken it: the program is on its way out all the
+    // same, and whatever window it shows now must close.
+    bool told = end_asked;
+    if (told) end_();
     for (;;) {
         char heard = 0;
         const auto got = ::read(wake_pipe[0], &heard, 1);
         if (got < 0 && errno == EINTR) continue;
         if (got != 1 || heard == stopping) return;
-        end_();
+        if (!std::exchange(told, true)) end_();
     }
 }
 

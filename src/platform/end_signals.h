@@ -21,7 +21,8 @@ public:
     bool asked() const;
 };
 
-/// Calls `end` on a thread of its own at the first of those signals, or as soon as it starts if one came before.
+/// Calls `end` once, on a thread of its own, at the first of those signals, or as soon as it starts if one came before,
+/// even one that an earlier watch was told of.
 class end_signal_watch {
 public:
     /// `end` must outlive the watch.

@@ -48,6 +48,8 @@ public:
     virtual bool flush() { return commit(); }
     /// The file in which a store that could not be read was kept when it was opened; empty when it was sound.
     virtual std::string damaged_copy() const { return {}; }
+    /// The file in which the progress in play is kept, once the store can no longer take it; empty until then.
+    virtual std::string kept_aside() const { return {}; }
     /// The folder that holds the store and nothing but the player's files; empty for a store in memory.
     virtual std::string where() const { return {}; }
     /// Since the last commit that failed, until one succeeds.

@@ -88,6 +88,8 @@ save_trouble trouble_of(const std::exception& failure, const fs::path& folder, s
 /// other tables.
 constexpr const char* table_name = "preferences";
 constexpr const char* columns_read[] = {"key", "type", "value"};
+constexpr const char* make_table =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID";
 
 std::string quoted_list(const std::vector<std::string>& names) {
     std::string list;
@@ -140,12 +142,18 @@ bool is_there(const fs::path& file) {
     return fs::exists(fs::symlink_status(file, absent));
 }
 
-/// Keeps the file, and its journal if it has one, under a new name beside it: `why` is "damaged" or "replaced".
-fs::path move_aside(const fs::path& file, std::string_view why) {
+/// A name beside the file that nothing has: `why` is "damaged", "replaced" or "kept".
+std::string free_name(const fs::path& file, std::string_view why) {
     std::string aside;
     for (int number = 1; aside.empty() || is_there(aside); ++number) {
         aside = fmt::format("{}.{}-{}", file.string(), why, number);
     }
+    return aside;
+}
+
+/// Keeps the file, and its journal if it has one, under a new name beside it.
+fs::path move_aside(const fs::path& file, std::string_view why) {
+    const auto aside = free_name(file, why);
     for (const char* companion : {"-wal", "-shm", ""}) {
         if (is_there(file.string() + companion)) fs::rename(file.string() + companion, aside + companion);
     }
@@ -204,6 +212,7 @@ public:
     }
 
     std::string damaged_copy() const override { return damaged_copy_; }
+    std::string kept_aside() const override { return kept_file_; }
     std::string where() const override { return folder_.string(); }
 
     std::optional<stored_value> get(std::string_view key) const override { return cache_.get(key); }
@@ -309,7 +318,10 @@ private:
     /// A store in play is checked at every write, and with nothing to write when asked: its folder must still be
     /// the one this game holds, and its file the one this game left.
     bool write(bool even_with_nothing_waiting) {
-        if (shared_) return false;
+        if (shared_) {
+            keep_aside();
+            return false;
+        }
         if (unsaved_keys_.empty() && !even_with_nothing_waiting) return true;
         bool reopening = false;
         try {
@@ -394,6 +406,29 @@ private:
         trouble_ = save_trouble::held_elsewhere;
         let_go();
         lock_.reset();
+        keep_aside();
+    }
+
+    /// Progress that can no longer be saved in the store is kept whole in a file of its own beside it, as a store
+    /// put in its place is, and each later write goes there too: it is never dropped.
+    void keep_aside() {
+        if (kept_ && unsaved_keys_.empty()) return;
+        try {
+            if (!kept_) {
+                kept_file_ = free_name(file_, "kept");
+                kept_.emplace(kept_file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                kept_->exec(make_table);
+                for (const auto& [key, value] : cache_.values) unsaved_keys_.insert(key);
+                log_warning("{}: the progress in play is kept as {}", file_.string(), kept_file_);
+            }
+            save_rows(*kept_);
+            unsaved_keys_.clear();
+        } catch (const std::exception& failure) {
+            // Tried again whole, under another name, at the next write.
+            log_error("{}: the progress in play cannot be kept aside either: {}", file_.string(), failure.what());
+            kept_.reset();
+            kept_file_.clear();
+        }
     }
 
     /// Closing a store writes its journal into it and removes the journal by its name, which is right only while the
@@ -425,10 +460,9 @@ private:
         if (fs::file_size(file_) == 0) database_->exec("PRAGMA synchronous = OFF");
         // Looked at before anything is written, so that a store kept aside stays as it was found.
         check_store(*database_);
-        database_->exec(
-            "PRAGMA journal_mode = WAL;"
-            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, type TEXT NOT NULL, value) WITHOUT ROWID;"
-            "PRAGMA synchronous = NORMAL");
+        database_->exec("PRAGMA journal_mode = WAL");
+        database_->exec(make_table);
+        database_->exec("PRAGMA synchronous = NORMAL");
     }
 
     void load() {
@@ -472,9 +506,14 @@ private:
     }
 
     void save() {
-        SQLite::Transaction transaction(*database_);
-        SQLite::Statement put(*database_, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?, ?, ?)");
-        SQLite::Statement erase(*database_, "DELETE FROM preferences WHERE key = ?");
+        save_rows(*database_);
+        note_what_is_left();
+    }
+
+    void save_rows(SQLite::Database& database) const {
+        SQLite::Transaction transaction(database);
+        SQLite::Statement put(database, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?, ?, ?)");
+        SQLite::Statement erase(database, "DELETE FROM preferences WHERE key = ?");
         for (const auto& key : unsaved_keys_) {
             const auto value = cache_.get(key);
             auto& statement = value ? put : erase;
@@ -487,7 +526,6 @@ private:
             statement.reset();
         }
         transaction.commit();
-        note_what_is_left();
     }
 
     fs::path folder_;
@@ -498,7 +536,9 @@ private:
     std::optional<SQLite::Database> database_;
     std::optional<file_mark> mark_;  ///< of the file that this game last read or wrote
     int data_version_ = 0;
-    bool shared_ = false;  ///< with another game, so that nothing more is saved
+    bool shared_ = false;                   ///< with another game, so that nothing more is saved in the store
+    std::optional<SQLite::Database> kept_;  ///< where the progress in play goes instead
+    std::string kept_file_;
     memory_store cache_;
     std::set<std::string> unsaved_keys_;
     save_trouble trouble_ = save_trouble::none;

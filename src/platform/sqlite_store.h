@@ -19,8 +19,9 @@ namespace we {
 /// (its folder with it, or a file put in its folder's place) is made anew at its path with everything in play, its
 /// folder locked anew; `trouble` says why when that fails. A store put in its place (another one, or a copy put back)
 /// is never written into: it is moved aside as a damaged one is, and everything in play is saved whole. Once another
-/// game has held the folder or saved in the store, nothing more is saved in this run, so as never to write older
-/// progress over that game's.
+/// game has held the folder or saved in the store, nothing more is saved in the store in this run, so as never to
+/// write older progress over that game's: everything in play is kept beside it instead, in a file of its own that
+/// each later write reaches too, and `kept_aside` names it.
 /// Progress kept in `earlier_dir` is brought into the data folder first (see bring_progress).
 /// Throws data_folder_in_use.
 std::unique_ptr<preference_store> open_sqlite_store(const std::filesystem::path& data_dir,

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "base/log.h"
+#include "platform/folder_lock.h"
 
 namespace we {
 namespace {
@@ -39,8 +40,13 @@ summons_listener::summons_listener(const std::filesystem::path& data_dir)
     : socket_(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
     socklen_t length = 0;
     const sockaddr_un address = address_for(data_dir, length);
-    if (socket_ < 0 || ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
-        ::listen(socket_, 4) != 0) {
+    const bool bound = socket_ >= 0 && ::bind(socket_, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    // The name outlives the folder: taken, it tells of a game on it even once the folder and its lock are gone.
+    if (!bound && socket_ >= 0 && errno == EADDRINUSE) {
+        ::close(socket_);
+        throw data_folder_in_use(data_dir);
+    }
+    if (!bound || ::listen(socket_, 4) != 0) {
         log_warning("a second start with {} cannot bring this window forward: {}", data_dir.string(),
                     std::strerror(errno));
         if (socket_ >= 0) ::close(socket_);

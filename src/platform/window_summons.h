@@ -8,10 +8,12 @@
 namespace we {
 
 /// How a second start with the same data folder reaches the game that holds it: through a socket named after the
-/// folder, which the system removes with the process.
+/// folder's path, which the system removes with the process. Only one game at a time can hold the name, whatever
+/// became of the folder.
 class summons_listener {
 public:
-    /// Listens for starts with that data folder; where it cannot, it logs why and hears nothing.
+    /// Listens for starts with that data folder; where it cannot, it logs why and hears nothing. Throws
+    /// data_folder_in_use when another game listens for them.
     explicit summons_listener(const std::filesystem::path& data_dir);
     ~summons_listener();
     summons_listener(const summons_listener&) = delete;

@@ -52,12 +52,19 @@ TEST(end_signals, each_asks_for_the_end_and_wakes_the_watch_once_however_many_fo
     }
 }
 
-TEST(end_signals, one_that_came_before_the_watch_started_is_told_to_it) {
+// As when the game, told of the end, fails on its way out and shows why in a window with a watch of its own.
+TEST(end_signals, one_that_came_before_the_watch_started_is_told_to_it_even_if_an_earlier_watch_heard_it) {
     const end_signals signals;
     std::raise(SIGTERM);
-    ends_heard heard;
-    const end_signal_watch watch(signals, [&] { heard(); });
-    heard.await_first();
+    for (const char* watch_told : {"the first", "a later one"}) {
+        SCOPED_TRACE(watch_told);
+        ends_heard heard;
+        {
+            const end_signal_watch watch(signals, [&] { heard(); });
+            heard.await_first();
+        }
+        EXPECT_EQ(heard.count, 1);
+    }
 }
 
 // What the one who started the game chose, an ignored signal or a handler, holds outside the signals' life.

@@ -219,6 +219,43 @@ TEST_F(sqlite_store, makes_a_store_removed_in_play_anew_with_all_that_is_in_play
     }
 }
 
+// Two games on one folder, as when its lock went with the folder: the one that finds the other's store saves nothing
+// over it, and keeps all that it plays beside it, to the last write.
+TEST_F(sqlite_store, keeps_all_that_it_plays_beside_the_store_of_another_game_that_took_its_folder) {
+    const auto data = folder.path() / "data";
+    const log_capture log;
+    auto first = open_sqlite_store(data);
+    first->set_int("coins", 600);
+    first->set_text("theme", "lagoon");
+    ASSERT_TRUE(first->commit());
+    fs::remove_all(data);
+    auto second = open_sqlite_store(data);
+    second->set_int("coins", 800);
+    ASSERT_TRUE(second->commit());
+
+    first->set_int("gems", 2);
+    EXPECT_FALSE(first->commit());
+    EXPECT_EQ(first->trouble(), save_trouble::held_elsewhere);
+    const auto kept = first->kept_aside();
+    EXPECT_EQ(kept, (data / "preferences.sqlite.kept-1").string());
+    first->set_int("coins", 550);  // played on
+    EXPECT_FALSE(first->flush());
+    first.reset();
+    second.reset();
+
+    // What the player would do with it: put it in place of the store.
+    fs::create_directory(folder.path() / "put back");
+    fs::copy_file(kept, folder.path() / "put back/preferences.sqlite");
+    const auto first_kept = open_sqlite_store(folder.path() / "put back");
+    EXPECT_EQ(first_kept->get_int("coins"), 550);
+    EXPECT_EQ(first_kept->get_text("theme"), "lagoon");
+    EXPECT_EQ(first_kept->get_int("gems"), 2);
+    const auto others = open_sqlite_store(data);
+    EXPECT_EQ(others->get_int("coins"), 800) << "the other game's, untouched";
+    EXPECT_FALSE(others->has_key("theme"));
+    EXPECT_THAT(log.problems, testing::Contains(testing::HasSubstr(kept))) << "the log tells where";
+}
+
 TEST_F(sqlite_store, says_why_it_cannot_save) {
     const log_capture log;
     const auto home = folder.path() / "home";

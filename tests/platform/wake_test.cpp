@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
 #include "engine/stage.h"
+#include "platform/folder_lock.h"
 #include "platform/window.h"
 #include "platform/window_summons.h"
 #include "support/deadline.h"
@@ -62,6 +64,27 @@ TEST(summons_watch, answers_a_second_start_and_wakes_the_game_once_for_it) {
         EXPECT_FALSE(listener.summoned()) << "each start is heard once";
     }
     EXPECT_EQ(wakes, 1);
+}
+
+// The name stands for the folder's path, so it keeps a second game out whatever became of the folder.
+TEST(summons_listener, counts_its_folder_in_use_while_another_listens_for_it_whatever_became_of_the_folder) {
+    const test::temporary_folder folder;
+    const auto data = folder.path() / "data";
+    std::filesystem::create_directory(data);
+    {
+        const summons_listener first(data);
+        const std::pair<const char*, std::function<void()>> changes[] = {
+            {"kept", [] {}},
+            {"deleted", [&] { std::filesystem::remove(data); }},
+            {"replaced by a file", [&] { folder.write(data, ""); }},
+        };
+        for (const auto& [became, change] : changes) {
+            SCOPED_TRACE(became);
+            change();
+            EXPECT_THROW(summons_listener{data}, data_folder_in_use);
+        }
+    }
+    EXPECT_NO_THROW(summons_listener{data}) << "once the game that held it is gone";
 }
 
 }  // namespace

@@ -169,9 +169,17 @@ struct changed_folder : removed_folder {
         keep_whole(beside("another") / "preferences.sqlite", beside("another") / "preferences.sqlite");
     }
 
+    /// The game cannot save over the other's store: all that it had in play must be found beside it.
+    void keeps_its_own() {
+        keep(unchanged, store_file().string() + ".kept-1");
+        kept_its_own = true;
+    }
+
     /// The store put in this game's place must be found whole at `kept_as` when the game has quit.
-    void keep_whole(const fs::path& store, const fs::path& kept_as) {
-        kept_rows = rows_of(store);
+    void keep_whole(const fs::path& store, const fs::path& kept_as) { keep(rows_of(store), kept_as); }
+
+    void keep(const stored_rows& rows, const fs::path& kept_as) {
+        kept_rows = rows;
         kept_store = kept_as;
     }
 
@@ -193,7 +201,8 @@ struct changed_folder : removed_folder {
         const auto said = leave();
         if (when == moment::nothing_waiting) tell_why("main_menu exit");
         if (each.unsaved) {
-            EXPECT_THAT(said, testing::HasSubstr("is not saved"));
+            EXPECT_THAT(said, testing::HasSubstr(kept_its_own ? "Your progress is kept\nas preferences.sqlite.kept-1."
+                                                              : "is not saved"));
             if (each.mend) {
                 press("exit_back_button");
                 each.mend(*this);
@@ -233,9 +242,11 @@ struct changed_folder : removed_folder {
     }
 
     std::optional<driver> other;
+    stored_rows unchanged;  ///< by the same play with nothing changed
     stored_rows others_rows;
     fs::path kept_store;
     stored_rows kept_rows;
+    bool kept_its_own = false;
 };
 
 TEST_F(changed_folder, leaves_nothing_untrue_told_and_nothing_mixed_whatever_the_change) {
@@ -254,21 +265,25 @@ TEST_F(changed_folder, leaves_nothing_untrue_told_and_nothing_mixed_whatever_the
          [](changed_folder& test) {
              test.move_away_and_back();
              test.start_another();
+             test.keeps_its_own();
          },
-         "another game has used its folder"},
+         "another game has used its folder.\nIt is kept as preferences.sqlite.kept-1."},
         {"another game on it, gone before",
          [](changed_folder& test) {
              fs::remove_all(test.options.data_dir);
              test.start_another();
              test.quit_the_other();
+             test.keeps_its_own();
          },
-         "another game has used its folder"},
+         "another game has used its folder.\nIt is kept as preferences.sqlite.kept-1."},
         {"another game on it, gone before EXIT",
          [](changed_folder& test) {
              fs::remove_all(test.options.data_dir);
              test.start_another();
+             test.keeps_its_own();
          },
-         "another game has used its folder", nullptr, nullptr, [](changed_folder& test) { test.quit_the_other(); }},
+         "another game has used its folder.\nIt is kept as preferences.sqlite.kept-1.", nullptr, nullptr,
+         [](changed_folder& test) { test.quit_the_other(); }},
         {"symlink to another store",
          [&](changed_folder& test) {
              test.make_another_store();
@@ -294,11 +309,12 @@ TEST_F(changed_folder, leaves_nothing_untrue_told_and_nothing_mixed_whatever_the
     test::expect_unprivileged(folder.path(), [&] {
         for (const auto when : {moment::write_waiting, moment::nothing_waiting}) {
             SCOPED_TRACE(when == moment::write_waiting ? "a write waiting" : "nothing waiting");
-            const auto unchanged = unchanged_rows(when);
+            unchanged = unchanged_rows(when);
             for (const auto& each : changes) {
                 SCOPED_TRACE(each.what);
                 others_rows.clear();
                 kept_store.clear();
+                kept_its_own = false;
                 try {
                     play_through(each, when, unchanged);
                 } catch (const std::exception& failure) {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "play/play_test.h"
+#include "play/reliability/lagoon_bought.h"
 #include "play/reliability/stored_rows.h"
 #include "support/environment.h"
 
@@ -110,24 +110,6 @@ void press_the_close_button(unsigned long window) {
     XSync(display.get(), False);
 }
 
-/// What becomes of the data folder while the game runs.
-struct folder_change {
-    const char* what;
-    void (*make)(const fs::path& data_dir);
-};
-
-constexpr folder_change folder_changes[] = {
-    {"folder kept", [](const fs::path&) {}},
-    {"folder deleted", [](const fs::path& data_dir) { fs::remove_all(data_dir); }},
-    {"folder replaced by a file",
-     [](const fs::path& data_dir) {
-         fs::remove_all(data_dir);
-         std::FILE* file = std::fopen(data_dir.c_str(), "w");
-         std::fputs("not a folder", file);
-         std::fclose(file);
-     }},
-};
-
 /// A way in which the game is asked to end, other than EXIT. Without `end`, it is playtest's end of input: the
 /// driver closed with no EXIT.
 struct way_out {
@@ -145,26 +127,7 @@ constexpr way_out ways_out[] = {
 
 /// Each way out must leave the data folder as EXIT leaves it, whatever became of the folder in play: a folder
 /// deleted is made anew with all that is in play, and a file in its place is left as it stands.
-struct ways_out_test : play_test {
-    ways_out_test() { options.date = local_now(); }  // as the game in its window has it
-
-    /// The reproduction: the lagoon theme bought, and the game left by EXIT.
-    void play() {
-        fs::remove_all(options.data_dir);
-        start();
-        press({"theme_button", "lagoon", "buy_btn"});
-        ASSERT_EQ(store().get_text("theme"), "lagoon");
-        leave_by_exit();
-    }
-
-    void leave_by_exit() {
-        press("exit_button");
-        if (game->find("unsaved_progress")) press("unsaved_progress_ok");
-        press("exit_confirm_button");
-        ASSERT_TRUE(game->has_quit());
-        game.reset();
-    }
-
+struct ways_out_test : lagoon_bought {
     /// What a start after it finds.
     std::string restarted() {
         start();
@@ -172,19 +135,12 @@ struct ways_out_test : play_test {
         game.reset();
         return found;
     }
-
-    const test::scoped_variable no_sound{"SDL_AUDIODRIVER", "dummy"};
 };
 
 TEST_F(ways_out_test, every_way_out_saves_as_exit_does_whatever_became_of_the_folder) {
     for (const auto& change : folder_changes) {
         SCOPED_TRACE(change.what);
-        play();
-        start();
-        change.make(options.data_dir);
-        leave_by_exit();
-        const auto by_exit = left_at(options.data_dir);
-        log.problems.clear();
+        const auto by_exit = left_by_exit_after(change);
         const auto restarted_after_exit = restarted();
         log.problems.clear();
         ASSERT_NE(by_exit, "nothing");
@@ -215,12 +171,7 @@ TEST_F(ways_out_test, every_way_out_saves_as_exit_does_whatever_became_of_the_fo
 }
 
 TEST_F(ways_out_test, signals_that_keep_coming_while_the_game_saves_cut_nothing) {
-    play();
-    start();
-    fs::remove_all(options.data_dir);
-    leave_by_exit();
-    const auto by_exit = left_at(options.data_dir);
-    log.problems.clear();
+    const auto by_exit = left_by_exit_after(folder_deleted);
 
     play();
     const test::virtual_display display;
