@@ -7,7 +7,9 @@
 #include "new_player.h"
 #include "report.h"
 #include "services/game_services.h"
+#include "sound_device.h"
 #include "support/environment.h"
+#include "support/folders.h"
 
 namespace we::bench {
 namespace {
@@ -113,6 +115,11 @@ void report_idling(std::string_view name, const child_process& game, desktop& sc
 
 constexpr auto finger_down_time = 80ms;
 
+/// A second or two after the last sound.
+void await_silence(const child_process& game) {
+    if (!await_sound_device_closed(game.id(), 10s)) throw std::runtime_error("the sound device stays open");
+}
+
 void report_taps(desktop& screen) {
     std::vector<double> delays;
     for (const vec2 place : places_of<player_on_tour>(tour)) {
@@ -198,9 +205,10 @@ void measure_real_play() {
         screen.point_at({(side = -side) * 100, 0});
         std::this_thread::sleep_for(1ms);
     };
-    report_idling("idle menu", game, screen, leave_alone, {idle_goal_percent});
+    report_idling("idle menu with a sound device", game, screen, leave_alone, {idle_goal_percent});
     report_idling("menu under a moving mouse", game, screen, stir_mouse, {});
     report_taps(screen);
+    await_silence(game);
     report_idling("idle menu after the taps, sound on", game, screen, leave_alone, {idle_goal_percent});
     print_figure("peak memory after the tour", peak_resident_mib(game.id()), "MiB", memory_goal_mib);
     report_resizing(game, screen);
@@ -221,9 +229,59 @@ void measure_level_at_rest() {
         screen.set_button(false);
     }
     comes_to_rest(screen);
+    await_silence(game);
     print_heading("The real program in a level of the tour, left alone");
     // Its hint buttons shake once in each 10 s, and its other timers run.
     report_idling("a level at rest for 10 s", game, screen, leave_alone, {.drawn_goal = {}, .time = 10s});
+}
+
+void measure_sound() {
+    desktop screen;
+    const test::temporary_folder folder;
+    const played_file played(folder.path() / "played.raw");
+    const test::scoped_variable driver("SDL_AUDIODRIVER", "disk");
+    const test::scoped_variable file("SDL_DISKAUDIOFILE", (folder.path() / "played.raw").string());
+    const player_on_tour player;
+    constexpr const char* there_and_back[] = {"play_button", "back_button"};
+    const auto places = places_of<player_on_tour>(there_and_back);
+    const auto game = launch(player);
+    screen.await_first_picture();
+    std::this_thread::sleep_for(splash_time);
+
+    print_heading("The real program, its clicks played to a file by SDL's disk driver");
+    constexpr int taps = 12;
+    std::vector<double> heard;
+    std::vector<double> shown;
+    std::vector<double> closed;
+    for (int tap = 0; tap < taps; ++tap) {
+        screen.point_at(places[tap % 2]);
+        comes_to_rest(screen);
+        screen.set_button(true);
+        std::this_thread::sleep_for(finger_down_time);
+        await_silence(game);
+        played.forget();
+        screen.forget_changes();
+        const auto start = wall_clock::now();
+        screen.set_button(false);
+        const auto changed = screen.await_change(1s);
+        const auto sounded = played.await_sound(2s);
+        if (!changed || !sounded) throw std::runtime_error("a tap after a silence is not seen or not heard");
+        const auto silent = await_sound_device_closed(game.id(), 10s);
+        if (!silent) throw std::runtime_error("the sound device stays open");
+        heard.push_back(milliseconds(*sounded - start).count());
+        shown.push_back(milliseconds(*changed - start).count());
+        closed.push_back(std::chrono::duration<double>(*silent - *sounded).count());
+        if (tap == 0) {
+            comes_to_rest(screen);
+            report_idling("a list at rest after a tap's click", game, screen, leave_alone, {idle_goal_percent});
+        }
+    }
+    // Opening the device takes long enough to hold up a frame, so the sound's own thread opens it.
+    print_figure("from a tap after a silence to its click at the device, median", percentile(heard, 50), "ms", 30);
+    print_figure("the slowest of " + std::to_string(taps), percentile(heard, 100), "ms", 30);
+    print_figure("from that tap to the first change on the screen, slowest", percentile(shown, 100), "ms",
+                 one_frame_ms);
+    print_figure("from the click to the sound device closed, median", percentile(closed, 50), "s");
 }
 
 }  // namespace we::bench
