@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <span>
 #include <thread>
@@ -161,14 +163,47 @@ void leave_alone() {
 }
 
 /// As on a machine without a sound device, on which the game shuts SDL's sound and its threads.
+struct no_sound_device {
+    test::scoped_variable driver{"SDL_AUDIODRIVER", "alsa"};
+    test::scoped_variable no_card{"AUDIODEV", "hw:99"};
+};
+
+void tap_at(desktop& screen, vec2 place) {
+    screen.point_at(place);
+    comes_to_rest(screen);
+    screen.set_button(true);
+    std::this_thread::sleep_for(finger_down_time);
+    screen.set_button(false);
+}
+
 void report_idling_without_sound(desktop& screen) {
-    const test::scoped_variable driver("SDL_AUDIODRIVER", "alsa");
-    const test::scoped_variable no_card("AUDIODEV", "hw:99");
+    const no_sound_device none;
+    constexpr const char* into_the_packs[] = {"play_button"};
+    const auto places = places_of<player_on_tour>(into_the_packs);
     const player_on_tour player;
     const auto game = launch(player);
     screen.await_first_picture();
     std::this_thread::sleep_for(splash_time);
     report_idling("idle menu without a sound device", game, screen, leave_alone, {idle_goal_percent});
+    tap_at(screen, places.front());
+    comes_to_rest(screen);
+    report_idling("a list at rest after a tap's click, without a sound device", game, screen, leave_alone,
+                  {idle_goal_percent});
+}
+
+void report_level_at_rest(std::string_view device) {
+    desktop screen;
+    const player_past_tutorials player;
+    const auto places = places_of<player_past_tutorials>(into_a_level);
+    const auto game = launch(player);
+    screen.await_first_picture();
+    std::this_thread::sleep_for(splash_time);
+    for (const vec2 place : places) tap_at(screen, place);
+    comes_to_rest(screen);
+    await_silence(game);
+    // Its hint buttons shake once in each 10 s, and its other timers run.
+    report_idling(fmt::format("a level at rest for 10 s, {}", device), game, screen, leave_alone,
+                  {.drawn_goal = {}, .time = 10s});
 }
 
 }  // namespace
@@ -215,24 +250,10 @@ void measure_real_play() {
 }
 
 void measure_level_at_rest() {
-    desktop screen;
-    const player_past_tutorials player;
-    const auto places = places_of<player_past_tutorials>(into_a_level);
-    const auto game = launch(player);
-    screen.await_first_picture();
-    std::this_thread::sleep_for(splash_time);
-    for (const vec2 place : places) {
-        screen.point_at(place);
-        comes_to_rest(screen);
-        screen.set_button(true);
-        std::this_thread::sleep_for(finger_down_time);
-        screen.set_button(false);
-    }
-    comes_to_rest(screen);
-    await_silence(game);
     print_heading("The real program in a level of the tour, left alone");
-    // Its hint buttons shake once in each 10 s, and its other timers run.
-    report_idling("a level at rest for 10 s", game, screen, leave_alone, {.drawn_goal = {}, .time = 10s});
+    report_level_at_rest("with a sound device");
+    const no_sound_device none;
+    report_level_at_rest("without one");
 }
 
 void measure_sound() {
@@ -242,43 +263,47 @@ void measure_sound() {
     const test::scoped_variable driver("SDL_AUDIODRIVER", "disk");
     const test::scoped_variable file("SDL_DISKAUDIOFILE", (folder.path() / "played.raw").string());
     const player_on_tour player;
-    constexpr const char* there_and_back[] = {"play_button", "back_button"};
-    const auto places = places_of<player_on_tour>(there_and_back);
+    const auto places = places_of<player_on_tour>(tour);
     const auto game = launch(player);
     screen.await_first_picture();
     std::this_thread::sleep_for(splash_time);
 
     print_heading("The real program, its clicks played to a file by SDL's disk driver");
-    constexpr int taps = 12;
     std::vector<double> heard;
     std::vector<double> shown;
     std::vector<double> closed;
-    for (int tap = 0; tap < taps; ++tap) {
-        screen.point_at(places[tap % 2]);
+    for (const vec2 place : places) {
+        screen.point_at(place);
         comes_to_rest(screen);
-        screen.set_button(true);
-        std::this_thread::sleep_for(finger_down_time);
         await_silence(game);
         played.forget();
-        screen.forget_changes();
-        const auto start = wall_clock::now();
-        screen.set_button(false);
-        const auto changed = screen.await_change(1s);
-        const auto sounded = played.await_sound(2s);
-        if (!changed || !sounded) throw std::runtime_error("a tap after a silence is not seen or not heard");
+        // Some buttons click as they are pressed, others as they are let go.
+        std::optional<wall_clock::time_point> sounded;
+        for (const bool down : {true, false}) {
+            screen.forget_changes();
+            const auto start = wall_clock::now();
+            screen.set_button(down);
+            const auto changed = screen.await_change(1s);
+            sounded = played.await_sound(down ? finger_down_time : 500ms);
+            if (!sounded) continue;
+            if (!changed) throw std::runtime_error("a tap that clicks changes nothing");
+            heard.push_back(milliseconds(*sounded - start).count());
+            shown.push_back(milliseconds(*changed - start).count());
+            if (down) screen.set_button(false);
+            break;
+        }
+        if (!sounded) continue;  // a tap that plays no sound
         const auto silent = await_sound_device_closed(game.id(), 10s);
         if (!silent) throw std::runtime_error("the sound device stays open");
-        heard.push_back(milliseconds(*sounded - start).count());
-        shown.push_back(milliseconds(*changed - start).count());
         closed.push_back(std::chrono::duration<double>(*silent - *sounded).count());
-        if (tap == 0) {
+        if (heard.size() == 1) {  // on the pack list
             comes_to_rest(screen);
             report_idling("a list at rest after a tap's click", game, screen, leave_alone, {idle_goal_percent});
         }
     }
     // Opening the device takes long enough to hold up a frame, so the sound's own thread opens it.
     print_figure("from a tap after a silence to its click at the device, median", percentile(heard, 50), "ms", 30);
-    print_figure("the slowest of " + std::to_string(taps), percentile(heard, 100), "ms", 30);
+    print_figure("the slowest of " + std::to_string(heard.size()), percentile(heard, 100), "ms", 30);
     print_figure("from that tap to the first change on the screen, slowest", percentile(shown, 100), "ms",
                  one_frame_ms);
     print_figure("from the click to the sound device closed, median", percentile(closed, 50), "s");

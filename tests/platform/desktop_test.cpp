@@ -146,6 +146,8 @@ TEST(sdl_audio, opens_the_device_once_for_a_burst_of_clicks_and_closes_it_after_
                 audio->play(0, played.click);
                 audio->play(1, played.click);
                 await("a click to reach the device", [&] { return played.heard(*audio, 0); });
+                // More, within the silence after those have ended.
+                await("the clicks to end", [&] { return !audio->is_playing(0) && !audio->is_playing(1); });
                 audio->play(2, played.click);
                 audio->play(3, played.click);
                 await("the device to close after a silence", no_sound_threads);

@@ -25,7 +25,10 @@ public:
 
     noted_device(const sound_thread& thread, bool opens) : thread_(thread), opens_(opens) {}
 
-    bool open(int) override { return note([&](notes& seen) { ++seen.opens; }), opens_; }
+    bool open(int) override {
+        note([&](notes& seen) { ++seen.opens; });
+        return opens_;
+    }
     void close() override {
         int playing = 0;
         for (int channel = 0; channel < 8; ++channel) playing += thread_.is_playing(channel) ? 1 : 0;
