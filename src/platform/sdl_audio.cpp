@@ -97,9 +97,6 @@ class sdl_device final : public sound_device {
 public:
     sdl_device(std::unique_ptr<const mixer_library> mixer, sound_thread& ended_to)
         : mixer_(std::move(mixer)), ended_to_(ended_to) {}
-    ~sdl_device() override { clips_.clear(); }
-    sdl_device(const sdl_device&) = delete;
-    sdl_device& operator=(const sdl_device&) = delete;
 
     bool open(int channel_count) override {
         if (!subsystem_.emplace(SDL_INIT_AUDIO).started()) return fail();

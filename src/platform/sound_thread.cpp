@@ -11,12 +11,8 @@ sound_thread::sound_thread(sound_device_maker make, std::chrono::milliseconds si
           pthread_setname_np(pthread_self(), "sound");
           device_ = make(*this);
           run(stop);
+          device_.reset();  // the device is called on this thread alone, its end too
       }) {}
-
-sound_thread::~sound_thread() {
-    thread_.request_stop();
-    thread_.join();
-}
 
 void sound_thread::create_channels(int count) {
     const std::scoped_lock lock(mutex_);

@@ -35,9 +35,6 @@ using sound_device_maker = std::function<std::unique_ptr<sound_device>(sound_thr
 class sound_thread final : public audio_output {
 public:
     sound_thread(sound_device_maker make, std::chrono::milliseconds silence);
-    ~sound_thread() override;
-    sound_thread(const sound_thread&) = delete;
-    sound_thread& operator=(const sound_thread&) = delete;
 
     void create_channels(int count) override;
     bool is_playing(int channel) const override;
@@ -62,7 +59,7 @@ private:
     // Only the sound thread touches these.
     std::unique_ptr<sound_device> device_;
     bool open_ = false;
-    // Last, so that it starts after the rest is made and is joined before it goes.
+    // Last, so that it starts once the rest is made, and is stopped and joined before the rest goes.
     std::jthread thread_;
 };
 

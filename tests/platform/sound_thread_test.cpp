@@ -121,12 +121,14 @@ TEST(sound_thread, opens_the_device_once_for_clips_that_follow_each_other_and_ke
 TEST(sound_thread, closes_the_device_after_a_silence_and_opens_it_again_for_the_next_clip) {
     for (const auto silence : {0ms, 30ms}) {
         noted_sound sound(silence);
+        std::size_t clips = 0;
         for (int round = 1; round <= 2; ++round) {
             // Short clips come and go while a long one plays, each a chance to close too early.
             sound.thread.play(0, "long.wav");
-            for (int played = 1; played <= 5; ++played) {
+            ++clips;
+            for (int click = 0; click < 5; ++click) {
                 sound.thread.play(1, "click.wav");
-                const auto clips = static_cast<std::size_t>(6 * (round - 1) + 1 + played);
+                ++clips;
                 sound.noted().await("a click", [&](const auto& seen) { return seen.played.size() >= clips; });
                 sound.thread.ended(1);
             }
