@@ -49,24 +49,13 @@ std::set<std::string> languages_of(const std::vector<entry>& entries) {
 /// A catalogue without a language's entry leaves the lists that it fills empty in that language.
 void check_catalogue_languages(const fs::path& assets, const catalogues& all,
                                const std::vector<std::string>& languages) {
-    const std::pair<const char*, std::set<std::string>> catalogued[] = {
-        {"topics.json", languages_of(all.topics)},
-        {"tiles.json", languages_of(all.tiles)},
-        {"series.json", languages_of(all.series)},
-        {"mixed.json", languages_of(all.mixed)},
-        {"pack_levels.json", languages_of(all.pack_levels)},
-        {"a_clue_levels.json", languages_of(all.a_clue_levels)},
-        {"topiced_levels.json", languages_of(all.topiced_levels)},
-        {"master_levels.json", languages_of(all.master_levels)},
-        {"pro_levels.json", languages_of(all.pro_levels)},
-        {"daily.json", languages_of(all.daily)},
-    };
-    for (const auto& [name, listed] : catalogued) {
+    each_catalogue(all, [&](const char* name, const auto& entries) {
+        const auto listed = languages_of(entries);
         for (const auto& language : languages) {
             if (listed.contains(language)) continue;
             throw input_error(assets / "catalogues" / name, fmt::format("has nothing for the language {}", language));
         }
-    }
+    });
 }
 
 /// A pack's picture that no table names would show as the mark of a missing picture.
@@ -104,19 +93,19 @@ void check_picture_drawings(const picture_table& pictures) {
 }
 
 /// The daily picker hands out only levels that its screen can play: without one, the daily button does nothing.
-/// The resource paths of every offered language's daily levels.
-std::vector<std::string> daily_levels(const catalogues& all, const fs::path& assets,
-                                      const std::vector<std::string>& languages) {
-    std::vector<std::string> paths;
+/// Every offered language's daily list, which must not be empty.
+std::vector<const daily_levels_for_language*> daily_lists(const catalogues& all, const fs::path& assets,
+                                                          const std::vector<std::string>& languages) {
+    std::vector<const daily_levels_for_language*> lists;
     for (const auto& language : languages) {
         const auto list = std::ranges::find(all.daily, language, &daily_levels_for_language::language);
         if (list == all.daily.end() || list->levels.empty()) {
-            throw input_error(assets / "catalogues/daily.json",
+            throw input_error(assets / "catalogues" / catalogue_file(all, all.daily),
                               fmt::format("lists no daily level for the language {}", language));
         }
-        paths.insert(paths.end(), list->levels.begin(), list->levels.end());
+        lists.push_back(&*list);
     }
-    return paths;
+    return lists;
 }
 
 /// Why a level cannot be shown or played whatever screen opens it: a picture that no table names, or an equation
@@ -147,9 +136,11 @@ void check_install(const fs::path& assets, const picture_table& pictures) {
     check_catalogue_languages(assets, all, languages);
     check_pack_pictures(assets, all, pictures);
     check_picture_drawings(pictures);
-    const auto daily = daily_levels(all, assets, languages);
+    const auto daily = daily_lists(all, assets, languages);
     std::set<std::string> daily_names;
-    for (const auto& path : daily) daily_names.insert(asset_name_of(path));
+    for (const auto* list : daily) {
+        for (const auto& path : list->levels) daily_names.insert(asset_name_of(path));
+    }
     // Reading every level once finds a damaged file now, not when the player reaches it.
     level_library levels(assets);
     const auto names = levels.names([&](const std::string& name, const level_& level) {
@@ -157,8 +148,12 @@ void check_install(const fs::path& assets, const picture_table& pictures) {
         return fault || !daily_names.contains(name) ? fault : fault_of_single_equation(level);
     });
     const std::set<std::string> there(names.begin(), names.end());
-    for (const auto& path : daily) {
-        if (!there.contains(asset_name_of(path))) levels.listed(path);  // which names its file
+    for (const auto* list : daily) {
+        for (std::size_t at = 0; at < list->levels.size(); ++at) {
+            if (there.contains(asset_name_of(list->levels[at]))) continue;
+            levels.listed(list->levels[at], {catalogue_file(all, all.daily),
+                                             fmt::format("{}, level {} of the list", list->language, at + 1)});
+        }
     }
 }
 

@@ -129,23 +129,14 @@ catalogues load_catalogues(const std::filesystem::path& assets) {
         refuse_absurd_numbers(contents, place);
         read_value(contents, entries, place);
     };
-    read("topics.json", result.topics);
-    read("tiles.json", result.tiles);
-    read("series.json", result.series);
-    read("mixed.json", result.mixed);
-    read("pack_levels.json", result.pack_levels);
-    read("a_clue_levels.json", result.a_clue_levels);
-    read("topiced_levels.json", result.topiced_levels);
-    read("master_levels.json", result.master_levels);
-    read("pro_levels.json", result.pro_levels);
-    read("daily.json", result.daily);
+    each_catalogue(result, read);
     return result;
 }
 
 std::vector<catalogued_picture> named_pictures(const catalogues& all) {
     std::vector<catalogued_picture> pictures;
-    for (const auto& [name, entries] :
-         {std::pair{"topics", &all.topics}, {"tiles", &all.tiles}, {"series", &all.series}}) {
+    for (const auto* entries : {&all.topics, &all.tiles, &all.series}) {
+        const auto name = std::filesystem::path(catalogue_file(all, *entries)).stem().string();
         for (const auto& entry : *entries) {
             for (const auto& series : entry.packs_Series_) {
                 for (const auto& pack : series.packs_properties_and_levels_count_) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "content/picture.h"
@@ -106,6 +108,33 @@ struct catalogues {
     std::vector<language_levels> pro_levels;
     std::vector<daily_levels_for_language> daily;
 };
+
+/// Every catalogue with its file under assets/catalogues. The loader and the start's checks both walk this list, so a
+/// catalogue added to it is read and checked alike.
+template <class all_catalogues, class visit>
+requires std::same_as<std::remove_const_t<all_catalogues>, catalogues>
+void each_catalogue(all_catalogues& all, visit&& each) {
+    each("topics.json", all.topics);
+    each("tiles.json", all.tiles);
+    each("series.json", all.series);
+    each("mixed.json", all.mixed);
+    each("pack_levels.json", all.pack_levels);
+    each("a_clue_levels.json", all.a_clue_levels);
+    each("topiced_levels.json", all.topiced_levels);
+    each("master_levels.json", all.master_levels);
+    each("pro_levels.json", all.pro_levels);
+    each("daily.json", all.daily);
+}
+
+/// The file of one of the catalogues of `all`: "daily.json" of `all.daily`.
+template <class entries>
+std::string catalogue_file(const catalogues& all, const entries& catalogue) {
+    std::string file;
+    each_catalogue(all, [&](const char* name, const auto& each) {
+        if (static_cast<const void*>(&each) == static_cast<const void*>(&catalogue)) file = name;
+    });
+    return file;
+}
 
 /// Throws input_error.
 catalogues load_catalogues(const std::filesystem::path& assets);

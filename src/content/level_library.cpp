@@ -95,12 +95,15 @@ std::shared_ptr<level_> level_library::find_or_create(std::string_view name) {
     return level;
 }
 
-std::shared_ptr<level_> level_library::listed(std::string_view name) {
+std::shared_ptr<level_> level_library::listed(std::string_view name, const level_source& source) {
     if (auto level = find(name)) return level;
+    // The file may never have been there: a count or a number past a pack's end names a level beyond its files.
     const auto file = file_of(name);
     std::error_code unreadable;
-    if (!std::filesystem::exists(file, unreadable)) throw input_error(file, "is missing");
-    throw input_error(file, fmt::format("has no level \"{}\"", asset_name_of(name)));
+    const char* why = std::filesystem::exists(file, unreadable) ? "has no level of that name" : "is missing";
+    throw input_error(folder_.parent_path() / "catalogues" / source.catalogue,
+                      fmt::format("{}: the level \"{}\" that it names is not there ({}: {})", source.entry,
+                                  asset_name_of(name), file.string(), why));
 }
 
 std::vector<std::string> level_library::names(const level_check& check) const {

@@ -20,6 +20,12 @@ std::string level_asset_name(std::string_view language, std::string_view game_ty
 /// A resource path without its folders: "daily/english daily 3" is the asset "english daily 3".
 std::string asset_name_of(std::string_view resource_path);
 
+/// Where a level is named: a catalogue's file under assets/catalogues and the entry in it, such as "english, pack 3".
+struct level_source {
+    std::string catalogue;
+    std::string entry;
+};
+
 /// The levels under assets/levels. Names that differ only in their closing number share a file:
 /// "english = animals 3" is in english/equation_animals.json, "english six 2" in english/six.json. A file holds 50
 /// levels: the next are in english/six.51.json, english/six.101.json and so on.
@@ -41,9 +47,9 @@ public:
     /// Every level on disk, pack by pack in playing order. Reads all files, and throws input_error for a damaged one,
     /// or for a level in which `check`, called on two threads at once, finds a fault.
     std::vector<std::string> names(const level_check& check = {}) const;
-    /// As `load`, for a level that a list shows and so must be there: throws input_error, naming its file, in place
-    /// of returning null.
-    std::shared_ptr<level_> listed(std::string_view name);
+    /// As `load`, for a level that a catalogue names and so must be there: throws input_error in place of returning
+    /// null, naming the catalogue and its entry, and what became of the level's file.
+    std::shared_ptr<level_> listed(std::string_view name, const level_source& source);
     /// The files in which a level has changed, with their new contents.
     file_contents changed_files() const;
     /// Writes those files.

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "content/level_library.h"
 #include "content/picture.h"
 #include "engine/node.h"
 #include "engine/routine.h"
@@ -36,6 +37,8 @@ public:
     virtual bool has_next_pack() const = 0;
     /// The selected pack has been paid for.
     virtual void do_unlock() = 0;
+    /// Where the catalogue names the selected pack and its count of levels.
+    virtual level_source selected_pack_source() const = 0;
 
 protected:
     ~pack_list() = default;

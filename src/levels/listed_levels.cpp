@@ -1,5 +1,7 @@
 #include "levels/listed_levels.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "services/game_services.h"
@@ -78,11 +80,24 @@ void listed_levels::look_up_counts() {
     const auto& context = services_.context;
     const auto* entry = entry_of(services_, profile_);
     rtl_ = entry && entry->rtl;
-    const auto row = row_of(services_, profile_, profile_.packs ? context.game_type : context.type_of_game);
+    const auto row = row_of(services_, profile_, counted_type());
     if (!row) return;
     if (!packs()) return take_from(*row);
     const bool pack_is_selected = !context.pack_code_for_load.empty();
     if (pack_is_selected) take_from(context);
+}
+
+std::string_view listed_levels::counted_type() const {
+    const auto& context = services_.context;
+    return profile_.packs ? context.game_type : context.type_of_game;
+}
+
+level_source listed_levels::source() const {
+    if (packs() && !services_.context.pack_code_for_load.empty()) return packs()->selected_pack_source();
+    const auto& all = services_.catalogues;
+    const auto& language = services_.language.language();
+    const auto row = profile_.pack_code.empty() ? fmt::format("{}, {}", language, counted_type()) : language;
+    return {catalogue_file(all, all.*profile_.catalogue), fmt::format("{}, {} levels", row, count_)};
 }
 
 pack_list* listed_levels::packs() const {
@@ -134,7 +149,7 @@ std::string listed_levels::asset_name(int number) const {
 }
 
 std::shared_ptr<const level_> listed_levels::load(int number) const {
-    return number >= 1 ? services_.levels.listed(asset_name(number)) : nullptr;
+    return number >= 1 ? services_.levels.listed(asset_name(number), source()) : nullptr;
 }
 
 node listed_levels::game_screen_for(const level_& level) const {

@@ -59,6 +59,10 @@ public:
 
 private:
     void look_up_counts();
+    /// The game type or mode whose row of the catalogue counts them.
+    std::string_view counted_type() const;
+    /// Where their count comes from, which names each of them.
+    level_source source() const;
     std::string asset_name(int number) const;
 
     game_services& services_;

@@ -96,9 +96,12 @@ void mixed_presenter::show_prompt(const pack_catalogue& /*packs*/) const {
 }
 
 std::shared_ptr<const level_> mixed_presenter::current_level(const pack_catalogue& packs, int number) const {
-    return services_.levels.listed(level_asset_name(services_.language.language(), services_.context.game_type,
-                                                    kind_text(packs.get_pack_info(number).kind),
-                                                    packs.current_level_number(number)));
+    const int level = packs.current_level_number(number);
+    const auto& all = services_.catalogues;
+    return services_.levels.listed(
+        level_asset_name(services_.language.language(), services_.context.game_type,
+                         kind_text(packs.get_pack_info(number).kind), level),
+        {catalogue_file(all, all.mixed), fmt::format("{}, level {}", packs.place_of(number), level)});
 }
 
 void mixed_presenter::show_level(pack_kind kind, const level_& level) const {

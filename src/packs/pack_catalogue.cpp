@@ -1,5 +1,7 @@
 #include "packs/pack_catalogue.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "base/text.h"
@@ -60,6 +62,7 @@ pack_catalogue::pack_catalogue(const std::vector<mixed_language_packs>& entries,
 template <class Entry, class Series, class Record>
 void pack_catalogue::read(const std::vector<Entry>& entries, std::string_view key, std::vector<Series> Entry::*series,
                           std::vector<Record> Series::*records) {
+    key_ = key;
     std::vector<const Record*> found;
     for (const auto& entry : entries) {
         if (entry.language != key) continue;
@@ -78,6 +81,10 @@ void pack_catalogue::read(const std::vector<Entry>& entries, std::string_view ke
 
 const pack_info& pack_catalogue::get_pack_info(int number) const {
     return number >= 1 && number <= all_packs_count() ? packs_[number - 1] : blank_;
+}
+
+std::string pack_catalogue::place_of(int number) const {
+    return fmt::format("{}, pack {} \"{}\"", key_, number, get_pack_info(number).pack_code);
 }
 
 int pack_catalogue::get_previous_packs_levels_count_(int number) const {

@@ -49,6 +49,8 @@ public:
     int pack_number_for_start() const { return pack_number_for_start_; }
     /// A blank pack for a number that no record carries.
     const pack_info& get_pack_info(int number) const;
+    /// Where its catalogue names it: "english all, pack 3 \"icon\"".
+    std::string place_of(int number) const;
     /// The levels of the packs before that one.
     int get_previous_packs_levels_count_(int number) const;
 
@@ -94,6 +96,7 @@ private:
     const remote_values* remote_;
     bool mixed_ = false;
     pack_info blank_;
+    std::string key_;  ///< of its entry
     std::vector<pack_info> packs_;
     bool rtl_ = false;
     int pack_number_for_start_ = 0;

@@ -49,8 +49,22 @@ pack_catalogue packs_display::catalogue(std::string_view family) const {
     const auto& language = services_.language.language();
     if (family.empty()) family = services_.context.type_of_game;
     if (mixed()) return {all.mixed, language, family, services_.keys, services_.remote};
-    return {profile_.origin == level_origin::tiles ? all.tiles : all.topics, language, services_.keys,
-            services_.remote};
+    return {topics_or_tiles(), language, services_.keys, services_.remote};
+}
+
+const std::vector<language_packs>& packs_display::topics_or_tiles() const {
+    const auto& all = services_.catalogues;
+    return profile_.origin == level_origin::tiles ? all.tiles : all.topics;
+}
+
+level_source packs_display::source_of_selected(std::string_view what) const {
+    const auto& all = services_.catalogues;
+    return {mixed() ? catalogue_file(all, all.mixed) : catalogue_file(all, topics_or_tiles()),
+            fmt::format("{}, {}", listed_.place_of(browser_.selected()), what)};
+}
+
+level_source packs_display::selected_pack_source() const {
+    return source_of_selected(fmt::format("{} levels", selected_pack().levels_count));
 }
 
 int packs_display::get_previous_packs_levels_count() const {
@@ -173,7 +187,8 @@ std::string packs_display::bonus_asset_name() const {
 }
 
 void packs_display::do_bonus_button() {
-    services_.levels.listed(bonus_asset_name());
+    services_.levels.listed(bonus_asset_name(),
+                            source_of_selected(fmt::format("bonus level {}", selected_pack().bonus_number)));
     browser_.leave([this] { open_pack_bonus(); });
 }
 

@@ -51,6 +51,7 @@ public:
     int all_levels_count(std::string_view family) const override { return catalogue(family).all_levels_count(); }
     bool have_access_to_new_packs() const override { return catalogue().have_access_to_new_packs(); }
     void do_unlock() override;
+    level_source selected_pack_source() const override;
 
     /// Watches the pack frontier until it can point the player to the daily puzzle or to the master levels. Each
     /// notice comes once for a language and game type.
@@ -68,6 +69,10 @@ private:
     bool mixed() const { return profile_.origin == level_origin::mixed; }
     /// In the current language. No `family` is the one chosen in the menu.
     pack_catalogue catalogue(std::string_view family = {}) const;
+    /// The catalogue of a list that is not the mixed one.
+    const std::vector<language_packs>& topics_or_tiles() const;
+    /// Where the catalogue names the selected pack, and the `what` of it: "bonus level 4".
+    level_source source_of_selected(std::string_view what) const;
     const pack_info& selected_pack() const { return listed_.get_pack_info(browser_.selected()); }
     int pack_frontier() const;
     int first_selection() const;

@@ -118,34 +118,65 @@ std::string to_markup(const std::vector<piece>& pieces) {
 }
 
 /// The path on one line, each name between its slashes isolated, so that the slashes take the left-to-right order of
-/// the paragraph and each name the direction of its first letter; and where each line of it starts.
-std::u16string isolated_names(std::string_view path, std::vector<std::int32_t>& line_starts) {
+/// the paragraph and each name the direction of its first letter.
+struct isolated_path {
+    std::u16string paragraph;
+    std::vector<std::int32_t> line_starts{0};
+    std::vector<bool> added;  ///< of each unit: an isolate of the layout's, not a letter of the path
+};
+
+isolated_path isolated_names(std::string_view path) {
     constexpr char16_t first_strong_isolate = u'\u2068';
     constexpr char16_t pop_isolate = u'\u2069';
-    std::u16string paragraph;
+    isolated_path isolated;
+    auto& paragraph = isolated.paragraph;
+    const auto add_isolate = [&](char16_t isolate) {
+        paragraph += isolate;
+        isolated.added.push_back(true);
+    };
     bool in_name = false;
     for (const char32_t letter : to_code_points(path)) {
         if (letter == U'\n') {
-            line_starts.push_back(static_cast<std::int32_t>(paragraph.size()));
+            isolated.line_starts.push_back(static_cast<std::int32_t>(paragraph.size()));
             continue;
         }
-        if (letter == U'/' && in_name) paragraph += pop_isolate;
-        if (letter != U'/' && !in_name) paragraph += first_strong_isolate;
+        if (letter == U'/' && in_name) add_isolate(pop_isolate);
+        if (letter != U'/' && !in_name) add_isolate(first_strong_isolate);
         in_name = letter != U'/';
         const icu::UnicodeString unit(static_cast<UChar32>(letter));
         paragraph.append(unit.getBuffer(), static_cast<std::size_t>(unit.length()));
+        isolated.added.resize(paragraph.size(), false);
     }
-    if (in_name) paragraph += pop_isolate;
-    return paragraph;
+    if (in_name) add_isolate(pop_isolate);
+    isolated.line_starts.push_back(static_cast<std::int32_t>(paragraph.size()));
+    return isolated;
+}
+
+/// One line of the path in display order, without the isolates that the layout added. Removing every bidi control
+/// instead would take the non-joiners and joiners of the names with them.
+std::string line_in_display_order(UBiDi* line, const isolated_path& path, std::int32_t start, UErrorCode& status) {
+    const auto length = ubidi_getLength(line);
+    std::u16string shown(static_cast<std::size_t>(length), u'\0');
+    ubidi_writeReordered(line, shown.data(), length, UBIDI_DO_MIRRORING, &status);
+    std::vector<std::int32_t> logical(shown.size());
+    ubidi_getVisualMap(line, logical.data(), &status);
+    if (U_FAILURE(status)) return {};
+    std::u16string kept;
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        const auto unit = static_cast<std::size_t>(start) + static_cast<std::size_t>(logical[at]);
+        if (!path.added[unit]) kept += shown[at];
+    }
+    std::string text;
+    return icu::UnicodeString(kept.data(), static_cast<std::int32_t>(kept.size())).toUTF8String(text);
 }
 
 }  // namespace
 
 std::string path_in_display_order(std::string_view path) {
     if (!has_right_to_left(path)) return std::string(path);
-    std::vector<std::int32_t> line_starts{0};
-    const std::u16string paragraph = isolated_names(path, line_starts);
-    line_starts.push_back(static_cast<std::int32_t>(paragraph.size()));
+    const auto isolated = isolated_names(path);
+    const auto& paragraph = isolated.paragraph;
+    const auto& line_starts = isolated.line_starts;
 
     UErrorCode status = U_ZERO_ERROR;
     const icu::LocalUBiDiPointer bidi(ubidi_open());
@@ -157,12 +188,7 @@ std::string path_in_display_order(std::string_view path) {
     std::vector<std::string> lines;
     for (std::size_t at = 0; at + 1 < line_starts.size() && U_SUCCESS(status); ++at) {
         ubidi_setLine(bidi.getAlias(), line_starts[at], line_starts[at + 1], line.getAlias(), &status);
-        std::u16string shown(static_cast<std::size_t>(line_starts[at + 1] - line_starts[at]), u'\0');
-        const auto length = ubidi_writeReordered(line.getAlias(), shown.data(), static_cast<std::int32_t>(shown.size()),
-                                                 UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS, &status);
-        shown.resize(static_cast<std::size_t>(std::max(length, 0)));
-        std::string text;
-        lines.push_back(icu::UnicodeString(shown.data(), static_cast<std::int32_t>(shown.size())).toUTF8String(text));
+        lines.push_back(line_in_display_order(line.getAlias(), isolated, line_starts[at], status));
     }
     if (U_FAILURE(status)) return std::string(path);
     return with_joined_letters(join(lines, "\n"));

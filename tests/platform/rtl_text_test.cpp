@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "base/text.h"
 
 namespace we {
@@ -16,6 +19,9 @@ TEST(rtl_text, converts_reading_order_to_display_order) {
         {"گل MP3", "MP3 " + flower},
         {"(گل) آب!", "!" + water + " (" + flower + ")"},
         {"گل\u200cآب!", "!" + water + "\u200c" + flower},  // a compound keeps its non-joiner, in place
+        // and its letters do not join across it; a joiner joins the letter before it to nothing
+        {"داده\u200cها", "\uFE8E\uFEEB\u200c\uFEE9\uFEA9\uFE8D\uFEA9"},
+        {"ه\u200d.ش", "\uFEB5.\u200d\uFEEB"},
         {"گل «{1}»", "«{1}» " + flower},
         {"گل {0} <sprite index=3> آب {1}", "{1} " + water + " <sprite index=3> {0} " + flower},
         {"<color=#00FF00>گل</color> آب", water + " <color=#00FF00>" + flower + "</color>"},
@@ -53,9 +59,38 @@ TEST(rtl_text, a_path_reads_folder_after_folder_from_the_left_and_each_name_in_i
         // A name broken over two lines reads on where it broke.
         {"/tmp/aبازیمعا\nدله/x", "/tmp/aاعمیزاب\nهلد/x"},
         {"/tmp/\nبازی/\nx", "/tmp/\nیزاب/\nx"},
+        // What a name holds is kept: a plural's non-joiner, a joiner, a mark of direction.
+        {"/tmp/abcبازی\u200cها", "/tmp/abcاه\u200cیزاب"},
+        {"/home/داده\u200cها/x", "/home/اه\u200cهداد/x"},
+        {"/srv/ه\u200d.ش/x", "/srv/ش.\u200dه/x"},
+        {"/tmp/بازی\u200f/x", "/tmp/\u200fیزاب/x"},
     };
     for (const auto& [read, shown] : cases) {
         EXPECT_EQ(path_in_display_order(read), with_joined_letters(shown)) << read;
+    }
+    // The letters join as written: not across the non-joiner, and into the joiner.
+    EXPECT_EQ(path_in_display_order("/داده\u200cها"), "/\uFE8E\uFEEB\u200c\uFEE9\uFEA9\uFE8D\uFEA9");
+    EXPECT_EQ(path_in_display_order("/ه\u200d.ش"), "/\uFEB5.\u200d\uFEEB");
+}
+
+TEST(rtl_text, no_reordering_drops_a_non_joiner_or_a_joiner) {
+    const std::string texts[] = {"داده\u200cها", "می\u200cخواهم ۱۲ تا", "ه\u200d.ش", "abc\u200cبازی\u200d",
+                                 "\u200cبازی\u200c"};
+    const std::pair<const char*, std::function<std::string(const std::string&)>> ways[] = {
+        {"in a left-to-right language", [](const std::string& text) { return to_display_order(text); }},
+        {"in a right-to-left language", [](const std::string& text) { return to_display_order(text, true); }},
+        {"as a folder", [](const std::string& text) { return path_in_display_order("/a/" + text + "/b"); }},
+        {"reversed already", [](const std::string& text) { return with_joined_letters(reversed(text)); }},
+    };
+    const auto count = [](const std::string& text, char32_t letter) {
+        return std::ranges::count(to_code_points(text), letter);
+    };
+    for (const auto& [way, shown] : ways) {
+        for (const auto& text : texts) {
+            for (const char32_t letter : {U'\u200c', U'\u200d'}) {
+                EXPECT_EQ(count(shown(text), letter), count(text, letter)) << way << ": " << text;
+            }
+        }
     }
 }
 

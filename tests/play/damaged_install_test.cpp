@@ -201,7 +201,10 @@ TEST_F(damaged_install, a_daily_list_that_gives_no_level_to_play_is_told_at_the_
          catalogue.string() + ": lists no daily level for the language english"},
         {"a level that is not there",
          [](json& lists, json&) { lists[0]["levels"].push_back("daily/english daily 49"); },
-         levels.string() + ": has no level \"english daily 49\""},
+         catalogue.string() +
+             ": english, level 32 of the list: the level \"english daily 49\" that it names is not "
+             "there (" +
+             levels.string() + ": has no level of that name)"},
         {"a level in a missing file",
          [](json& lists, json&) { lists[0]["levels"].push_back("daily/english weekly 1"); },
          (assets / "levels/english/weekly.json").string() + ": is missing"},
@@ -222,6 +225,41 @@ TEST_F(damaged_install, a_daily_list_that_gives_no_level_to_play_is_told_at_the_
     }
 }
 
+TEST_F(damaged_install, a_catalogue_that_names_a_level_past_the_end_of_its_pack_is_told_by_the_catalogue_and_entry) {
+    const auto catalogues = assets / "catalogues";
+    // The first topic, and the second, which the way in finishes for its bonus level.
+    const auto topic = [](json& entries, int index) -> json& {
+        return entries[0]["packs_Series_"][0]["packs_properties_and_levels_count_"][index];
+    };
+    const struct {
+        const char* catalogue;
+        std::function<void(json&)> change;
+        std::string told;
+    } cases[] = {
+        {"daily.json", [](json& lists) { lists[0]["levels"].push_back("daily/english daily 99"); },
+         "daily.json: english, level 32 of the list: the level \"english daily 99\" that it names is not there (" +
+             (assets / "levels/english/daily.51.json").string() + ": is missing)"},
+        {"topics.json", [&](json& topics) { topic(topics, 0)["levels_count"] = 7; },
+         "topics.json: english, pack 1 \"animals\", 7 levels: the level \"english = animals 6\" that it names is not "
+         "there (" +
+             (assets / "levels/english/equation_animals.json").string() + ": has no level of that name)"},
+        {"topics.json", [&](json& topics) { topic(topics, 1)["bonus_number"] = 99; },
+         "topics.json: english, pack 2 \"fruit\", bonus level 99: the level \"english = bonus__ 99\""},
+        {"mixed.json",
+         [](json& mixed) { mixed[0]["packs_Series"][0]["packs_properties_and_levels"][0]["levels_count"] = 70; },
+         "mixed.json: english all, pack 1 \"diverse\", 70 levels: the level \"english "},
+        {"a_clue_levels.json", [](json& lists) { lists[0]["game_type_and_levels_count_"][0]["levels_count"] = 60; },
+         "a_clue_levels.json: english, normal, 60 levels: the level \"english "},
+    };
+    for (const auto& [catalogue, damage, expected] : cases) {
+        SCOPED_TRACE(expected);
+        const auto kept = read_file(catalogues / catalogue);
+        change(fs::path("catalogues") / catalogue, damage);
+        EXPECT_THAT(told_on_every_way_in("english"), HasSubstr((catalogues / expected).string()));
+        write_file_atomically(catalogues / catalogue, kept);
+    }
+}
+
 TEST_F(damaged_install, a_picture_that_cannot_be_drawn_is_told_at_the_start) {
     // A scene that levels show, and a theme's background.
     for (const char* name : {"scenes/beach.svg", "themes/candy.svg"}) {
@@ -235,6 +273,12 @@ TEST_F(damaged_install, a_picture_that_cannot_be_drawn_is_told_at_the_start) {
         }
         write_file_atomically(file, kept);
     }
+    // Cut in half, as a copy that stopped: a decoder would draw the top of it.
+    const auto lagoon = assets / "pictures/themes/lagoon.svg";
+    const auto whole = read_file(lagoon);
+    write_file_atomically(lagoon, whole.substr(0, whole.size() / 2));
+    EXPECT_THAT(told({}), HasSubstr(lagoon.string() + ": cannot be read as a picture"));
+    write_file_atomically(lagoon, whole);
     // A flag, an emoji that the emoji font lacks.
     change("pictures/english.json", [](json& pictures) { pictures["argentina"]["emoji"] = "E000"; });
     EXPECT_THAT(told({}), HasSubstr("english.json: argentina: the emoji font has no E000"));

@@ -310,8 +310,11 @@ TEST_F(level_lists, a_missing_level_is_told_with_its_file_and_an_empty_catalogue
     services().keys.level_frontier_of("pro").set(missing + 5);
     press("modes_button");
     EXPECT_THAT([&] { press("pro_levels_button"); },
-                ThrowsMessage<input_error>(HasSubstr(
-                    fmt::format("levels/english/equation_pro.json: has no level \"english = pro {}\"", missing))));
+                ThrowsMessage<input_error>(testing::AllOf(
+                    HasSubstr(fmt::format("catalogues/pro_levels.json: english, {0} levels: the level \"english = pro "
+                                          "{0}\" that it names is not there",
+                                          missing)),
+                    HasSubstr("levels/english/equation_pro.json: has no level of that name)"))));
 
     game.reset();
     start();

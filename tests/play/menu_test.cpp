@@ -257,10 +257,11 @@ TEST_F(menu, the_privacy_popup_links_to_the_policy_if_there_is_one) {
     EXPECT_FALSE(game->find("see_privacy_url"));
 
     // Folder after folder from the left, each Persian name from its right.
-    options.data_dir = folder.path() / "بازی" / "داده";
+    options.data_dir = folder.path() / "بازی" / "داده\u200cها";
     start_in("farsi");
     press("privacy_button");
-    EXPECT_THAT(replace_all(text("WHERE/folder"), "\n", ""), testing::EndsWith(with_joined_letters("/یزاب/هداد")));
+    EXPECT_THAT(replace_all(text("WHERE/folder"), "\n", ""),
+                testing::EndsWith(with_joined_letters("/یزاب/اه\u200cهداد")));
 
     start(R"({"remote": {"privacy_policy": "https://example.org/privacy"}})");
     press({"privacy_button", "see_privacy_url"});

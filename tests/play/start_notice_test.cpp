@@ -64,8 +64,10 @@ TEST_F(start_notice_test, names_the_file_what_is_wrong_and_what_to_do) {
     const failure failures[] = {
         {"a damaged settings file in --assets", "assets/settings.json", "{\"language\": ", "parse error", "--assets"},
         {"a damaged level in --assets", "assets/levels/english/clue.json", "[{\"x\":", "parse error", "--assets"},
-        {"a daily list of levels that are not there", "assets/levels/english/daily.json", "{}",
-         "has no level \"english daily 1\"", "--assets"},
+        {"a daily list of levels that are not there", "assets/catalogues/daily.json",
+         R"([{"language": "english", "levels": ["daily/english daily 99"]},
+             {"language": "farsi", "levels": ["daily/farsi daily 1"]}])",
+         "english, level 1 of the list: the level \"english daily 99\" that it names is not there", "--assets"},
         {"a scene that cannot be drawn", "assets/pictures/scenes/beach.svg", "", "cannot be read as a picture",
          "--assets"},
         {"a catalogue without the language", "assets/catalogues/topics.json", "[]",
@@ -140,9 +142,10 @@ TEST_F(start_notice_test, breaks_a_long_path_between_letters_and_sets_every_line
 
 TEST_F(start_notice_test, lays_a_path_and_what_it_quotes_out_from_the_left_each_persian_name_from_its_right) {
     stage scene;
-    const node panel = panel_of(scene, refused_with(folder.write("abcبازی/mine.json", "{\"language\": \"کلی\n")));
+    const node panel =
+        panel_of(scene, refused_with(folder.write("abcبازی\u200cها/mine.json", "{\"language\": \"کلی\n")));
     const auto on_one_line = [&](const char* row) { return replace_all(panel.child(row).text(), "\n", ""); };
-    EXPECT_THAT(on_one_line("file"), testing::EndsWith(with_joined_letters("/abcیزاب/mine.json")));
+    EXPECT_THAT(on_one_line("file"), testing::EndsWith(with_joined_letters("/abcاه\u200cیزاب/mine.json")));
     EXPECT_THAT(on_one_line("problem"), HasSubstr(with_joined_letters("last read: '\"یلک")));
 }
 

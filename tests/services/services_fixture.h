@@ -55,6 +55,7 @@ struct fake_pack_list final : pack_list {
     bool have_access_to_new_packs() const override { return true; }
     bool has_next_pack() const override { return true; }
     void do_unlock() override {}
+    level_source selected_pack_source() const override { return {}; }
 
     node object;
 };

@@ -2,45 +2,62 @@
 
 #include <SDL_image.h>
 
-#include <fstream>
 #include <string>
 
+#include "base/files.h"
 #include "platform/sdl/handles.h"
+#include "platform/whole_pictures.h"
 
 namespace we {
 namespace {
 
-/// An SVG whose root element gives it a size can be drawn, whatever follows: its head alone, read at a fraction of the
-/// cost of the whole, which every start pays, tells as much.
-std::string head_of_svg(const std::filesystem::path& file) {
-    constexpr std::streamsize most = 4096;
-    std::ifstream in(file, std::ios::binary);
-    std::string head(most, '\0');
-    in.read(head.data(), most);
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    const auto root = head.find("<svg");
-    const auto root_end = root == std::string::npos ? root : head.find('>', root);
-    if (root_end != std::string::npos) head.resize(root_end + 1);
-    return head;
+bool is_svg(const std::filesystem::path& file) {
+    return file.extension() == ".svg";
+}
+
+/// The bytes of the file, or nothing where they are cut short: a decoder would draw the part that is there.
+std::string whole_contents(const std::filesystem::path& file) {
+    std::string bytes;
+    try {
+        bytes = read_file(file);
+    } catch (const std::exception&) {
+        return {};
+    }
+    const auto extension = file.extension();
+    if (is_svg(file) && !svg_is_whole(bytes)) return {};
+    if ((extension == ".jpg" || extension == ".jpeg") && !jpeg_is_whole(bytes)) return {};
+    return bytes;
+}
+
+SDL_Surface* decoded(std::string_view bytes, bool svg, int longer_side) {
+    const handle<SDL_RWops, SDL_RWclose> opened(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    if (!opened) return nullptr;
+    return svg ? IMG_LoadSizedSVG_RW(opened.get(), longer_side, longer_side) : IMG_Load_RW(opened.get(), 0);
+}
+
+/// An SVG whose root element gives it a size can be drawn, whatever follows: its head alone, decoded at a fraction of
+/// the cost of the whole, which every start pays, tells as much.
+std::string_view head_of_svg(std::string_view text) {
+    const auto root = text.find("<svg");
+    const auto root_end = root == std::string_view::npos ? root : text.find('>', root);
+    return root_end == std::string_view::npos ? text : text.substr(0, root_end + 1);
 }
 
 }  // namespace
 
 bitmap decoded_picture_file(const std::filesystem::path& file, int longer_side) {
-    if (file.extension() != ".svg") return to_bitmap(IMG_Load(file.c_str()));
-    const handle<SDL_RWops, SDL_RWclose> opened(SDL_RWFromFile(file.c_str(), "rb"));
-    return to_bitmap(opened ? IMG_LoadSizedSVG_RW(opened.get(), longer_side, longer_side) : nullptr);
+    const auto bytes = whole_contents(file);
+    if (bytes.empty()) return {};
+    return to_bitmap(decoded(bytes, is_svg(file), longer_side));
 }
 
 bool picture_file_decodes(const std::filesystem::path& file) {
     constexpr int small = 8;
-    if (file.extension() == ".svg") {
-        const auto head = head_of_svg(file);
-        const handle<SDL_RWops, SDL_RWclose> opened(SDL_RWFromConstMem(head.data(), static_cast<int>(head.size())));
-        if (opened && surface_handle(IMG_LoadSizedSVG_RW(opened.get(), small, small))) return true;
-        // One without a size of its own takes that of what it draws.
-    }
-    return !decoded_picture_file(file, small).pixels.empty();
+    const auto bytes = whole_contents(file);
+    if (bytes.empty()) return false;
+    // One without a size of its own takes that of what it draws, so only the whole tells.
+    if (is_svg(file) && surface_handle(decoded(head_of_svg(bytes), true, small))) return true;
+    return surface_handle(decoded(bytes, is_svg(file), small)) != nullptr;
 }
 
 }  // namespace we
