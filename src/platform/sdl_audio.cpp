@@ -93,6 +93,15 @@ struct device_format {
     bool operator==(const device_format&) const = default;
 };
 
+/// SDL keeps a record for each thread that calls it, and frees those of its own threads alone.
+struct thread_records {
+    thread_records() = default;
+    ~thread_records() { SDL_TLSCleanup(); }
+    thread_records(const thread_records&) = delete;
+    thread_records& operator=(const thread_records&) = delete;
+};
+
+/// Made, called and let go on the sound thread.
 class sdl_device final : public sound_device {
 public:
     sdl_device(std::unique_ptr<const mixer_library> mixer, sound_thread& ended_to)
@@ -147,6 +156,7 @@ private:
 
     using clip_handle = std::unique_ptr<Mix_Chunk, clip_release>;
 
+    const thread_records records_;  // first, so that it goes last
     std::unique_ptr<const mixer_library> mixer_;
     sound_thread& ended_to_;
     std::optional<sdl_subsystem> subsystem_;
