@@ -20,7 +20,7 @@ struct measurement {
 constexpr measurement measurements[] = {
     {"memory", measure_memory},       {"start", measure_start},   {"play", measure_real_play},
     {"level", measure_level_at_rest}, {"frames", measure_frames}, {"whole", measure_whole_frames},
-    {"lists", measure_lists},
+    {"lists", measure_lists},         {"sound", measure_sound},
 };
 
 /// The window opens inside it, less a margin and the room for a title bar, at 450 by 975.

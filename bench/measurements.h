@@ -8,6 +8,8 @@ void measure_start();
 /// The real program, left alone and tapped.
 void measure_real_play();
 void measure_level_at_rest();
+/// The first click after a silence, through a sound device that is open only while sounds play.
+void measure_sound();
 /// The cost of each frame in the busiest animations.
 void measure_frames();
 /// Whether each frame of those animations shows what it should, as read back from the display.

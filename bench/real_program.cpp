@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <span>
 #include <thread>
@@ -7,7 +9,9 @@
 #include "new_player.h"
 #include "report.h"
 #include "services/game_services.h"
+#include "sound_device.h"
 #include "support/environment.h"
+#include "support/folders.h"
 
 namespace we::bench {
 namespace {
@@ -113,6 +117,11 @@ void report_idling(std::string_view name, const child_process& game, desktop& sc
 
 constexpr auto finger_down_time = 80ms;
 
+/// A second or two after the last sound.
+void await_silence(const child_process& game) {
+    if (!await_sound_device_closed(game.id(), 10s)) throw std::runtime_error("the sound device stays open");
+}
+
 void report_taps(desktop& screen) {
     std::vector<double> delays;
     for (const vec2 place : places_of<player_on_tour>(tour)) {
@@ -154,14 +163,47 @@ void leave_alone() {
 }
 
 /// As on a machine without a sound device, on which the game shuts SDL's sound and its threads.
+struct no_sound_device {
+    test::scoped_variable driver{"SDL_AUDIODRIVER", "alsa"};
+    test::scoped_variable no_card{"AUDIODEV", "hw:99"};
+};
+
+void tap_at(desktop& screen, vec2 place) {
+    screen.point_at(place);
+    comes_to_rest(screen);
+    screen.set_button(true);
+    std::this_thread::sleep_for(finger_down_time);
+    screen.set_button(false);
+}
+
 void report_idling_without_sound(desktop& screen) {
-    const test::scoped_variable driver("SDL_AUDIODRIVER", "alsa");
-    const test::scoped_variable no_card("AUDIODEV", "hw:99");
+    const no_sound_device none;
+    constexpr const char* into_the_packs[] = {"play_button"};
+    const auto places = places_of<player_on_tour>(into_the_packs);
     const player_on_tour player;
     const auto game = launch(player);
     screen.await_first_picture();
     std::this_thread::sleep_for(splash_time);
     report_idling("idle menu without a sound device", game, screen, leave_alone, {idle_goal_percent});
+    tap_at(screen, places.front());
+    comes_to_rest(screen);
+    report_idling("a list at rest after a tap's click, without a sound device", game, screen, leave_alone,
+                  {idle_goal_percent});
+}
+
+void report_level_at_rest(std::string_view device) {
+    desktop screen;
+    const player_past_tutorials player;
+    const auto places = places_of<player_past_tutorials>(into_a_level);
+    const auto game = launch(player);
+    screen.await_first_picture();
+    std::this_thread::sleep_for(splash_time);
+    for (const vec2 place : places) tap_at(screen, place);
+    comes_to_rest(screen);
+    await_silence(game);
+    // Its hint buttons shake once in each 10 s, and its other timers run.
+    report_idling(fmt::format("a level at rest for 10 s, {}", device), game, screen, leave_alone,
+                  {.drawn_goal = {}, .time = 10s});
 }
 
 }  // namespace
@@ -198,32 +240,73 @@ void measure_real_play() {
         screen.point_at({(side = -side) * 100, 0});
         std::this_thread::sleep_for(1ms);
     };
-    report_idling("idle menu", game, screen, leave_alone, {idle_goal_percent});
+    report_idling("idle menu with a sound device", game, screen, leave_alone, {idle_goal_percent});
     report_idling("menu under a moving mouse", game, screen, stir_mouse, {});
     report_taps(screen);
+    await_silence(game);
     report_idling("idle menu after the taps, sound on", game, screen, leave_alone, {idle_goal_percent});
     print_figure("peak memory after the tour", peak_resident_mib(game.id()), "MiB", memory_goal_mib);
     report_resizing(game, screen);
 }
 
 void measure_level_at_rest() {
+    print_heading("The real program in a level of the tour, left alone");
+    report_level_at_rest("with a sound device");
+    const no_sound_device none;
+    report_level_at_rest("without one");
+}
+
+void measure_sound() {
     desktop screen;
-    const player_past_tutorials player;
-    const auto places = places_of<player_past_tutorials>(into_a_level);
+    const test::temporary_folder folder;
+    const played_file played(folder.path() / "played.raw");
+    const test::scoped_variable driver("SDL_AUDIODRIVER", "disk");
+    const test::scoped_variable file("SDL_DISKAUDIOFILE", (folder.path() / "played.raw").string());
+    const player_on_tour player;
+    const auto places = places_of<player_on_tour>(tour);
     const auto game = launch(player);
     screen.await_first_picture();
     std::this_thread::sleep_for(splash_time);
+
+    print_heading("The real program, its clicks played to a file by SDL's disk driver");
+    std::vector<double> heard;
+    std::vector<double> shown;
+    std::vector<double> closed;
     for (const vec2 place : places) {
         screen.point_at(place);
         comes_to_rest(screen);
-        screen.set_button(true);
-        std::this_thread::sleep_for(finger_down_time);
-        screen.set_button(false);
+        await_silence(game);
+        played.forget();
+        // Some buttons click as they are pressed, others as they are let go.
+        std::optional<wall_clock::time_point> sounded;
+        for (const bool down : {true, false}) {
+            screen.forget_changes();
+            const auto start = wall_clock::now();
+            screen.set_button(down);
+            const auto changed = screen.await_change(1s);
+            sounded = played.await_sound(down ? finger_down_time : 500ms);
+            if (!sounded) continue;
+            if (!changed) throw std::runtime_error("a tap that clicks changes nothing");
+            heard.push_back(milliseconds(*sounded - start).count());
+            shown.push_back(milliseconds(*changed - start).count());
+            if (down) screen.set_button(false);
+            break;
+        }
+        if (!sounded) continue;  // a tap that plays no sound
+        const auto silent = await_sound_device_closed(game.id(), 10s);
+        if (!silent) throw std::runtime_error("the sound device stays open");
+        closed.push_back(std::chrono::duration<double>(*silent - *sounded).count());
+        if (heard.size() == 1) {  // on the pack list
+            comes_to_rest(screen);
+            report_idling("a list at rest after a tap's click", game, screen, leave_alone, {idle_goal_percent});
+        }
     }
-    comes_to_rest(screen);
-    print_heading("The real program in a level of the tour, left alone");
-    // Its hint buttons shake once in each 10 s, and its other timers run.
-    report_idling("a level at rest for 10 s", game, screen, leave_alone, {.drawn_goal = {}, .time = 10s});
+    // Opening the device takes long enough to hold up a frame, so the sound's own thread opens it.
+    print_figure("from a tap after a silence to its click at the device, median", percentile(heard, 50), "ms", 30);
+    print_figure("the slowest of " + std::to_string(heard.size()), percentile(heard, 100), "ms", 30);
+    print_figure("from that tap to the first change on the screen, slowest", percentile(shown, 100), "ms",
+                 one_frame_ms);
+    print_figure("from the click to the sound device closed, median", percentile(closed, 50), "s");
 }
 
 }  // namespace we::bench

@@ -94,7 +94,6 @@ int play(const launch_options& options, const end_signals& signals) {
 
     game.frame(0s);
     screen.present(game.scene);
-    audio->prepare();  // while the splash stands still, rather than at the first tap
     try {
         run_frames(game, screen, machine, *summons);
     } catch (const input_error& failure) {

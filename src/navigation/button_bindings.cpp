@@ -41,6 +41,7 @@ void claim(navigator& nav, node button, std::string_view) {
 void toggle_sound(navigator& nav, node button, std::string_view) {
     const auto sound_on = nav.services.keys.is_sound_on();
     sound_on.set(!sound_on.get());
+    nav.services.sound.sound_switched();
     show_sound_switch(nav, button);
 }
 

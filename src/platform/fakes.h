@@ -20,11 +20,13 @@ public:
         played.push_back(clip);
         last_channel = channel;
     }
+    void close_when_done() override { ++closings; }
 
     int channel_count = 0;
     std::set<int> busy_channels;  ///< a clip ends at once, so only these count as playing
     std::vector<std::filesystem::path> played;
     int last_channel = -1;
+    int closings = 0;
 };
 
 class fake_device final : public device {

@@ -151,6 +151,10 @@ std::vector<std::string> driver::sounds_played() const {
     return names;
 }
 
+int driver::sound_device_closings() const {
+    return machine_->audio.closings;
+}
+
 stage& driver::scene() const {
     return machine_->game.scene;
 }

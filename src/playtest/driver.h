@@ -68,6 +68,8 @@ public:
     game_services& services() const;
     /// The file names, without extension, of the clips played so far.
     std::vector<std::string> sounds_played() const;
+    /// How often the sound device was told to go once its clips end.
+    int sound_device_closings() const;
     const std::vector<std::string>& opened_addresses() const;
     bool has_quit() const;
 

@@ -19,6 +19,10 @@ void sound_controller::play_a_sound(std::string_view sound_name) {
     }
 }
 
+void sound_controller::sound_switched() {
+    if (!keys_.is_sound_on().get()) output_.close_when_done();
+}
+
 std::optional<int> sound_controller::idle_channel() const {
     for (int channel = 0; channel < number_of_channels_; ++channel) {
         if (!output_.is_playing(channel)) return channel;

@@ -17,6 +17,8 @@ public:
 
     /// Plays every clip of that name, unless sound is off. With all channels busy the sound is dropped.
     void play_a_sound(std::string_view sound_name);
+    /// To be called when the sound switch has been turned: switched off, the device goes once what plays has ended.
+    void sound_switched();
 
 private:
     std::optional<int> idle_channel() const;

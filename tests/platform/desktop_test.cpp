@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,38 +64,115 @@ std::vector<std::string> threads_of_sdl() {
     return names;
 }
 
+/// Until `done`, or a deadline.
+void await(const std::string& what, auto done) {
+    const test::deadline limit(what);
+    while (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+bool no_sound_threads() {
+    return threads_of_sdl().empty();
+}
+
 TEST(sdl_audio, plays_on_in_silence_without_a_device_a_mixer_or_a_clip_and_says_so_in_one_line) {
     const struct {
         const char* driver;
         const char* mixer;
         const char* logged;
-        bool opens;
-    } cases[] = {{"no such driver", "libSDL2_mixer-2.0.so.0", "sound is off", false},
-                 {"alsa", "libSDL2_mixer-2.0.so.0", "sound is off", false},
-                 {"dummy", "libSDL2_mixer-2.0.so.0", "absent.wav", true},
-                 {"dummy", "libno-such-mixer.so.0", "libno-such-mixer.so.0", false}};
+    } cases[] = {{"no such driver", "libSDL2_mixer-2.0.so.0", "sound is off"},
+                 {"alsa", "libSDL2_mixer-2.0.so.0", "sound is off"},
+                 {"dummy", "libSDL2_mixer-2.0.so.0", "absent.wav"},
+                 {"dummy", "libno-such-mixer.so.0", "libno-such-mixer.so.0"}};
     // No machine has this card, so ALSA has its say, into the log and not onto standard error.
     const test::scoped_variable no_card("AUDIODEV", "hw:99");
     for (const auto& each : cases) {
         const test::scoped_variable chosen("SDL_AUDIODRIVER", each.driver);
         const log_capture log;
         testing::internal::CaptureStderr();
-        const auto audio = make_sdl_audio(each.mixer);
-        audio->create_channels(2);
-        audio->play(0, "absent.wav");
-        audio->play(1, "absent.wav");
-        audio->prepare();
+        {
+            const auto audio = make_sdl_audio(each.mixer, std::chrono::milliseconds(0));
+            audio->create_channels(2);
+            for (int round = 0; round < 2; ++round) {
+                audio->play(0, "absent.wav");
+                audio->play(1, "absent.wav");
+                await("the clips to fail", [&] { return !audio->is_playing(0) && !audio->is_playing(1); });
+            }
+            // A silent game keeps none of the sound's threads awake, such as the one that looks for new devices.
+            await("the sound's threads to end", no_sound_threads);
+        }
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-        EXPECT_FALSE(audio->is_playing(0));
         ASSERT_EQ(log.problems.size(), 1u) << each.driver << ' ' << each.mixer;
         EXPECT_NE(log.problems.front().find(each.logged), std::string::npos) << log.problems.front();
-        // A silent game keeps none of the sound's threads awake, such as the one that looks for new devices. With
-        // a device the mixing thread runs, which names itself as it starts: that shows that they are seen.
-        if (each.opens) {
-            const test::deadline limit("SDL's mixing thread to start");
-            while (threads_of_sdl().empty()) std::this_thread::yield();
-        } else {
-            EXPECT_THAT(threads_of_sdl(), testing::IsEmpty()) << each.driver << ' ' << each.mixer;
+    }
+}
+
+/// A device that plays to nowhere, with SDL's disk driver, which writes what it plays to a file, or with ALSA's null
+/// device, whose driver keeps a thread of its own while SDL's sound is started.
+struct played_device {
+    explicit played_device(bool to_disk)
+        : driver("SDL_AUDIODRIVER", to_disk ? "disk" : "alsa"),
+          file("SDL_DISKAUDIOFILE", played.string()),
+          device("AUDIODEV", "null"),
+          to_disk(to_disk) {}
+
+    /// The clip on that channel reached the device: on disk, not all its samples are zero.
+    bool heard(const audio_output& audio, int channel) const {
+        if (!to_disk) return !audio.is_playing(channel);
+        std::ifstream samples(played, std::ios::binary);
+        return std::any_of(std::istreambuf_iterator<char>(samples), {}, [](char sample) { return sample != 0; });
+    }
+    /// Once the device is closed, so that what the next one plays is all that the file holds.
+    void forget() const { std::filesystem::remove(played); }
+
+    const test::temporary_folder folder;
+    const std::filesystem::path played = folder.path() / "played.raw";
+    const test::scoped_variable driver;
+    const test::scoped_variable file;
+    const test::scoped_variable device;
+    const bool to_disk;
+    const std::filesystem::path click = test::shipped_assets() / "sounds" / "click.wav";
+};
+
+TEST(sdl_audio, opens_the_device_once_for_a_burst_of_clicks_and_closes_it_after_a_silence) {
+    for (const bool to_disk : {true, false}) {
+        const played_device played(to_disk);
+        const log_capture log;
+        {
+            const auto audio = make_sdl_audio("libSDL2_mixer-2.0.so.0", std::chrono::seconds(1));
+            audio->create_channels(4);
+            for (int round = 0; round < 2; ++round) {
+                EXPECT_TRUE(no_sound_threads());
+                played.forget();
+                audio->play(0, played.click);
+                audio->play(1, played.click);
+                await("a click to reach the device", [&] { return played.heard(*audio, 0); });
+                // More, within the silence after those have ended.
+                await("the clicks to end", [&] { return !audio->is_playing(0) && !audio->is_playing(1); });
+                audio->play(2, played.click);
+                audio->play(3, played.click);
+                await("the device to close after a silence", no_sound_threads);
+            }
+        }
+        EXPECT_EQ(std::ranges::count(log.lines, std::string("the sound device opens")), 2) << to_disk;
+        EXPECT_EQ(std::ranges::count(log.lines, std::string("the sound device closes")), 2) << to_disk;
+        EXPECT_THAT(log.problems, testing::IsEmpty());
+    }
+}
+
+TEST(sdl_audio, closes_the_device_once_the_clip_ends_when_told_to_and_reopens_it_for_the_next) {
+    for (const bool to_disk : {true, false}) {
+        const played_device played(to_disk);
+        // Only the player switching sound off can close it before the end of the test.
+        const auto audio = make_sdl_audio("libSDL2_mixer-2.0.so.0", std::chrono::hours(1));
+        audio->create_channels(1);
+        for (int round = 0; round < 2; ++round) {
+            played.forget();
+            audio->play(0, played.click);
+            await("a click to reach the device", [&] { return played.heard(*audio, 0); });
+            // SDL's mixing thread names itself as it starts: that shows that the threads are seen.
+            EXPECT_THAT(threads_of_sdl(), testing::Not(testing::IsEmpty())) << to_disk;
+            audio->close_when_done();
+            await("the device to close", no_sound_threads);
         }
     }
 }

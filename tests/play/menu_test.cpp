@@ -234,6 +234,10 @@ TEST_F(menu, a_picture_word_type_returns_to_the_game_types_and_does_not_stick) {
 TEST_F(menu, a_restart_keeps_the_sound_switch_and_resets_the_list_filters) {
     start();
     press("sound_button");
+    EXPECT_EQ(game->sound_device_closings(), 1) << "switched off, the device goes once what plays ends";
+    press("sound_button");
+    press("sound_button");
+    EXPECT_EQ(game->sound_device_closings(), 2) << "only when switched off";
     services().keys.show_all_packs("others").set(false);
 
     start();
