@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "engine/stage.h"
@@ -17,10 +18,11 @@ namespace {
 
 using wall_clock = std::chrono::steady_clock;
 
-// A game at rest waits for events without a limit: another thread must be able to end that wait. The window's own
-// events of its opening would end it too, so they pass first; the wait is then the window's own longest, which is
-// far longer than a wake takes on any machine, and which a wake that does nothing would let run out.
-TEST(window, a_wait_without_a_limit_ends_when_another_thread_wakes_it) {
+// A game at rest waits for events without a limit: another thread must be able to end that wait, every time. The
+// window's own events of its opening would end it too, so they pass first. The first wait is the window's own
+// longest, the later ones twice as long as a wake may take, which is far longer than it takes on any machine; each
+// woken event is then taken, so that the next wait sleeps anew.
+TEST(window, a_wait_ends_each_time_that_another_thread_wakes_it) {
     const test::virtual_display display;
     const picture_table pictures(test::shipped_assets());
     window shown(pictures);
@@ -35,14 +37,18 @@ TEST(window, a_wait_without_a_limit_ends_when_another_thread_wakes_it) {
         ASSERT_TRUE(shown.handle_events(scene, 0s));
     }
 
-    const auto start = wall_clock::now();
-    std::jthread waker([&shown] { shown.wake(); });
-    {
-        // Where the screen saver is allowed, the window's wait has no limit of its own.
-        const test::deadline limit("the other thread's wake to end the wait");
-        shown.wait_for_event(std::nullopt);
+    constexpr auto answered_within = 5s;
+    for (const int wake : {1, 2, 3}) {
+        const auto start = wall_clock::now();
+        std::jthread waker([&shown] { shown.wake(); });
+        {
+            // Where the screen saver is allowed, the window's wait has no limit of its own.
+            const test::deadline limit("the other thread's wake to end the wait");
+            shown.wait_for_event(wake == 1 ? std::nullopt : std::optional<seconds>(2 * answered_within));
+        }
+        EXPECT_LT(wall_clock::now() - start, answered_within) << "the wait went on after wake " << wake;
+        ASSERT_TRUE(shown.handle_events(scene, 0s));
     }
-    EXPECT_LT(wall_clock::now() - start, 10s) << "the wait went on after the other thread's wake";
 }
 
 // The game that holds the folder answers a second start and wakes, though its main thread never looks.
