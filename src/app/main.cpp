@@ -18,8 +18,6 @@
 namespace we {
 namespace {
 
-constexpr seconds frame_time{1.f / 60};
-
 /// Until the player closes it. Where no window can open, the line on stderr that goes with it is all there is.
 void show_notice(const start_notice& notice) {
     try {
