@@ -35,11 +35,17 @@ TEST(deadline, ends_a_wait_that_outlives_it_saying_what_it_waited_for_and_stops_
     const auto noted = folder.path() / "server";
     const auto stuck = [&] {
         const char* words[] = {"sleep", "300", nullptr};
+        // Holding none of the test's pipes, so that only its own end can keep the test waiting.
+        posix_spawn_file_actions_t only_its_streams;
+        posix_spawn_file_actions_init(&only_its_streams);
+        posix_spawn_file_actions_addclosefrom_np(&only_its_streams, STDERR_FILENO + 1);
         pid_t server = 0;
-        if (posix_spawnp(&server, words[0], nullptr, nullptr, const_cast<char**>(words), environ) != 0) _exit(3);
+        if (posix_spawnp(&server, words[0], &only_its_streams, nullptr, const_cast<char**>(words), environ) != 0) {
+            _exit(3);
+        }
         std::ofstream(noted) << server;
         const test::deadline limit("an answer that never comes", 1s);
-        std::this_thread::sleep_for(20s);
+        std::this_thread::sleep_for(5s);
         _exit(0);
     };
     EXPECT_EXIT(stuck(), testing::ExitedWithCode(1),
