@@ -58,16 +58,6 @@ struct awaited {
     std::function<void()> bring = [] {};
 };
 
-/// The output of a command, or nothing if it fails.
-std::string output_of(const std::string& command) {
-    std::string output;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char chunk[512];
-    while (const auto read = std::fread(chunk, 1, sizeof chunk, pipe)) output.append(chunk, read);
-    return pclose(pipe) == 0 ? output : std::string();
-}
-
 /// Where a point of the world shows in the game's window of that size, in its points, as the window reads the mouse.
 ivec2 window_point_of(vec2 world, ivec2 window_size) {
     const pixel_rect area = frame_place(window_size);
@@ -150,7 +140,7 @@ struct real_loop : testing::Test {
 
     /// Read from the display.
     static ivec2 window_size() {
-        const auto geometry = output_of(fmt::format("{} getwindowgeometry --shell %1", the_window));
+        const auto geometry = test::output_of(fmt::format("{} getwindowgeometry --shell %1", the_window));
         ivec2 size{0};
         const auto width = geometry.find("WIDTH=");
         if (width != std::string::npos) std::sscanf(geometry.c_str() + width, "WIDTH=%d HEIGHT=%d", &size.x, &size.y);

@@ -22,16 +22,6 @@ namespace {
 
 using testing::HasSubstr;
 
-std::string output_of(const std::string& command) {
-    std::string output;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char chunk[512];
-    while (const auto read = std::fread(chunk, 1, sizeof chunk, pipe)) output.append(chunk, read);
-    pclose(pipe);
-    return output;
-}
-
 /// The real program, started twice with one data folder, as from the desktop's menu.
 struct second_start : testing::Test {
     /// A game and its window, once it shows, or 0 if it ends without one.
@@ -49,7 +39,7 @@ struct second_start : testing::Test {
 
     /// Of the game's windows, the one drawn over the others.
     static unsigned long top_window() {
-        const auto line = output_of("xwininfo -root -children | grep -m1 '\"Word Equations\"'");
+        const auto line = test::output_of("xwininfo -root -children | grep -m1 '\"Word Equations\"'");
         return line.empty() ? 0 : std::stoul(line, nullptr, 16);
     }
 
@@ -66,7 +56,7 @@ struct second_start : testing::Test {
     /// Expects a window of the game's name, which the back key closes.
     static void close_by_the_back_key(started& notice) {
         ASSERT_NE(notice.window, 0u);
-        EXPECT_EQ(output_of("xdotool getwindowname " + std::to_string(notice.window)), "Word Equations\n");
+        EXPECT_EQ(test::output_of("xdotool getwindowname " + std::to_string(notice.window)), "Word Equations\n");
         {
             const test::deadline limit("window " + std::to_string(notice.window) + " to take the keyboard");
             std::system(
