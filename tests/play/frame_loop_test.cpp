@@ -83,7 +83,7 @@ struct real_loop : testing::Test {
     /// Xdotool ends before the test does.
     void TearDown() override {
         const test::deadline limit("xdotool to end");
-        helpers.clear();
+        actions.clear();
     }
 
     /// The shown object of that name that is drawn on top, or an empty handle.
@@ -102,13 +102,13 @@ struct real_loop : testing::Test {
     /// Runs the command that `make` gives on a thread of its own, as the player acts beside the game, and notes
     /// when it has ended. One that fails is a fault.
     void beside_the_game(std::function<std::string()> make) {
-        helpers.emplace_back([this, make = std::move(make)] {
+        actions.emplace_back([this, make = std::move(make)] {
             const auto command = make();
             const bool done = std::system(command.c_str()) == 0;
-            const std::scoped_lock noting(helper_faults_lock);
+            const std::scoped_lock noting(action_faults_lock);
             sent = wall_clock::now();
             if (done) return;
-            helper_faults.push_back("failed: " + command);
+            action_faults.push_back("failed: " + command);
             screen->wake();
         });
     }
@@ -168,9 +168,9 @@ struct real_loop : testing::Test {
                                              at(now), steps[step].what));
             }
             {
-                const std::scoped_lock taking(helper_faults_lock);
-                faults.insert(faults.end(), helper_faults.begin(), helper_faults.end());
-                helper_faults.clear();
+                const std::scoped_lock taking(action_faults_lock);
+                faults.insert(faults.end(), action_faults.begin(), action_faults.end());
+                action_faults.clear();
             }
             // This frame draws nothing, and the loop sleeps after it until input or a timer.
             const bool resting = game->due_in() != 0s;
@@ -224,11 +224,12 @@ struct real_loop : testing::Test {
     std::optional<window> screen;
     std::optional<running_game> game;
     std::vector<std::string> faults;
-    std::mutex helper_faults_lock;
-    std::vector<std::string> helper_faults;
+    /// The player's clicks and keys, each sent by a command on a thread of its own, and what went wrong with them.
+    std::vector<std::jthread> actions;
+    std::mutex action_faults_lock;
+    std::vector<std::string> action_faults;
     /// When the last command beside the game ended.
     wall_clock::time_point sent;
-    std::vector<std::jthread> helpers;
 };
 
 TEST_F(real_loop, ends_the_splash_on_time_and_answers_a_press_at_rest_within_a_frame) {
@@ -243,7 +244,7 @@ TEST_F(real_loop, ends_the_splash_on_time_and_answers_a_press_at_rest_within_a_f
                                  }),
                 }),
                 testing::IsEmpty());
-    const std::scoped_lock reading(helper_faults_lock);
+    const std::scoped_lock reading(action_faults_lock);
     const double answer = wall_seconds(answered - sent).count();
     EXPECT_LT(answer, slow_answer.count())
         << "the exit popup showed " << answer << " s after the window was sent Escape";
