@@ -9,7 +9,6 @@ namespace {
 
 using frame_clock = std::chrono::steady_clock;
 
-constexpr seconds frame_time{1.f / 60};
 /// After a stall, animations go on from where they were in place of jumping to their ends.
 constexpr seconds longest_frame = 0.1s;
 

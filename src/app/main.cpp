@@ -20,8 +20,6 @@
 namespace we {
 namespace {
 
-constexpr seconds frame_time{1.f / 60};
-
 /// Until the player closes it, or the system asks the program to end. Where no window can open, the line on stderr
 /// that goes with it is all there is.
 void show_notice(const end_signals& signals, const start_notice& notice) {

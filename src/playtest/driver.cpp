@@ -32,7 +32,6 @@ driver::machine::machine(const driver_options& options)
       random(~options.seed) {}
 
 void driver::machine::run_frames(int count) {
-    constexpr seconds frame_time{1.f / frames_per_second};
     for (int frame = 0; frame < count; ++frame) {
         device.elapsed_seconds += frame_time.count();
         game.frame(frame_time);
@@ -94,12 +93,12 @@ void driver::scroll(float distance) {
 }
 
 void driver::wait(seconds duration) {
-    machine_->run_frames(static_cast<int>(std::lround(duration.count() * machine::frames_per_second)));
+    machine_->run_frames(static_cast<int>(std::lround(duration.count() * frames_per_second)));
 }
 
 void driver::settle() {
     const auto& game = machine_->game;
-    for (int frame = 0; frame < longest_settling_seconds * machine::frames_per_second; ++frame) {
+    for (int frame = 0; frame < longest_settling_seconds * frames_per_second; ++frame) {
         machine_->run_frames(1);
         if (!game.scene.busy() && !game.context.cover.raised()) return;
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/frame_loop.h"
 #include "app/running_game.h"
 #include "platform/curl_client.h"
 #include "platform/fakes.h"
@@ -14,8 +15,6 @@ namespace we {
 
 /// The game with a real store and no window, sound or clock of its own.
 struct driver::machine {
-    static constexpr int frames_per_second = 60;
-
     explicit machine(const driver_options& options);
     void run_frames(int count);
     /// Presses and releases.

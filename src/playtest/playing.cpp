@@ -82,7 +82,7 @@ void driver::solve() {
             if (++taps > most_taps_in_a_level) throw play_error("the level does not end");
             tap(next);
             idle_frames = 0;
-        } else if (++idle_frames > longest_wait_for_a_move_seconds * machine::frames_per_second) {
+        } else if (++idle_frames > longest_wait_for_a_move_seconds * frames_per_second) {
             // A daily puzzle played again just stays on its screen.
             if (taps > 0 && context.screens.daily_game.shown()) return;
             throw play_error("the level offers no move");

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "engine/stage.h"
@@ -19,32 +20,39 @@ namespace {
 
 using wall_clock = std::chrono::steady_clock;
 
-// A game at rest waits for events without a limit: another thread must be able to end that wait. The window's own
-// events of its opening would end it too, so they pass first; the wait is then the window's own longest, which is
-// far longer than a wake takes on any machine, and which a wake that does nothing would let run out.
-TEST(window, a_wait_without_a_limit_ends_when_another_thread_wakes_it) {
+// A game at rest waits for events without a limit: another thread must be able to end that wait, every time. Events
+// already on their way would end it too (the window's own, of its opening, or what a wake leaves behind), so they
+// pass first. The first wait is the window's own longest, the later ones twice as long as a wake may take, which is
+// far longer than it takes on any machine.
+TEST(window, a_wait_ends_each_time_that_another_thread_wakes_it) {
     const test::virtual_display display;
     const picture_table pictures(test::shipped_assets());
     window shown(pictures);
     stage scene;
     shown.present(scene);
-    constexpr seconds quiet = 0.5s;
-    for (int tries = 0;; ++tries) {
-        ASSERT_LT(tries, 100) << "the window's own events never stopped coming";
-        const auto start = wall_clock::now();
-        shown.wait_for_event(quiet);
-        if (wall_clock::now() - start >= quiet) break;
-        ASSERT_TRUE(shown.handle_events(scene, 0s));
-    }
+    const auto let_events_pass = [&] {
+        constexpr seconds quiet = 0.5s;
+        for (int tries = 0;; ++tries) {
+            ASSERT_LT(tries, 100) << "the window's events never stopped coming";
+            const auto start = wall_clock::now();
+            shown.wait_for_event(quiet);
+            if (wall_clock::now() - start >= quiet) return;
+            ASSERT_TRUE(shown.handle_events(scene, 0s));
+        }
+    };
 
-    const auto start = wall_clock::now();
-    std::jthread waker([&shown] { shown.wake(); });
-    {
-        // Where the screen saver is allowed, the window's wait has no limit of its own.
-        const test::deadline limit("the other thread's wake to end the wait");
-        shown.wait_for_event(std::nullopt);
+    constexpr auto answered_within = 5s;
+    for (const int wake : {1, 2, 3}) {
+        let_events_pass();
+        const auto start = wall_clock::now();
+        std::jthread waker([&shown] { shown.wake(); });
+        {
+            // Where the screen saver is allowed, the window's wait has no limit of its own.
+            const test::deadline limit("the other thread's wake to end the wait");
+            shown.wait_for_event(wake == 1 ? std::nullopt : std::optional<seconds>(2 * answered_within));
+        }
+        ASSERT_LT(wall_clock::now() - start, answered_within) << "the wait went on after wake " << wake;
     }
-    EXPECT_LT(wall_clock::now() - start, 10s) << "the wait went on after the other thread's wake";
 }
 
 // The game that holds the folder answers a second start and wakes, though its main thread never looks.

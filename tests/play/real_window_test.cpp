@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "app/frame_loop.h"
 #include "engine/stage.h"
 #include "platform/screenshot.h"
 #include "platform/sdl/font_set.h"
@@ -44,7 +45,7 @@ struct window_at_depth : play_test {
         const test::deadline limit("the window to take the size " + std::to_string(width) + "x" +
                                    std::to_string(height));
         ASSERT_EQ(std::system(command.c_str()), 0);
-        game->wait(seconds(1.0f / 60));
+        game->wait(frame_time);
     }
 
     /// Every few pixels of what the window shows, against a screenshot of the same frame: a part left over from an
@@ -72,7 +73,7 @@ struct window_at_depth : play_test {
         const test::deadline limit("the window to show its last frame sharp");
         do {
             screen->wait_for_worker();
-            game->wait(seconds(1.0f / 60));
+            game->wait(frame_time);
         } while (drew);
         const window_pixels shown;
         EXPECT_EQ(differing(shown), 0);
@@ -127,7 +128,7 @@ TEST_F(real_window, closes_at_once_while_its_worker_paints_and_drops_what_it_was
     game->tap("lagoon");
     {
         const test::deadline limit("the worker to begin the lagoon's picture");
-        while (!first.held()) game->wait(seconds(1.0f / 60));
+        while (!first.held()) game->wait(frame_time);
     }
     press("sunset");  // asked for while the worker is held
     screen.reset();

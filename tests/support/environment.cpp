@@ -65,6 +65,15 @@ void expect_unprivileged(const std::filesystem::path& folder, const std::functio
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's failures are above";
 }
 
+std::string output_of(const std::string& command) {
+    std::string output;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char chunk[512];
+    while (const auto read = std::fread(chunk, 1, sizeof chunk, pipe)) output.append(chunk, read);
+    return pclose(pipe) == 0 ? output : std::string();
+}
+
 // The server prints the number of the free display that it took once it is ready.
 virtual_display::virtual_display(const std::string& size, int depth)
     : server_output_(popen(

@@ -38,6 +38,9 @@ private:
 /// The folder and all in it are handed to that process's user first.
 void expect_unprivileged(const std::filesystem::path& folder, const std::function<void()>& check);
 
+/// What a shell command writes on its standard output; nothing if it fails.
+std::string output_of(const std::string& command);
+
 /// An Xvfb, which is the display of this process and its children while it lives. `depth` is its bits to a pixel.
 class virtual_display {
 public:

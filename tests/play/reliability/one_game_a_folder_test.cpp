@@ -4,7 +4,7 @@
 
 #include "base/files.h"
 #include "play/reliability/lagoon_bought.h"
-#include "play/reliability/started_game.h"
+#include "support/game_process.h"
 
 namespace we {
 namespace {
@@ -19,21 +19,22 @@ constexpr auto end_limit = 30s;
 /// starts on it. However the folder changed, the second only brings the first forward, and the first, once ended,
 /// leaves what EXIT leaves after that change: its own progress, never another player's.
 struct one_game_a_folder : lagoon_bought {
-    std::vector<std::string> on_the_folder() const {
-        return {"--data-dir", options.data_dir, "--assets", test::shipped_assets()};
+    std::unique_ptr<test::game_process> on_the_folder(const fs::path& told) const {
+        return std::make_unique<test::game_process>(options.data_dir,
+                                                    std::vector<std::string>{"--assets", test::shipped_assets()}, told);
     }
 
     /// The first game, in its window, on the progress that `play` made.
-    std::unique_ptr<started_game> start_the_first() {
+    std::unique_ptr<test::game_process> start_the_first() {
         play();
-        auto first = std::make_unique<started_game>(on_the_folder(), folder.path() / "first");
-        EXPECT_NE(first->window(), 0u) << read_file(folder.path() / "first");
+        auto first = on_the_folder(folder.path() / "first");
+        EXPECT_NE(first->await_window(), 0u) << read_file(folder.path() / "first");
         return first;
     }
 
-    void end_the_first(started_game& first) {
+    void end_the_first(test::game_process& first) {
         first.signal(SIGTERM);
-        EXPECT_EQ(first.end(end_limit), "status 0") << read_file(folder.path() / "first");
+        EXPECT_EQ(test::how_it_ended(first, end_limit), "ended with status 0") << read_file(folder.path() / "first");
     }
 };
 
@@ -46,8 +47,8 @@ TEST_F(one_game_a_folder, a_second_start_brings_the_first_game_forward_whatever_
         const auto first = start_the_first();
         change.make(options.data_dir);
         const auto told = folder.path() / "second";
-        started_game second(on_the_folder(), told);
-        EXPECT_EQ(second.end(end_limit), "status 0") << read_file(told);
+        const auto second = on_the_folder(told);
+        EXPECT_EQ(test::how_it_ended(*second, end_limit), "ended with status 0") << read_file(told);
         EXPECT_THAT(read_file(told), testing::HasSubstr("its window is brought forward"));
         end_the_first(*first);
         EXPECT_EQ(left_at(options.data_dir), by_exit);

@@ -1,8 +1,3 @@
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +6,7 @@
 #include "play/reliability/lagoon_bought.h"
 #include "play/reliability/stored_rows.h"
 #include "support/environment.h"
+#include "support/game_process.h"
 
 // Last: its macros would rename some of the test library's own names.
 #include <X11/Xlib.h>
@@ -20,80 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-/// The game in its real window, with the signals that end it as the system leaves them to a program it starts.
-class game_process {
-public:
-    explicit game_process(const fs::path& data_dir) {
-        std::vector<std::string> words{test::build_folder() / "word-equations", "--data-dir", data_dir, "--assets",
-                                       test::shipped_assets()};
-        std::vector<char*> arguments;
-        for (auto& word : words) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        posix_spawnattr_t settings;
-        posix_spawnattr_init(&settings);
-        sigset_t signals;
-        sigemptyset(&signals);
-        posix_spawnattr_setsigmask(&settings, &signals);
-        for (const int each : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&signals, each);
-        posix_spawnattr_setsigdefault(&settings, &signals);
-        posix_spawnattr_setflags(&settings, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-        posix_spawn_file_actions_t streams;
-        posix_spawn_file_actions_init(&streams);
-        posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int failure = posix_spawn(&id_, arguments[0], &streams, &settings, arguments.data(), environ);
-        posix_spawn_file_actions_destroy(&streams);
-        posix_spawnattr_destroy(&settings);
-        if (failure) throw std::runtime_error("cannot start " + words[0]);
-    }
-    ~game_process() {
-        if (id_ == 0) return;
-        kill(id_, SIGKILL);
-        waitpid(id_, nullptr, 0);
-    }
-    game_process(const game_process&) = delete;
-    game_process& operator=(const game_process&) = delete;
-
-    /// Its window, once it has one; 0 if it ends first or has none within a minute. The store is read by then.
-    unsigned long await_window() const {
-        const auto pid = std::to_string(id_);
-        std::FILE* found =
-            popen(("timeout 60 bash -c 'xdotool search --sync --pid " + pid + " & searching=$!; tail --pid=" + pid +
-                   " -f /dev/null & ended=$!; wait -n; kill $searching $ended 2>/dev/null'")
-                      .c_str(),
-                  "r");
-        unsigned long window = 0;
-        if (found && std::fscanf(found, "%lu", &window) != 1) window = 0;
-        if (found) pclose(found);
-        return window;
-    }
-
-    void signal(int number) const { kill(id_, number); }
-
-    /// Its wait status, once it has ended, with `meanwhile` called between looks.
-    int await_end(const std::function<void()>& meanwhile = [] { std::this_thread::sleep_for(10ms); }) {
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (waitpid(id_, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "the game has not ended within a minute";
-                return -1;
-            }
-            meanwhile();
-        }
-        id_ = 0;
-        return status;
-    }
-
-private:
-    pid_t id_ = 0;
-};
-
-std::string how_it_ended(int status) {
-    if (WIFSIGNALED(status)) return fmt::format("killed by {}", strsignal(WTERMSIG(status)));
-    return fmt::format("ended with status {}", WEXITSTATUS(status));
-}
 
 /// What a window manager sends when its close button is pressed, or alt+F4.
 void press_the_close_button(unsigned long window) {
@@ -114,19 +36,20 @@ void press_the_close_button(unsigned long window) {
 /// driver closed with no EXIT.
 struct way_out {
     const char* what;
-    void (*end)(const game_process& game, unsigned long window) = nullptr;
+    void (*end)(const test::game_process& game, unsigned long window) = nullptr;
 };
 
 constexpr way_out ways_out[] = {
     {"playtest's end of input"},
-    {"the close button", [](const game_process&, unsigned long window) { press_the_close_button(window); }},
-    {"SIGTERM", [](const game_process& game, unsigned long) { game.signal(SIGTERM); }},
-    {"SIGINT", [](const game_process& game, unsigned long) { game.signal(SIGINT); }},
-    {"SIGHUP", [](const game_process& game, unsigned long) { game.signal(SIGHUP); }},
+    {"the close button", [](const test::game_process&, unsigned long window) { press_the_close_button(window); }},
+    {"SIGTERM", [](const test::game_process& game, unsigned long) { game.signal(SIGTERM); }},
+    {"SIGINT", [](const test::game_process& game, unsigned long) { game.signal(SIGINT); }},
+    {"SIGHUP", [](const test::game_process& game, unsigned long) { game.signal(SIGHUP); }},
 };
 
 /// Each way out must leave the data folder as EXIT leaves it, whatever became of the folder in play: a folder
-/// deleted is made anew with all that is in play, and a file in its place is left as it stands.
+/// deleted is made anew with all that is in play, and a file in its place is left as it stands. The game in its
+/// window is asked to end once it rests, when nothing but the way out can wake it, and must end promptly.
 struct ways_out_test : lagoon_bought {
     /// What a start after it finds.
     std::string restarted() {
@@ -150,13 +73,16 @@ TEST_F(ways_out_test, every_way_out_saves_as_exit_does_whatever_became_of_the_fo
             play();
             if (way.end) {
                 const test::virtual_display display;
-                game_process game(options.data_dir);
+                test::game_process game(options.data_dir, {"--assets", test::shipped_assets()});
                 const auto window = game.await_window();
                 ASSERT_NE(window, 0u) << "the game opened no window";
                 change.make(options.data_dir);
+                ASSERT_TRUE(game.await_rest()) << "the game ended by itself";
                 way.end(game, window);
-                const int status = game.await_end();
-                EXPECT_EQ(how_it_ended(status), "ended with status 0");
+                const auto status = game.await_end(test::prompt_end);
+                ASSERT_TRUE(status) << "the game at rest had not ended " << test::prompt_end.count() << " s after "
+                                    << way.what;
+                EXPECT_EQ(test::how_it_ended(*status), "ended with status 0");
             } else {
                 start();
                 change.make(options.data_dir);
@@ -175,16 +101,17 @@ TEST_F(ways_out_test, signals_that_keep_coming_while_the_game_saves_cut_nothing)
 
     play();
     const test::virtual_display display;
-    game_process game(options.data_dir);
+    test::game_process game(options.data_dir, {"--assets", test::shipped_assets()});
     ASSERT_NE(game.await_window(), 0u) << "the game opened no window";
     fs::remove_all(options.data_dir);
     int sent = 0;
-    const int status = game.await_end([&] {
+    const auto status = game.await_end(test::prompt_end, [&] {
         constexpr int signals[] = {SIGTERM, SIGHUP, SIGINT};
         game.signal(signals[sent++ % 3]);
         std::this_thread::sleep_for(100us);
     });
-    EXPECT_EQ(how_it_ended(status), "ended with status 0");
+    ASSERT_TRUE(status) << "the game had not ended " << test::prompt_end.count() << " s after the first signal";
+    EXPECT_EQ(test::how_it_ended(*status), "ended with status 0");
     EXPECT_GT(sent, 3) << "signals came while it ended";
     EXPECT_EQ(left_at(options.data_dir), by_exit);
 }
