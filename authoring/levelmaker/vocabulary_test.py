@@ -7,7 +7,7 @@ from .non_joiners import spelling_faults
 from .records import unbuilt_record
 from .sources import Line, SourceError
 from .vocabulary import SHORTEST_EDGE_WORD, Dictionary, WordCheck, forbidden_words, is_inflected, read_list
-from .vocabulary import read_unkind_joins
+from .vocabulary import kept_apart, read_unkind_joins
 from .vocabulary import read_word_list
 from .word_lists import trie_words
 
@@ -21,7 +21,8 @@ def setUpModule():
     for language in ("english", "farsi"):
         WORDS[language] = Dictionary.of(language, read_word_list(SOURCES / language / "terms.txt"))
         FORBIDDEN[language] = forbidden_words(language, SOURCES / language / "forbidden_tiles.txt")
-        UNKIND[language] = read_unkind_joins(language, SOURCES / language / "unkind_joins.txt")
+        _, innocent = kept_apart(SOURCES / language / "forbidden_tiles.txt")
+        UNKIND[language] = read_unkind_joins(language, SOURCES / language / "unkind_joins.txt", innocent)
 
 
 def word_check(language, traps=None):
@@ -47,7 +48,8 @@ class WordCheckTest(unittest.TestCase):
         cases = [
             ("english", "🥭man+go 🥝ki+wi | 🍐pear pa", ['pa+ki spells "paki", which must never be shown']),
             ("english", "🦆du+ck 🐱c+at | o", ['c+o+ck spells "cock", which must never be shown']),
-            ("farsi", "🫖قو+ری 🪑صن+د+لی", ['ری+د spells "رید", which must never be shown']),
+            ("farsi", "🫖قو+ری 🪑صن+د+لی", ['ری+د spells "رید", which must never be shown',
+                                          'ری+قو spells "ریقو", which is no join for a children\'s game: change the cut or the decoy']),
             ("farsi", "🌾گن+دم 💧آب+یا+ری", ['ری+دم spells "ریدم", which must never be shown']),
         ]
         for language, text, found in cases:
