@@ -7,7 +7,7 @@ from .non_joiners import spelling_faults
 from .records import unbuilt_record
 from .sources import Line, SourceError
 from .vocabulary import SHORTEST_EDGE_WORD, Dictionary, WordCheck, forbidden_words, is_inflected, read_list
-from .vocabulary import kept_apart, read_unkind_joins
+from .vocabulary import in_every_form, kept_apart, read_unkind_joins
 from .vocabulary import read_word_list
 from .word_lists import trie_words
 
@@ -121,6 +121,54 @@ class WordCheckTest(unittest.TestCase):
         unkind = "which is no join for a children's game: change the cut or the decoy"
         self.assertEqual(list(word_check("english", traps).refused_traps()),
                          [f'{spelling} under a/bee spells "{word}", {unkind}' for spelling, word in refused.items()])
+
+    def test_a_lone_tile_faces_what_a_join_faces(self):
+        """A decoy alone spells its word as plainly as two tiles do; a word that the level takes is let be."""
+        for language, word in [("english", w) for w in ("heroin", "cocaine", "lynch", "dying", "killer", "idiot")] + [
+            ("farsi", "احمق"), ("farsi", "هروئین")
+        ]:
+            with self.subTest(word):
+                self.assertEqual(faults(drafts.equations, f"🦘kan+ga+roo | {word} ny", language=language),
+                                 [f'"{word}" is no tile for a children\'s game: change the cut or the decoy'])
+        self.assertEqual(never_shown("🦘kan+ga+roo | pis", "english"), [], "too short to be taken for a word")
+        self.assertEqual(never_shown("🔪killer whale", "english"), [], "the answer itself")
+
+    def test_joins_of_any_length(self):
+        recut = "which is no join for a children's game: change the cut or the decoy"
+        cases = [
+            ("🦈shark | k r au t", ['k+r+au+t spells "kraut", which must never be shown']),
+            ("🦈shark | he r o in", [f'he+r+o+in spells "heroin", {recut}']),
+        ]
+        for text, found in cases:
+            with self.subTest(text):
+                self.assertEqual(never_shown(text, "english"), found)
+        self.assertEqual(never_shown("🦈shark | k r au", "english"), [])
+
+    def test_every_form_and_every_word_made_of_a_listed_one(self):
+        """Plurals of what a verb does, the forms of the public lists' words and the words that WordNet makes of a
+        word, in their forms: but not a made word spelt otherwise or mostly something else, a form of a form, a form
+        that no list knows, nor a word kept with its forms."""
+        listed = ["terror", "suicide", "drunk", "kill", "stab", "murder", "geezer", "drug", "prick", "bum", "ass", "asses",
+                  "sob"]
+        made = in_every_form("english", listed, kept={"sob"}, every_form=False)
+        cases = [
+            ("killings", True), ("stabbings", True),  # a form of a form
+            ("terrorist", True), ("terrorists", True), ("suicidal", True), ("drunkard", True), ("drunken", True),
+            ("murderers", True),
+            ("terrify", False), ("pharmacist", False), ("years", False),  # made of terror, drug, geezer
+            ("bradawl", False), ("idler", False),  # prick and bum in WordNet's commonest senses
+            ("assessed", False),  # asses is a form of ass already
+            ("stabbered", False),  # no list knows it
+            ("sob", False), ("sober", False), ("sobbing", False),  # kept
+        ]
+        for word, refused in cases:
+            with self.subTest(word):
+                self.assertEqual(word in made, refused)
+        unkind = "is no tile for a children's game: change the cut or the decoy"
+        for word in ("killings", "stabbings", "slags", "drunkard", "drunken", "suicidal"):  # from the shipped lists
+            with self.subTest(word):
+                self.assertEqual(never_shown(f"🌳tree | {word}", "english"), [f'"{word}" {unkind}'])
+        self.assertEqual(never_shown("🌳tree | krauts", "english"), ['"krauts" must never be a tile'])
 
     def test_nor_is_it_a_trap(self):
         traps = {"city/skyscraper": {"street+walk", "side+walk"}, "a/bee": {"wan+king", "king+dom"}}
