@@ -80,12 +80,12 @@ def in_every_form(language, words, kept=frozenset(), every_form=True):
     listed = {word for word in words if word.isalpha()} - kept
     made = {other for word in listed for other in derived_words(language, word)} - kept - listed
     forms = {word: INFLECTIONS[language](word) for word in listed | made}
-    once = every_form or ALL_FORMS_ARE_WORDS[language]
-    others = set() if once else {form for word, each in forms.items() for form in each if form != word}
+    whole = every_form or ALL_FORMS_ARE_WORDS[language]
+    others = set() if whole else {form for word, each in forms.items() for form in each if form != word}
     found = set()
     for word, each in forms.items():
         each = {word} if word in others else each
-        if word in made or not (every_form or ALL_FORMS_ARE_WORDS[language]):
+        if word in made or not whole:
             each = {word} | (each & known)
         found |= each
     return found - kept
@@ -112,7 +112,8 @@ def rare_words(language, kept=frozenset()):
     tiles' fragments more often than slurs (fu, pom)."""
     common = common_words(language)
     words = {phrase(word) for word in surely_profane(language) + profane_words(language)}
-    rare = {word for word in words if len(word) >= SHORTEST_WORD and word in known_words(language) and word not in common}
+    known = known_words(language)
+    rare = {word for word in words if len(word) >= SHORTEST_WORD and word in known and word not in common}
     return {form for form in in_every_form(language, rare, kept, every_form=False) if form not in common}
 
 
@@ -126,9 +127,9 @@ RECUT = ": change the cut or the decoy"
 
 def read_unkind_joins(language, file: Path, innocent=frozenset()):
     """The words that no tile or join of a level may spell, though they are fine as words, in every form that a list
-    knows, and the words made of them: the list's own, the words of WordNet's unkind kinds and the longer public list's common words, but the words
-    that the list keeps and the `innocent` ones, which the forbidden list keeps (a word fit to show is fit to join);
-    and the roots, written `root-`, that no join may begin with."""
+    knows, and the words made of them: the list's own, the words of WordNet's unkind kinds and the longer public
+    list's common words, but the words that the list keeps and the `innocent` ones, which the forbidden list keeps (a
+    word fit to show is fit to join); and the roots, written `root-`, that no join may begin with."""
     lines, kept = kept_apart(file)
     kept |= set(innocent)
     words = [word for word in lines if not word.endswith("-")] + sorted(unkind_words(language))

@@ -15,6 +15,7 @@ SOURCES = Path(__file__).resolve().parent.parent
 WORDS = {}
 FORBIDDEN = {}
 UNKIND = {}
+NO_JOIN = "which is no join for a children's game: change the cut or the decoy"
 
 
 def setUpModule():
@@ -49,7 +50,7 @@ class WordCheckTest(unittest.TestCase):
             ("english", "🥭man+go 🥝ki+wi | 🍐pear pa", ['pa+ki spells "paki", which must never be shown']),
             ("english", "🦆du+ck 🐱c+at | o", ['c+o+ck spells "cock", which must never be shown']),
             ("farsi", "🫖قو+ری 🪑صن+د+لی", ['ری+د spells "رید", which must never be shown',
-                                          'ری+قو spells "ریقو", which is no join for a children\'s game: change the cut or the decoy']),
+                                          f'ری+قو spells "ریقو", {NO_JOIN}']),
             ("farsi", "🌾گن+دم 💧آب+یا+ری", ['ری+دم spells "ریدم", which must never be shown']),
         ]
         for language, text, found in cases:
@@ -148,8 +149,8 @@ class WordCheckTest(unittest.TestCase):
         """Plurals of what a verb does, the forms of the public lists' words and the words that WordNet makes of a
         word, in their forms: but not a made word spelt otherwise or mostly something else, a form of a form, a form
         that no list knows, nor a word kept with its forms."""
-        listed = ["terror", "suicide", "drunk", "kill", "stab", "murder", "geezer", "drug", "prick", "bum", "ass", "asses",
-                  "sob"]
+        listed = ["terror", "suicide", "drunk", "kill", "stab", "murder", "geezer", "drug", "prick", "bum", "ass",
+                  "asses", "sob"]
         made = in_every_form("english", listed, kept={"sob"}, every_form=False)
         cases = [
             ("killings", True), ("stabbings", True),  # a form of a form

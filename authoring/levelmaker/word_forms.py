@@ -21,12 +21,13 @@ SHORTEST_STEM = 2
 
 
 def english_inflections(word):
-    """shit: shits, shitter, shitting, shittings, shitted, shitty, shittier; puke: puking, puked, puky; die: dying, died; horny:
-    hornier; pee: peed; and the irregular forms of WordNet's exceptions: men, bitten, worse."""
+    """shit: shits, shitter, shitting, shittings, shitted, shitty, shittier; puke: puking, puked, puky; die: dying,
+    died; horny: hornier; pee: peed; and the irregular forms of WordNet's exceptions: men, bitten, worse."""
     forms = {word} | plurals(word) | irregular_forms(word)
     for ending in ENGLISH_ENDINGS:
         made = with_ending(word, ending)
-        forms |= made | ({plural for form in made for plural in plurals(form)} if ending in NOUN_MAKING_ENDINGS else set())
+        nouns = made if ending in NOUN_MAKING_ENDINGS else set()
+        forms |= made | {plural for form in nouns for plural in plurals(form)}
     return forms
 
 
