@@ -30,6 +30,7 @@ UNKIND = {
             "بزدل", "اسکل‌ها", "بزدلان", "مرتیکه",  # insults
             "کراک", "نشئه", "وافور", "ویسکی", "میخانه", "میکده", "نشئه‌ها",  # drugs and drink
             "ذبح", "آدم‌ربایی", "آدم‌ربا", "مردن", "جلاد",  # violence
+            "قی",  # vomit
         ),
     },
 }
@@ -41,7 +42,7 @@ FAIR = {
     "english": ("sword", "swords", "grave", "bow", "arrow", "knight", "hug", "hugging", "kissing", "cuddling",
                 "mating", "multiplication", "cocktail", "eggnog", "tart", "max", "bravo", "rummy", "lush",
                 "torpedo", "choker", "peeler", "tripper", "digit", "cyberpunk"),
-    "farsi": ("وحشی", "شمشیر", "قبر", "مرد", "مردم", "مردی", "اسکله", "اسکلت", "منگله", "چست", "پدر", "سگ"),
+    "farsi": ("وحشی", "شمشیر", "قبر", "مرد", "مردم", "مردی", "اسکله", "اسکلت", "منگله", "چست", "قیم", "پدر", "سگ"),
 }
 
 
