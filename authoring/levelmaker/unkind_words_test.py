@@ -41,8 +41,8 @@ FORBIDDEN = {"english": ("todger", "todgers"), "farsi": ("واژن", "پنیس",
 FAIR = {
     "english": ("sword", "swords", "grave", "bow", "arrow", "knight", "hug", "hugging", "kissing", "cuddling",
                 "mating", "multiplication", "cocktail", "eggnog", "tart", "max", "bravo", "rummy", "lush",
-                "torpedo", "choker", "peeler", "tripper", "digit", "cyberpunk"),
-    "farsi": ("وحشی", "شمشیر", "قبر", "مرد", "مردم", "مردی", "اسکله", "اسکلت", "منگله", "چست", "قیم", "پدر", "سگ"),
+                "torpedo", "choker", "peeler", "tripper", "digit", "cyberpunk", "senses", "screwing", "doormat"),
+    "farsi": ("وحشی", "شمشیر", "قبر", "مرد", "مردم", "مردی", "اسکله", "اسکلت", "منگله", "چست", "قیم", "جلادت", "پدر", "سگ"),
 }
 
 
