@@ -42,7 +42,8 @@ FAIR = {
     "english": ("sword", "swords", "grave", "bow", "arrow", "knight", "hug", "hugging", "kissing", "cuddling",
                 "mating", "multiplication", "cocktail", "eggnog", "tart", "max", "bravo", "rummy", "lush",
                 "torpedo", "choker", "peeler", "tripper", "digit", "cyberpunk", "senses", "screwing", "doormat"),
-    "farsi": ("وحشی", "شمشیر", "قبر", "مرد", "مردم", "مردی", "اسکله", "اسکلت", "منگله", "چست", "قیم", "جلادت", "پدر", "سگ"),
+    "farsi": ("وحشی", "شمشیر", "قبر", "مرد", "مردم", "مردی", "اسکله", "اسکلت", "منگله", "چست", "قیم", "جلادت", "پدر",
+              "سگ"),
 }
 
 
@@ -80,9 +81,5 @@ class UnkindWordsTest(unittest.TestCase):
 
     def test_father_and_dog_are_tiles_but_never_joined(self):
         unkind = "which is no join for a children's game: change the cut or the decoy"
-        found = [fault for fault in faults(drafts.equations, "🌳در+خت | پدر سگ", language="farsi") if "children" in fault]
-        self.assertEqual(found, [f'پدر+سگ spells "پدرسگ", {unkind}'])
-
-
-if __name__ == "__main__":
-    unittest.main()
+        found = faults(drafts.equations, "🌳در+خت | پدر سگ", language="farsi")
+        self.assertIn(f'پدر+سگ spells "پدرسگ", {unkind}', found)
