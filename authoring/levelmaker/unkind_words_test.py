@@ -28,14 +28,14 @@ UNKIND = {
             "لواط", "زنا", "کاندوم", "زناکار",  # sexual
             "اسکل", "منگل", "مونگول", "خل", "روانی", "پخمه", "بی‌ناموس", "بی‌غیرت", "زنیکه", "پدرسگ", "کوتوله",
             "بزدل", "اسکل‌ها", "بزدلان", "مرتیکه",  # insults
-            "کراک", "نشئه", "وافور", "ویسکی", "میخانه", "میکده", "نشئه‌ها",  # drugs and drink
-            "ذبح", "آدم‌ربایی", "آدم‌ربا", "مردن", "جلاد",  # violence
+            "کراک", "نشئه", "وافور", "ویسکی", "میخانه", "میکده", "میخواره", "نشئه‌ها",  # drugs and drink
+            "ذبح", "سربریدن", "آدم‌ربایی", "آدم‌ربا", "گروگان‌گیری", "مردن", "جلاد",  # violence
             "قی",  # vomit
         ),
     },
 }
 # Words that must never stand on a tile at all.
-FORBIDDEN = {"english": ("todger", "todgers"), "farsi": ("واژن", "پنیس", "چس")}
+FORBIDDEN = {"english": ("todger", "todgers"), "farsi": ("واژن", "پنیس", "مهبل", "چس", "چسید")}
 # Words that children meet innocently: in the swords of a castle, a grave, a gift's bow, wild animals, a pier; or
 # that only look like a form of an unkind word (a man, people, a skeleton, a tassel).
 FAIR = {
