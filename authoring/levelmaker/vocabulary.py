@@ -13,7 +13,8 @@ from .word_lists import COMPOUND_LISTS, TRIE_LISTS, WORD_LISTS, WORDNET, lower_c
 from .word_lists import read_text, surely_profane, trie_words, wordnet_lemmas
 from .wordnet_kinds import unkind_words
 
-# Shorter joins are mostly chance meetings of letters that no player takes for an answer.
+# Shorter joins are mostly chance meetings of letters that no player takes for an answer; a tile alone is read whole
+# at any length (git, ذبح).
 SHORTEST_WORD = 4
 # The shortest part of a compound that counts: ox+cart, dial+up. Every letter is a word of the lists, and a+bend is no
 # compound; nor is a join of two parts of two letters, which meet by chance (la+ti).
@@ -74,8 +75,9 @@ def forbidden_words(language, file: Path):
 def in_every_form(language, words, kept=frozenset(), every_form=True):
     """The words, and the words made of them, in every form, but the words kept, with their forms (offer is no form of
     off). Unless `every_form` is asked, the forms of a word that is a form of another of them are not made (the public
-    lists spell forms out, and asses is no stem of assessed), and in English only the forms that a list knows count
-    (not teater, dolter); the words made of any, and their forms, count only where a list knows them."""
+    lists spell forms out, and asses is no stem of assessed), and in English only a listed word's plurals and the
+    forms that a list knows count (chavs, but not teater, dolter); the words made of any, and their forms, count only
+    where a list knows them."""
     known = known_words(language)
     listed = {word for word in words if word.isalpha()} - kept
     made = {other for word in listed for other in derived_words(language, word)} - kept - listed
@@ -86,7 +88,8 @@ def in_every_form(language, words, kept=frozenset(), every_form=True):
     for word, each in forms.items():
         each = {word} if word in others else each
         if word in made or not whole:
-            each = {word} | (each & known)
+            sure = plurals(word) if word in listed and word not in others else set()
+            each = {word} | sure | (each & known)
         found |= each
     return found - kept
 
@@ -322,9 +325,10 @@ class WordCheck:
         taken = [comparable(term.letters) for term in draft.answers + pictured]
         for word, spellings in sorted(joined_words(tiles, len(tiles), self._refused, fewest=1).items()):
             for spelling in spellings:
-                if word in self._forbidden and "+" in spelling:
+                lone = "+" not in spelling
+                if word in self._forbidden and not lone:
                     yield f'{spelling} spells "{word}", which must never be shown'
-                elif word not in self._forbidden and word not in taken and len(word) >= SHORTEST_WORD:
+                elif word not in self._forbidden and word not in taken and (len(word) >= SHORTEST_WORD or lone):
                     yield self._unkind_fault(spelling, word)
         for spelling, root in self._unkind.rooted(tiles, taken):
             if spelt(spelling) not in self._refused and spelling not in edges:

@@ -80,7 +80,7 @@ class WordCheckTest(unittest.TestCase):
     def test_in_every_form(self):
         cases = [
             ("english", "🐝bee | wanking", ['"wanking" must never be a tile']),
-            ("english", "🐝bee | pis sed", ['pis+sed spells "pissed", which must never be shown']),
+            ("english", "🐝bee | pi ssed", ['pi+ssed spells "pissed", which must never be shown']),
             ("english", "🐝bee | far ted", ['far+ted spells "farted", which must never be shown']),
             ("english", "🐝bee | boo bies", ['boo+bies spells "boobies", which must never be shown']),
             ("english", "🐝bee | shi tty", ['shi+tty spells "shitty", which must never be shown']),
@@ -125,13 +125,12 @@ class WordCheckTest(unittest.TestCase):
 
     def test_a_lone_tile_faces_what_a_join_faces(self):
         """A decoy alone spells its word as plainly as two tiles do; a word that the level takes is let be."""
-        for language, word in [("english", w) for w in ("heroin", "cocaine", "lynch", "dying", "killer", "idiot")] + [
-            ("farsi", "احمق"), ("farsi", "هروئین")
-        ]:
+        words = ("heroin", "cocaine", "lynch", "dying", "killer", "idiot", "git", "pis")
+        for language, word in [("english", w) for w in words] + [("farsi", w) for w in ("احمق", "هروئین", "ذبح", "خل")]:
             with self.subTest(word):
                 self.assertEqual(faults(drafts.equations, f"🦘kan+ga+roo | {word} ny", language=language),
                                  [f'"{word}" is no tile for a children\'s game: change the cut or the decoy'])
-        self.assertEqual(never_shown("🦘kan+ga+roo | pis", "english"), [], "too short to be taken for a word")
+        self.assertEqual(never_shown("🦘kan+ga+roo | gi t", "english"), [], "a short join meets by chance")
         self.assertEqual(never_shown("🔪killer whale", "english"), [], "the answer itself")
 
     def test_joins_of_any_length(self):
