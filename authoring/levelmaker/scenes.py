@@ -20,10 +20,10 @@ UNDRAWN = {f"{SVG}{tag}" for tag in ("defs", "clipPath", "mask", "pattern", "sym
 # A real renderer, which draws as the game does: what it leaves looking the same without an element, the element never
 # showed.
 RENDERER = ["rsvg-convert", "--format=png"]
-# What a player can see, in the drawing's own pixels (a scene is 400 wide and shown larger): an element draws when
-# taking it out changes at least an 8×8 patch, the smallest thing that reads as a thing at that size (the smallest
-# shipped, a snowman's carrot, changes 160), and each of those pixels by a tenth of a channel's range or more (below
-# that two colours read as one: a thing at 3% opacity changes its pixels by 8, a faint crater on the moon by 30).
+# What a player can see, in the drawing's own pixels (a scene is 400 wide and shown larger): a name is drawn when
+# taking its elements out changes at least an 8×8 patch, the smallest thing that reads as a thing at that size (the
+# smallest shipped, a snowman's carrot, changes 160), and each of those pixels by about a tenth of a channel's range or
+# more (below that two colours read as one: a thing at 3% opacity changes its pixels by 8, a faint crater by 30).
 LEAST_PIXELS = 64
 LEAST_CHANGE = 24
 
