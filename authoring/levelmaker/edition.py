@@ -97,7 +97,7 @@ class Edition:
                 raise SourceError(f"{line.place}: {fault}") from None
             draft.subject = draft.subject or subject
             faults = [
-                *faults_of_level(draft, self._picture_names.names),
+                *faults_of_level(draft, self._picture_names.beside(part.drawing for part in draft.offered())),
                 *self._scenes.faults(draft),
                 *self._names.faults(draft),
                 *self._words.faults(code, draft, self._names.on_screen(draft)),
