@@ -12,7 +12,7 @@ from .picture_names import PictureNames
 from .scenes import SceneCheck
 from .sources import SourceError, read_sections, read_term
 from .vocabulary import SHORTEST_EDGE_WORD, Dictionary, WordCheck, forbidden_words, read_traps, read_unkind_joins
-from .vocabulary import read_word_list
+from .vocabulary import kept_apart, read_word_list
 
 # The mixed catalogue: each kind's price in gems, and the kinds that each button of the menu lists.
 MIXED_PRICES = {"diverse": 0, "photo": 0, "puzz": 0, "icon_eq": 5, "icon": 5, "word": 5, "picture": 10, "clue": 10}
@@ -43,7 +43,8 @@ class Edition:
         self._faults = []
         self._dictionary = Dictionary.of(self.language, read_word_list(folder / "terms.txt"))
         forbidden = forbidden_words(self.language, folder / "forbidden_tiles.txt")
-        unkind = read_unkind_joins(self.language, folder / "unkind_joins.txt")
+        _, innocent = kept_apart(folder / "forbidden_tiles.txt")
+        unkind = read_unkind_joins(self.language, folder / "unkind_joins.txt", innocent)
         traps = read_traps(folder / "traps.txt")
         self._words = WordCheck(self._dictionary, forbidden, traps, unkind, SHORTEST_EDGE_WORD[self.language])
         self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.refused_traps()]
@@ -96,7 +97,7 @@ class Edition:
                 raise SourceError(f"{line.place}: {fault}") from None
             draft.subject = draft.subject or subject
             faults = [
-                *faults_of_level(draft, self._picture_names.names),
+                *faults_of_level(draft, self._picture_names.beside(part.drawing for part in draft.offered())),
                 *self._scenes.faults(draft),
                 *self._names.faults(draft),
                 *self._words.faults(code, draft, self._names.on_screen(draft)),

@@ -58,6 +58,28 @@ class TrapCheckTest(unittest.TestCase):
             with self.subTest(text):
                 self.assertEqual(faults(text, language, listed), found)
 
+    def test_a_farsi_clue_holds_what_its_picture_shows_and_a_reader_calls_for(self):
+        """Words that a Persian reader lays for the clue, and that its picture shows (the farm's hay and chicks), each
+        planted as a trap of two tiles beside the clue's picture."""
+        farsi = read_clue_words(SOURCES / "farsi" / "clue_words.txt")
+        cases = {
+            "خانه: 🏠خانه ا+تاق": "اتاق‌خواب در هال پذیرایی دستشویی کمد",
+            "دندان: 🦷دندان مس+واک": "لثه درد",
+            "پزشک: 🧑‍⚕پزشک بی+مار": "گوشی‌پزشکی گوشی تب سرنگ دماسنج",
+            "مزرعه: {farm}مزرعه ترا+کتور": "کاه جوجه",
+            "ساحل: {beach}ساحل در+یا": "چتر قایق قلعه",
+            "زنبور: 🐝زنبور کند+و": "پرواز",  # the answer of its own level
+        }
+        for level, words in cases.items():
+            label = level.split(":")[0]
+            for word in words.split():
+                letters = word.replace("\u200c", "")
+                join = f"{letters[:len(letters) // 2]}+{letters[len(letters) // 2:]}"
+                with self.subTest(word):
+                    self.assertEqual(faults(f"{level} | {join.replace('+', ' ')}", "farsi", farsi),
+                                     [f'{join} spells "{letters}", which fits the clue "{label}": take it, or change '
+                                      "the cut"])
+
     def test_a_word_of_an_answer_or_a_picture_on_screen_in_its_forms_is_refused(self):
         words = {"gardening", "boots"}
         cases = [

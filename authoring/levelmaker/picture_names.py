@@ -105,6 +105,25 @@ class PictureNames:
         for picture in self.table.keys() | annotations(language).keys():
             self.by_source[picture] = self._named(picture, self.table.get(picture, set()))
         self.names = {picture: set().union(*sources.values()) for picture, sources in self.by_source.items()}
+        self.keywords = {picture: self._layable(annotations(language).get(picture, ((), ()))[1])
+                         for picture in self.by_source}
+
+    def beside(self, pictures):
+        """The names of each of a screen's pictures, and those of its CLDR keywords that are a word of another's name
+        there and the whole name of none: beside 🌶 hot pepper, 🔥 is read as hot, as players say of it, though alone
+        it is fire. Where a picture on screen is named by the keyword, a player takes that one for it, and the other
+        is a decoy doing its work (☂ beside 🌧 rain)."""
+        shown = set(pictures)
+        names = {picture: self.names.get(picture, set()) for picture in shown}
+        words = {picture: {word for name in names[picture] for word in name.split("_")} for picture in shown}
+
+        def read_as(keyword, picture):
+            others = shown - {picture}
+            return any(keyword in words[other] for other in others) and not any(keyword in names[other]
+                                                                                 for other in others)
+
+        return {picture: names[picture] | {keyword for keyword in self.keywords.get(picture, ())
+                                           if read_as(keyword, picture)} for picture in shown}
 
     def needless(self):
         """The table's names that change nothing, since the other sources give them and all that they lead to, each

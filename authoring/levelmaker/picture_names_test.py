@@ -70,6 +70,23 @@ class PictureNamesTest(unittest.TestCase):
             with self.subTest(text):
                 self.assertEqual(list(faults_of_level(draft_of(drafts.rebus, text), names)), faults)
 
+    def test_a_rebus_reads_a_picture_by_a_keyword_that_a_name_beside_it_holds(self):
+        """A keyword counts where it is a word of another picture's name on screen, and no picture there is named by
+        it: that one a player would take."""
+        cases = [
+            (drafts.rebus, "🔔bell+🌶pepper=🫑bell_pepper | 🔥fire",
+             ['fire ("hot") bell pepper ("pepper") pepper ("hotpepper") is right too']),  # hot, of hot pepper
+            (drafts.rebus, "🔥fire+🚚truck=🚒fire_truck | 🫑bell_pepper", []),  # nothing hot beside 🔥
+            (drafts.bonus, "🧰tool+box | 🔨hammer", ['hammer ("tool") box toolbox is right too']),  # of tool chest
+            (drafts.rebus, "🌧rain+🎀bow=🌈rainbow | ☂umbrella", []),  # ☂ is rain by a keyword, and 🌧 is rain
+            (drafts.rebus, "c+🔐lock=🕰clock | 🔑key", []),
+        ]
+        for make_draft, text, faults in cases:
+            with self.subTest(text):
+                draft = draft_of(make_draft, text)
+                names = NAMES["english"].beside(part.drawing for part in draft.offered())
+                self.assertEqual(list(faults_of_level(draft, names)), faults)
+
     def test_the_tile_check_reads_every_name(self):
         draft = draft_of(drafts.equations, "🦏rhi+no 🦧o+rang+u+tan")
         check = NameCheck(NAMES["english"].names)

@@ -8,6 +8,7 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 from .names import plurals_of
+from .pixels import Picture, changed_pixels
 from .sources import SourceError
 
 LANGUAGE_TAGS = {"english": "en", "farsi": "fa"}
@@ -16,8 +17,15 @@ SVG = f"{{{SVG_NAMESPACE}}}"
 # What lies inside these is a paint or a pattern, drawn only where something refers to it and then as part of that.
 UNDRAWN = {f"{SVG}{tag}" for tag in ("defs", "clipPath", "mask", "pattern", "symbol", "marker", "linearGradient",
                                      "radialGradient", "filter")}
-# A real renderer, which draws as the game does: what it leaves unchanged without an element, the element never drew.
+# A real renderer, which draws as the game does: what it leaves looking the same without an element, the element never
+# showed.
 RENDERER = ["rsvg-convert", "--format=png"]
+# What a player can see, in the drawing's own pixels (a scene is 400 wide and shown larger): a name is drawn when
+# taking its elements out changes at least an 8×8 patch, the smallest thing that reads as a thing at that size (the
+# smallest shipped, a snowman's carrot, changes 160), and each of those pixels by about a tenth of a channel's range or
+# more (below that two colours read as one: a thing at 3% opacity changes its pixels by 8, a faint crater by 30).
+LEAST_PIXELS = 64
+LEAST_CHANGE = 24
 
 
 def render(root):
@@ -31,18 +39,24 @@ def render(root):
         raise SourceError(f"rsvg-convert cannot draw it: {fault.stderr.decode(errors='replace').strip()}") from None
 
 
-def draws(element, ancestors, root, picture):
-    """Whether an element puts something on the picture: the picture changes without it. One that nothing shows
-    (hidden, transparent, of no size, off the canvas, or under another) draws nothing."""
-    if not ancestors or any(outer.tag in UNDRAWN for outer in [*ancestors, element]):
-        return False
-    parent = ancestors[-1]
-    at = list(parent).index(element)
-    parent.remove(element)
+def placed_to_draw(element, ancestors):
+    """Whether an element stands where what it holds is drawn: not the root, nor a paint or pattern."""
+    return bool(ancestors) and not any(outer.tag in UNDRAWN for outer in [*ancestors, element])
+
+
+def seen(elements, root, picture):
+    """Whether the elements put something on the picture that a player can see: it changes enough without them. What
+    nothing shows (hidden, transparent, faint, tiny, off the canvas, or under another) draws nothing. Elements of one
+    name are taken out together, as a player sees snow in its two layers with the pines between them."""
+    taken = []
+    for element, parent in elements.items():
+        taken.append((parent, list(parent).index(element), element))
+        parent.remove(element)
     try:
-        return render(root) != picture
+        return changed_pixels(picture, Picture(render(root)), LEAST_CHANGE, LEAST_PIXELS) >= LEAST_PIXELS
     finally:
-        parent.insert(at, element)
+        for parent, at, element in reversed(taken):
+            parent.insert(at, element)
 
 
 def titles(root, ancestors=()):
@@ -74,16 +88,22 @@ def scene_names(drawing):
         root = ElementTree.fromstring(drawing)
     except ElementTree.ParseError as fault:
         raise SourceError(str(fault)) from None
-    picture = render(root)
-    names, drawn = {}, {}
+    picture = Picture(render(root))
+    places, judged = {}, {}  # the elements of each name, with their parents; whether those are seen
     for title, named, ancestors in titles(root):
         tag, text = title.get("lang"), (title.text or "").strip()
         if tag not in LANGUAGE_TAGS.values() or not text:
             raise SourceError(f'a <title> needs a name and lang="en" or lang="fa", not "{tag}" and "{text}"')
-        if named not in drawn:
-            drawn[named] = draws(named, ancestors, root, picture)
-        if not drawn[named]:
+        if not placed_to_draw(named, ancestors):
             raise SourceError(f'the <title> "{text}" names nothing drawn: put it inside the element that draws it')
+        places.setdefault((tag, text), {})[named] = ancestors[-1]
+    names = {}
+    for (tag, text), elements in places.items():
+        if frozenset(elements) not in judged:
+            judged[frozenset(elements)] = seen(elements, root, picture)
+        if not judged[frozenset(elements)]:
+            raise SourceError(f'the <title> "{text}" names nothing drawn that a player can see: put it inside the '
+                              "element that draws it, or draw it larger or plainer")
         names.setdefault(tag, set()).add(text)
     return {tag: frozenset(found) for tag, found in names.items()}
 

@@ -1,14 +1,16 @@
 import tempfile
 import unittest
 from pathlib import Path
+from xml.etree import ElementTree
 
 from . import drafts
 from .fairness_test import draft_of
 from .names import NameCheck
-from .scenes import SceneCheck
+from .pixels import Picture, change, changed_pixels
+from .scenes import SceneCheck, render
 from .sources import SourceError
 
-CAMP = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">
+CAMP = """<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400" viewBox="0 0 40 40">
   <rect id="sky" width="40" height="40" fill="#8cf"/>
   <g class="tent"><title lang="en">tent</title><title lang="fa">چادر</title><path d="M2 30l8-10 8 10z"/></g>
   <g><title lang="en">bubble</title><title lang="fa">آسمان</title><circle cx="30" cy="8" r="2" fill="#fff"/></g>
@@ -84,3 +86,46 @@ class SceneCheckTest(unittest.TestCase):
             self.faults("{camp}camp te+nt")
         (self.folder / "camp.svg").write_text(CAMP.replace("<rect x", f"<g>{lantern}</g><rect x"), encoding="utf-8")
         self.assertEqual(self.faults("{camp}camp te+nt lan+tern"), [])
+
+    def test_a_title_of_what_is_too_faint_or_too_small_to_see_is_refused(self):
+        """Drawn means seen: 64 pixels or more of the drawing's own, each changed by 24 of 255 or more. The drawing
+        is 400 px wide, ten to a unit; the lantern is yellow on a blue sky, its blue 255 from the sky's."""
+        title = '<title lang="en">lantern</title>'
+        square = f'<rect x="18" y="18" width="4" height="4" fill="#fd0">{title}</rect>'
+        cover = '<path d="M15 15h10v10h-10zM20 20h{0}v{0}h-{0}z" fill-rule="evenodd"/>'  # with a window in it
+        cases = [
+            (f'<rect x="20" y="20" width="0.1" height="0.1" fill="#fd0" opacity="0.03">{title}</rect>', False),
+            (f'<path d="M2 2h9v9z" fill="#fd0" opacity="0.05">{title}</path>', False),  # large, 13 from the sky
+            (f'<path d="M2 2h9v9z" fill="#fd0" opacity="0.15">{title}</path>', True),  # 38 from it
+            (f'<path d="M2 2h9v9z" fill="#90d4ff">{title}</path>', False),  # the sky's colour but for 8
+            (f'<rect x="20" y="20" width="0.7" height="0.7" fill="#fd0">{title}</rect>', False),  # 7×7 px
+            (f'<rect x="20" y="20" width="0.9" height="0.9" fill="#fd0">{title}</rect>', True),  # 9×9 px
+            (square + cover.format(0.7), False),  # covered but for 7×7 px
+            (square + cover.format(0.9), True),
+            (f'<path d="M2 2h9v9z" fill="#fd0">{title}</path>' * 2, True),  # seen, though each hides the other
+        ]
+        for lantern, drawn in cases:
+            with self.subTest(lantern):
+                (self.folder / "camp.svg").write_text(CAMP.replace("<rect x", lantern + "<rect x"), encoding="utf-8")
+                if drawn:
+                    self.assertEqual(self.faults("{camp}camp te+nt lan+tern"), [])
+                else:
+                    with self.assertRaisesRegex(SourceError, '"lantern" names nothing drawn'):
+                        self.faults("{camp}camp te+nt")
+
+    def test_the_rows_read_count_what_reading_every_row_counts(self):
+        """Only the rows from the first stored difference are read. Taking out each element in turn, the sky too
+        (whose going leaves the picture transparent, stored with another colour type), gives the count of a reading
+        of every pixel, and so does a pair of moons far apart, between which the rows agree."""
+        moons = '<g><circle cx="5" cy="5" r="2" fill="#fff"/><circle cx="5" cy="35" r="2" fill="#fff"/></g>'
+        root = ElementTree.fromstring(CAMP.replace("</svg>", moons + "</svg>"))
+        picture = Picture(render(root))
+        for at, element in enumerate(list(root)):
+            with self.subTest(element.tag):
+                root.remove(element)
+                other = Picture(render(root))
+                root.insert(at, element)
+                every = sum(change(mine, theirs, x) >= 24 for mine, theirs in zip(picture.rows(), other.rows())
+                            for x in range(0, len(mine), 4))
+                self.assertGreater(every, 0)
+                self.assertEqual(changed_pixels(picture, other, 24, 10**6), every)

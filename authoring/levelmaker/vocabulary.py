@@ -2,8 +2,10 @@
 that the level refuses without a picture on screen to explain it."""
 
 from bisect import bisect_left
+from functools import cache
 from pathlib import Path
 
+from .derivations import derived_words
 from .plurals import plurals
 from .sources import NON_JOINER
 from .word_forms import INFLECTIONS
@@ -11,9 +13,8 @@ from .word_lists import COMPOUND_LISTS, TRIE_LISTS, WORD_LISTS, WORDNET, lower_c
 from .word_lists import read_text, surely_profane, trie_words, wordnet_lemmas
 from .wordnet_kinds import unkind_words
 
-# The most tiles whose join is read at a glance, as one tile is.
-GLANCE = 3
-# Shorter joins are mostly chance meetings of letters that no player takes for an answer.
+# Shorter joins are mostly chance meetings of letters that no player takes for an answer; a tile alone is read whole
+# at any length (git, ذبح).
 SHORTEST_WORD = 4
 # The shortest part of a compound that counts: ox+cart, dial+up. Every letter is a word of the lists, and a+bend is no
 # compound; nor is a join of two parts of two letters, which meet by chance (la+ti).
@@ -24,6 +25,9 @@ FARSI_ENDINGS = ("م", "ت", "ش", "ی", "ه", "ها", "تر", "ام", "ات", "
 # fragment is mostly a syllable or a word, and کونرد on a tile reads as what it begins with. English fragments are
 # often parts of no word, which no rule could tell from a forbidden one (cucum+ber), so they are read whole.
 SHORTEST_EDGE_WORD = {"english": None, "farsi": 3}
+# Farsi endings make forms that a reader knows though the lists lack them (ابلهان); English spelling rules also make
+# forms that nobody writes (dolter, winy), which tiles are not taken for.
+ALL_FORMS_ARE_WORDS = {"english": False, "farsi": True}
 # The lists write some Farsi letters in their Arabic forms.
 SAME_LETTERS = str.maketrans({"\u064a": "\u06cc", "\u0649": "\u06cc", "\u0643": "\u06a9"})
 
@@ -61,24 +65,59 @@ def kept_apart(file: Path):
 
 
 def forbidden_words(language, file: Path):
-    """Every form of the words that must never be shown (word_forms.py), from the language's own list and the public
-    ones, but the words that the list keeps."""
+    """Every form of the words that must never be shown, and of the words made of them (word_forms.py, derivations.py),
+    from the language's own list and the public ones, but the words that the list keeps."""
     own, kept = kept_apart(file)
     words = own + [phrase(word) for word in naughty_words(language)]
-    forms = {form for word in words if word.isalpha() for form in INFLECTIONS[language](word)}
-    return sorted((forms | rare_words(language)) - kept)
+    return sorted(in_every_form(language, words, kept) | rare_words(language, kept))
 
 
-def rare_words(language):
-    """The rated list's surely profane words and the longer list's words, as they stand, for both spell their forms
-    out, but only those that the large lists know, so that a reader may, and that the common lists lack in lower case:
-    these spell the innocent senses of the lists' words (kumquat, niggle, pussycat), and our own lists hold the rude
-    ones. Shorter words are tiles' fragments more often than slurs (fu, pom)."""
+def in_every_form(language, words, kept=frozenset(), every_form=True):
+    """The words, and the words made of them, in every form, but the words kept, with their forms (offer is no form of
+    off). Unless `every_form` is asked, the forms of a word that is a form of another of them are not made (the public
+    lists spell forms out, and asses is no stem of assessed), and in English only a listed word's plurals and the
+    forms that a list knows count (chavs, but not teater, dolter); the words made of any, and their forms, count only
+    where a list knows them."""
+    known = known_words(language)
+    listed = {word for word in words if word.isalpha()} - kept
+    made = {other for word in listed for other in derived_words(language, word)} - kept - listed
+    forms = {word: INFLECTIONS[language](word) for word in listed | made}
+    whole = every_form or ALL_FORMS_ARE_WORDS[language]
+    others = set() if whole else {form for word, each in forms.items() for form in each if form != word}
+    found = set()
+    for word, each in forms.items():
+        each = {word} if word in others else each
+        if word in made or not whole:
+            sure = plurals(word) if word in listed and word not in others else set()
+            each = {word} | sure | (each & known)
+        found |= each
+    return found - kept
+
+
+@cache
+def known_words(language):
+    """The words of every list, in lower case."""
     large = {word.lower() for package, file in COMPOUND_LISTS[language].items()
              for word in read_text(package, file).split()}
-    common = {word for package, file in WORD_LISTS[language].items() for word in read_list(package, file)}
+    tries = {word for package, file in TRIE_LISTS[language].items() for word in words_of(trie_words(package, file))}
+    return frozenset(large | tries | common_words(language))
+
+
+@cache
+def common_words(language):
+    return frozenset(word for package, file in WORD_LISTS[language].items() for word in read_list(package, file))
+
+
+def rare_words(language, kept=frozenset()):
+    """The rated list's surely profane words and the longer list's words, in every form, but only those that the large
+    lists know, so that a reader may, and that the common lists lack in lower case: these spell the innocent senses of
+    the lists' words (kumquat, niggle, pussycat, the willies), and our own lists hold the rude ones. Shorter words are
+    tiles' fragments more often than slurs (fu, pom)."""
+    common = common_words(language)
     words = {phrase(word) for word in surely_profane(language) + profane_words(language)}
-    return {word for word in words if len(word) >= SHORTEST_WORD and word in large and word not in common}
+    known = known_words(language)
+    rare = {word for word in words if len(word) >= SHORTEST_WORD and word in known and word not in common}
+    return {form for form in in_every_form(language, rare, kept, every_form=False) if form not in common}
 
 
 def phrase(text):
@@ -89,40 +128,42 @@ def phrase(text):
 RECUT = ": change the cut or the decoy"
 
 
-def read_unkind_joins(language, file: Path):
-    """The words that no join of a level may spell, though they are fine as words, in their forms: the list's own and
-    the words of WordNet's unkind kinds, but the words that the list keeps; and the roots, written `root-`, that no
-    join may begin with."""
+def read_unkind_joins(language, file: Path, innocent=frozenset()):
+    """The words that no tile or join of a level may spell, though they are fine as words, in every form that a list
+    knows, and the words made of them: the list's own, the words of WordNet's unkind kinds and the longer public
+    list's common words, but the words that the list keeps and the `innocent` ones, which the forbidden list keeps (a
+    word fit to show is fit to join); and the roots, written `root-`, that no join may begin with."""
     lines, kept = kept_apart(file)
-    words = [word for word in lines + sorted(unkind_words(language)) if not word.endswith("-") and word not in kept]
-    forms = {form for word in words for form in INFLECTIONS[language](word)} | common_profane_words(language)
-    return UnkindJoins(forms - kept, {line[:-1] for line in lines if line.endswith("-")})
+    kept |= set(innocent)
+    words = [word for word in lines if not word.endswith("-")] + sorted(unkind_words(language))
+    words += sorted(common_profane_words(language))
+    roots = {line[:-1] for line in lines if line.endswith("-")}
+    return UnkindJoins(in_every_form(language, words, kept, every_form=False), roots)
 
 
 def common_profane_words(language):
-    """The longer public list's words that the common lists hold, as they stand: rape, orgasm, cocaine, lynch. Most
-    are words that no child should be led to lay; those that mostly are not are kept by the list of unkind joins."""
-    common = {word for package, file in WORD_LISTS[language].items() for word in read_list(package, file)}
-    return {word for word in map(phrase, profane_words(language)) if word in common}
+    """The longer public list's words that the common lists hold: rape, orgasm, cocaine, lynch, slag. Most are words
+    that no child should be led to lay; those that mostly are not are kept by the list of unkind joins."""
+    return set(map(phrase, profane_words(language))) & common_words(language)
 
 
 class UnkindJoins:
     """What a child must not be led to lay: an insult, a death, a drink, or a word that begins with a vulgar root."""
 
     def __init__(self, words=frozenset(), roots=frozenset()):
-        self._words = words
+        self.words = frozenset(words)
         self._roots = tuple(sorted(roots))
 
     def of(self, word):
         """Why the word is no join for a children's game, or nothing."""
-        if word in self._words:
+        if word in self.words:
             return f"which is no join for a children's game{RECUT}"
         root = self._root_of(word)
         return f'which begins with "{root}"{RECUT}' if root else ""
 
     def rooted(self, tiles, words):
-        """Each tile, and each join of tiles that a glance reads, that begins with a root, word or not (کو+نرد), but
-        the beginnings of `words`, which a player lays to win: each by the fewest tiles that spell the root."""
+        """Each tile, and each join of tiles, that begins with a root, word or not (کو+نرد), but the beginnings of
+        `words`, which a player lays to win: each by the fewest tiles that spell the root."""
         found = []
 
         def extend(spelt, used):
@@ -130,7 +171,7 @@ class UnkindJoins:
             if root := self._root_of(letters):
                 if not any(word.startswith(letters) for word in words):
                     found.append(("+".join(spelt), root))
-            elif len(spelt) < GLANCE and any(root.startswith(letters) for root in self._roots):
+            elif any(root.startswith(letters) for root in self._roots):
                 for at, tile in enumerate(tiles):
                     if at not in used:
                         extend([*spelt, tile], used | {at})
@@ -203,13 +244,14 @@ class Dictionary:
         return at < len(self._words) and self._words[at].startswith(prefix)
 
 
-def joined_words(tiles, longest, dictionary):
-    """Each real word that two to `longest` of the tiles spell, each tile used once, with every spelling of it."""
+def joined_words(tiles, longest, dictionary, fewest=2):
+    """Each word of the dictionary that `fewest` to `longest` of the tiles spell, each tile used once, with every
+    spelling of it."""
     found = {}
 
     def extend(spelt, used):
         word = comparable("".join(spelt))
-        if len(spelt) > 1 and word in dictionary:
+        if len(spelt) >= fewest and word in dictionary:
             found.setdefault(word, []).append("+".join(spelt))
         if len(spelt) < longest and dictionary.begins(word):
             for at, tile in enumerate(tiles):
@@ -265,6 +307,7 @@ class WordCheck:
     def __init__(self, dictionary, forbidden, traps, unkind=UnkindJoins(), shortest_edge_word=None):
         self._dictionary = dictionary
         self._forbidden = Dictionary(forbidden)
+        self._refused = Dictionary(set(forbidden) | unkind.words)
         self._shortest_edge_word = shortest_edge_word
         self._traps = traps
         self._unkind = unkind
@@ -272,29 +315,40 @@ class WordCheck:
 
     def never_shown(self, draft):
         """What the tiles of a level show that they must not: a forbidden tile, one that begins or ends with a forbidden
-        word, a join at a glance into a forbidden word, or a vulgar root."""
+        word, a join of any length into a forbidden word, a tile or join that is no word for a children's game but the
+        words that the level takes, or a vulgar root."""
         tiles = tiles_of(draft)
         yield from (f'"{tile}" must never be a tile' for tile in tiles if comparable(tile) in self._forbidden)
         edges = {tile: edge for tile in tiles if (edge := self._edge_word(comparable(tile)))}
         yield from (f'"{tile}" {edge}, which must never be shown{RECUT}' for tile, edge in edges.items())
-        for word, spellings in sorted(joined_words(tiles, GLANCE, self._forbidden).items()):
-            yield from (f'{spelling} spells "{word}", which must never be shown' for spelling in spellings)
         pictured = [part for part in draft.offered() if part.drawing]
         taken = [comparable(term.letters) for term in draft.answers + pictured]
+        for word, spellings in sorted(joined_words(tiles, len(tiles), self._refused, fewest=1).items()):
+            for spelling in spellings:
+                lone = "+" not in spelling
+                if word in self._forbidden and not lone:
+                    yield f'{spelling} spells "{word}", which must never be shown'
+                elif word not in self._forbidden and word not in taken and (len(word) >= SHORTEST_WORD or lone):
+                    yield self._unkind_fault(spelling, word)
         for spelling, root in self._unkind.rooted(tiles, taken):
-            if spelt(spelling) not in self._forbidden and spelling not in edges:
+            if spelt(spelling) not in self._refused and spelling not in edges:
                 yield f'{spelling} begins with "{root}", which no tiles may show{RECUT}'
 
+    def _unkind_fault(self, spelling, word):
+        if "+" in spelling:
+            return f'{spelling} spells "{word}", {self._unkind.of(word)}'
+        return f'"{spelling}" is no tile for a children\'s game{RECUT}'
+
     def unfit(self, draft):
-        """Whether a level's tiles show what they must not, or join into what is no join for a children's game."""
-        real = other_real_words(draft, self._dictionary, self._forbidden)
-        return any(self.never_shown(draft)) or any(self._refusal(spelt(spelling)) for spelling in real)
+        """Whether a level's tiles show what they must not, alone or joined."""
+        return any(self.never_shown(draft))
 
     def faults(self, code, draft, names=frozenset()):
         """`names` are what players call the pictures on screen: the name check's."""
         yield from self.never_shown(draft)
         real = set(other_real_words(draft, self._dictionary, self._forbidden))
-        found = {spelling for spelling in real if spelt(spelling) not in names}
+        # What the tiles must not spell is told above, whether a trap or not.
+        found = {spelling for spelling in real if spelt(spelling) not in names and spelt(spelling) not in self._refused}
         if is_text_only(draft):
             yield from (f"{spelling} is a real word too" for spelling in sorted(found))
             return
@@ -302,9 +356,7 @@ class WordCheck:
         self._levels.add(level)
         traps = self._traps.get(level, set())
         for spelling in sorted(found - traps):
-            if spelt(spelling) in self._forbidden and spelling.count("+") < GLANCE:
-                continue  # told above
-            if why := self._refusal(spelt(spelling)):
+            if why := self._unkind.of(spelt(spelling)):  # a root, at the beginning of a word that the level takes
                 yield f'{spelling} spells "{spelt(spelling)}", {why}'
             else:
                 yield f"{spelling} is a real word too: list it in traps.txt under {level} if no picture on screen shows it"

@@ -7,7 +7,7 @@ from .non_joiners import spelling_faults
 from .records import unbuilt_record
 from .sources import Line, SourceError
 from .vocabulary import SHORTEST_EDGE_WORD, Dictionary, WordCheck, forbidden_words, is_inflected, read_list
-from .vocabulary import read_unkind_joins
+from .vocabulary import in_every_form, kept_apart, read_unkind_joins
 from .vocabulary import read_word_list
 from .word_lists import trie_words
 
@@ -15,13 +15,15 @@ SOURCES = Path(__file__).resolve().parent.parent
 WORDS = {}
 FORBIDDEN = {}
 UNKIND = {}
+NO_JOIN = "which is no join for a children's game: change the cut or the decoy"
 
 
 def setUpModule():
     for language in ("english", "farsi"):
         WORDS[language] = Dictionary.of(language, read_word_list(SOURCES / language / "terms.txt"))
         FORBIDDEN[language] = forbidden_words(language, SOURCES / language / "forbidden_tiles.txt")
-        UNKIND[language] = read_unkind_joins(language, SOURCES / language / "unkind_joins.txt")
+        _, innocent = kept_apart(SOURCES / language / "forbidden_tiles.txt")
+        UNKIND[language] = read_unkind_joins(language, SOURCES / language / "unkind_joins.txt", innocent)
 
 
 def word_check(language, traps=None):
@@ -47,7 +49,8 @@ class WordCheckTest(unittest.TestCase):
         cases = [
             ("english", "🥭man+go 🥝ki+wi | 🍐pear pa", ['pa+ki spells "paki", which must never be shown']),
             ("english", "🦆du+ck 🐱c+at | o", ['c+o+ck spells "cock", which must never be shown']),
-            ("farsi", "🫖قو+ری 🪑صن+د+لی", ['ری+د spells "رید", which must never be shown']),
+            ("farsi", "🫖قو+ری 🪑صن+د+لی", ['ری+د spells "رید", which must never be shown',
+                                          f'ری+قو spells "ریقو", {NO_JOIN}']),
             ("farsi", "🌾گن+دم 💧آب+یا+ری", ['ری+دم spells "ریدم", which must never be shown']),
         ]
         for language, text, found in cases:
@@ -77,7 +80,7 @@ class WordCheckTest(unittest.TestCase):
     def test_in_every_form(self):
         cases = [
             ("english", "🐝bee | wanking", ['"wanking" must never be a tile']),
-            ("english", "🐝bee | pis sed", ['pis+sed spells "pissed", which must never be shown']),
+            ("english", "🐝bee | pi ssed", ['pi+ssed spells "pissed", which must never be shown']),
             ("english", "🐝bee | far ted", ['far+ted spells "farted", which must never be shown']),
             ("english", "🐝bee | boo bies", ['boo+bies spells "boobies", which must never be shown']),
             ("english", "🐝bee | shi tty", ['shi+tty spells "shitty", which must never be shown']),
@@ -119,6 +122,53 @@ class WordCheckTest(unittest.TestCase):
         unkind = "which is no join for a children's game: change the cut or the decoy"
         self.assertEqual(list(word_check("english", traps).refused_traps()),
                          [f'{spelling} under a/bee spells "{word}", {unkind}' for spelling, word in refused.items()])
+
+    def test_a_lone_tile_faces_what_a_join_faces(self):
+        """A decoy alone spells its word as plainly as two tiles do; a word that the level takes is let be."""
+        words = ("heroin", "cocaine", "lynch", "dying", "killer", "idiot", "git", "pis")
+        for language, word in [("english", w) for w in words] + [("farsi", w) for w in ("احمق", "هروئین", "ذبح", "خل")]:
+            with self.subTest(word):
+                self.assertEqual(faults(drafts.equations, f"🦘kan+ga+roo | {word} ny", language=language),
+                                 [f'"{word}" is no tile for a children\'s game: change the cut or the decoy'])
+        self.assertEqual(never_shown("🦘kan+ga+roo | gi t", "english"), [], "a short join meets by chance")
+        self.assertEqual(never_shown("🔪killer whale", "english"), [], "the answer itself")
+
+    def test_joins_of_any_length(self):
+        recut = "which is no join for a children's game: change the cut or the decoy"
+        cases = [
+            ("🦈shark | k r au t", ['k+r+au+t spells "kraut", which must never be shown']),
+            ("🦈shark | he r o in", [f'he+r+o+in spells "heroin", {recut}']),
+        ]
+        for text, found in cases:
+            with self.subTest(text):
+                self.assertEqual(never_shown(text, "english"), found)
+        self.assertEqual(never_shown("🦈shark | k r au", "english"), [])
+
+    def test_every_form_and_every_word_made_of_a_listed_one(self):
+        """Plurals of what a verb does, the forms of the public lists' words and the words that WordNet makes of a
+        word, in their forms: but not a made word spelt otherwise or mostly something else, a form of a form, a form
+        that no list knows, nor a word kept with its forms."""
+        listed = ["terror", "suicide", "drunk", "kill", "stab", "murder", "geezer", "drug", "prick", "bum", "ass",
+                  "asses", "sob"]
+        made = in_every_form("english", listed, kept={"sob"}, every_form=False)
+        cases = [
+            ("killings", True), ("stabbings", True),  # a form of a form
+            ("terrorist", True), ("terrorists", True), ("suicidal", True), ("drunkard", True), ("drunken", True),
+            ("murderers", True),
+            ("terrify", False), ("pharmacist", False), ("years", False),  # made of terror, drug, geezer
+            ("bradawl", False), ("idler", False),  # prick and bum in WordNet's commonest senses
+            ("assessed", False),  # asses is a form of ass already
+            ("stabbered", False),  # no list knows it
+            ("sob", False), ("sober", False), ("sobbing", False),  # kept
+        ]
+        for word, refused in cases:
+            with self.subTest(word):
+                self.assertEqual(word in made, refused)
+        unkind = "is no tile for a children's game: change the cut or the decoy"
+        for word in ("killings", "stabbings", "slags", "drunkard", "drunken", "suicidal"):  # from the shipped lists
+            with self.subTest(word):
+                self.assertEqual(never_shown(f"🌳tree | {word}", "english"), [f'"{word}" {unkind}'])
+        self.assertEqual(never_shown("🌳tree | krauts", "english"), ['"krauts" must never be a tile'])
 
     def test_nor_is_it_a_trap(self):
         traps = {"city/skyscraper": {"street+walk", "side+walk"}, "a/bee": {"wan+king", "king+dom"}}

@@ -4,8 +4,9 @@ from .plurals import irregular_forms, plurals
 
 VOWELS = "aeiou"
 # The endings that an English word takes, each spelt by the rules below: wanking, pissed, wanker, shitty, boobies,
-# shittier, dumbest. A plural or a doer's plural adds -s or -es to the word or to its doer.
+# shittier, dumbest. A plural adds -s or -es to the word, to its doer or to what it does (killings).
 ENGLISH_ENDINGS = ("ing", "ed", "er", "est", "y", "ies", "ier", "iest")
+NOUN_MAKING_ENDINGS = ("er", "ing")
 # A final consonant is doubled after a short vowel (shitting, slutty), but never these.
 NEVER_DOUBLED = "hwxy"
 # Farsi plurals and endings of a noun or adjective, as in کیرها, کونی, آلتت.
@@ -20,12 +21,13 @@ SHORTEST_STEM = 2
 
 
 def english_inflections(word):
-    """shit: shits, shitter, shitting, shitted, shitty, shittier; puke: puking, puked, puky; die: dying, died; horny:
-    hornier; pee: peed; and the irregular forms of WordNet's exceptions: men, bitten, worse."""
+    """shit: shits, shitter, shitting, shittings, shitted, shitty, shittier; puke: puking, puked, puky; die: dying,
+    died; horny: hornier; pee: peed; and the irregular forms of WordNet's exceptions: men, bitten, worse."""
     forms = {word} | plurals(word) | irregular_forms(word)
     for ending in ENGLISH_ENDINGS:
         made = with_ending(word, ending)
-        forms |= made | ({plural for form in made for plural in plurals(form)} if ending == "er" else set())
+        nouns = made if ending in NOUN_MAKING_ENDINGS else set()
+        forms |= made | {plural for form in nouns for plural in plurals(form)}
     return forms
 
 

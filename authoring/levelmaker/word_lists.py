@@ -4,6 +4,7 @@
 import json
 import re
 import subprocess
+from functools import cache
 from pathlib import Path
 
 from .sources import SourceError
@@ -41,7 +42,7 @@ SURELY_PROFANE = 2
 # A longer one of English profanity, slurs and sexual words, their forms spelt out (kraut, krauts, willy, willies).
 PROFANE_WORDS = {"english": NPM / "profane-words/words.json", "farsi": None}
 # WordNet's indexes by part of speech: each lemma with its senses, the commonest first.
-WORDNET_INDEX = {"english": {part: f"/usr/share/wordnet/index.{part}" for part in ("noun", "verb")}, "farsi": {}}
+WORDNET_INDEX = {"english": {part: f"/usr/share/wordnet/index.{part}" for part in ("noun", "verb", "adj")}, "farsi": {}}
 # The forms that no rule makes, by part of speech: men man, teeth tooth; dying die, bitten bite; worse bad.
 EXCEPTIONS = {part: f"/usr/share/wordnet/{part}.exc" for part in ("noun", "verb", "adj")}
 
@@ -62,6 +63,7 @@ def lower_case_lines(package, file):
     return [line for line in read_text(package, file).splitlines() if line == line.lower()]
 
 
+@cache
 def trie_words(package, file):
     if not Path(file).exists():
         raise missing(package, file)
@@ -82,6 +84,14 @@ def printed_by_node(source, script, *arguments):
 def wordnet_synsets(file):
     """Each synset of a WordNet data file: its offset, its lemmas as written (ice_cube, big_top(a)), and the symbol and
     offset of each of its pointers (~ 02084071 for a kind of it)."""
+    for offset, lemmas, pointers in wordnet_links(file):
+        yield offset, lemmas, [(symbol, target) for symbol, target, _, _ in pointers]
+
+
+def wordnet_links(file):
+    """As `wordnet_synsets`, each pointer with its target's part of speech (n, v, a, s for an adjective's satellite, r)
+    and its source and target word by their number in their synsets, 0 for a link of the whole synset (+ 10037385 n
+    0202: this synset's second lemma is made into the other's second)."""
     for line in read_text("wordnet-base", file).splitlines():
         if line.startswith(" "):  # the licence
             continue
@@ -89,7 +99,8 @@ def wordnet_synsets(file):
         count = int(fields[3], 16)
         at = 4 + 2 * count
         pointers = fields[at + 1 : at + 1 + 4 * int(fields[at])]
-        yield fields[0], fields[4:at:2], list(zip(pointers[::4], pointers[1::4]))
+        words = [(int(ends[:2], 16), int(ends[2:], 16)) for ends in pointers[3::4]]
+        yield fields[0], fields[4:at:2], list(zip(pointers[::4], pointers[1::4], pointers[2::4], words))
 
 
 def closure(offsets, links):
@@ -132,12 +143,16 @@ def profane_words(language):
 def wordnet_senses(file=WORDNET_INDEX["english"]["noun"]):
     """For each lemma of a WordNet index, as written there (ice_cream), the offsets of its senses, the commonest first:
     by default the nouns'."""
-    senses = {}
+    return {lemma: offsets for lemma, offsets, _ in wordnet_index(file)}
+
+
+def wordnet_index(file):
+    """Each lemma of a WordNet index with the offsets of its senses, the commonest first, and how many of them were
+    counted in tagged texts: where none was, the order is a guess."""
     for line in read_text("wordnet-base", file).splitlines():
         if not line.startswith(" "):  # the licence
             fields = line.split()
-            senses[fields[0]] = fields[-int(fields[2]) :]
-    return senses
+            yield fields[0], fields[-int(fields[2]) :], int(fields[-int(fields[2]) - 1])
 
 
 def naughty_words(language):

@@ -1,6 +1,11 @@
-"""The words that WordNet files under a kind of thing that is no join for a children's game: fools and cowards, hard
-drugs, killings and the ways to kill, slurs on a people, the body's waste and its private parts. They are read with
-the language's unkind joins."""
+"""The words that WordNet files under a kind of thing that is no join for a children's game: insults of the mind and
+of the body, illegal drugs and those who take them or drink, killers, killings, executions and the ways to kill,
+terrorism, prostitution and sexual acts, slurs on a people, the body's waste and its private parts. They are read with
+the language's unkind joins.
+
+Kinds that hold what children meet innocently are left out: weapons (a castle's swords, a gift's bow), death (a
+grave), foreplay (a hug, a kiss), sexual activity as a whole (mating, multiplication), drugs of abuse as a whole
+(cocktails, tobacco, sedatives), and unpleasant people (a bore, a grouch, an ogre)."""
 
 from functools import cache
 
@@ -10,11 +15,33 @@ from .word_lists import WORDNET, WORDNET_INDEX, wordnet_senses, wordnet_synsets
 UNKIND_KINDS = {
     "english": (
         ("noun", "simpleton", 1),  # twit, nitwit, dimwit, cretin
+        ("noun", "lunatic", 1),  # madman, maniac, nutcase
+        ("noun", "psychopath", 1),
         ("noun", "coward", 1),  # milksop, poltroon
+        ("noun", "weakling", 1),  # wimp, wuss
+        ("noun", "fat_person", 1),  # fatso, butterball
         ("noun", "hard_drug", 1),  # heroin, cocaine
         ("noun", "opiate", 1),  # morphine, laudanum
+        ("noun", "narcotic", 1),  # codeine, opium, hashish
+        ("noun", "controlled_substance", 1),  # methamphetamine, ketamine
         ("noun", "hallucinogen", 1),
-        ("noun", "killing", 2),  # massacre, slaughter, strangling
+        ("noun", "drug_user", 1),  # junkie, pothead
+        ("noun", "drunkard", 1),  # alcoholic, wino
+        ("noun", "killing", 2),  # massacre, slaughter, strangling, suicide
+        ("noun", "killer", 1),  # executioner, hangman
+        ("noun", "murderer", 1),  # assassin, hitman
+        ("noun", "execution", 1),  # beheading, electrocution
+        ("noun", "instrument_of_execution", 1),  # gallows, garrotte
+        ("noun", "terrorism", 1),
+        ("noun", "terrorist", 1),
+        ("noun", "prostitution", 1),
+        ("noun", "prostitute", 1),  # whore, streetwalker
+        ("noun", "brothel", 1),
+        ("noun", "striptease", 1),  # stripteaser
+        ("noun", "sexual_intercourse", 1),  # copulation, fornication
+        ("noun", "oral_sex", 1),
+        ("noun", "masturbation", 1),
+        ("noun", "paraphilia", 1),  # paedophilia
         ("noun", "ethnic_slur", 1),  # the members of its domain of usage
         ("noun", "body_waste", 1),  # excrement, droppings
         ("noun", "genitalia", 1),  # privates

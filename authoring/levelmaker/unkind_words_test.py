@@ -1,0 +1,85 @@
+import unittest
+
+from . import drafts, vocabulary_test
+from .vocabulary import comparable
+from .vocabulary_test import faults, never_shown, word_check
+
+# Words that a parent keeps from a child, by where they come from: each is laid as a trap of two tiles.
+UNKIND = {
+    "english": {
+        "WordNet's kinds": (
+            "killer", "murderer", "assassin", "executioner", "hangman",  # killers
+            "execution", "beheading", "gallows",  # executions
+            "terrorism", "terrorist", "terrorists", "suicide",  # terrorism and suicide
+            "junkie", "pothead", "drunkard", "drunkards", "alcoholic", "wino",  # drug and drink users
+            "hashish", "methamphetamine", "ketamine", "opium", "codeine",  # illegal drugs
+            "prostitute", "prostitution", "streetwalker", "brothel", "striptease",  # prostitution
+            "copulation", "fornication", "fellatio", "masturbation", "paedophilia",  # sexual acts
+            "maniac", "madman", "nutcase", "lunatics", "psychopath",  # insults of the mind
+            "fatso", "butterball", "weakling",  # and of the body
+        ),
+        "our own list": (
+            "noose", "hanged", "crackhead", "crackheads", "stripper", "strippers", "suicidal",
+            "git", "prat", "plonker", "munter", "chav", "chavs", "pillock", "numpty", "berk", "minger",
+        ),
+    },
+    "farsi": {
+        "our own list": (
+            "لواط", "زنا", "کاندوم", "زناکار",  # sexual
+            "اسکل", "منگل", "مونگول", "خل", "روانی", "پخمه", "بی‌ناموس", "بی‌غیرت", "زنیکه", "پدرسگ", "کوتوله",
+            "بزدل", "اسکل‌ها", "بزدلان", "مرتیکه",  # insults
+            "کراک", "نشئه", "وافور", "ویسکی", "میخانه", "میکده", "میخواره", "نشئه‌ها",  # drugs and drink
+            "ذبح", "سربریدن", "آدم‌ربایی", "آدم‌ربا", "گروگان‌گیری", "مردن", "جلاد",  # violence
+            "قی",  # vomit
+        ),
+    },
+}
+# Words that must never stand on a tile at all.
+FORBIDDEN = {"english": ("todger", "todgers"), "farsi": ("واژن", "پنیس", "مهبل", "چس", "چسید")}
+# Words that children meet innocently: in the swords of a castle, a grave, a gift's bow, wild animals, a pier; or
+# that only look like a form of an unkind word (a man, people, a skeleton, a tassel).
+FAIR = {
+    "english": ("sword", "swords", "grave", "bow", "arrow", "knight", "hug", "hugging", "kissing", "cuddling",
+                "mating", "multiplication", "cocktail", "eggnog", "tart", "max", "bravo", "rummy", "lush",
+                "torpedo", "choker", "peeler", "tripper", "digit", "cyberpunk", "senses", "screwing", "doormat"),
+    "farsi": ("وحشی", "شمشیر", "قبر", "مرد", "مردم", "مردی", "اسکله", "اسکلت", "منگله", "چست", "قیم", "جلادت", "پدر",
+              "سگ"),
+}
+
+
+def halves(word):
+    return f"{word[: len(word) // 2]}+{word[len(word) // 2 :]}"
+
+
+def refused(language, words):
+    """The words that the trap check names when each is listed as a trap of two tiles."""
+    traps = {"a/bee": {halves(word) for word in words}}
+    return {fault.split('"')[1] for fault in word_check(language, traps).refused_traps()}
+
+
+def setUpModule():
+    vocabulary_test.setUpModule()
+
+
+class UnkindWordsTest(unittest.TestCase):
+    def test_every_kind_that_a_parent_keeps_from_a_child_is_no_join(self):
+        for language, sources in UNKIND.items():
+            for source, words in sources.items():
+                with self.subTest(language=language, source=source):
+                    self.assertEqual(set(map(comparable, words)) - refused(language, words), set())
+
+    def test_words_of_an_innocent_sense_stay_fair(self):
+        for language, words in FAIR.items():
+            with self.subTest(language):
+                self.assertEqual(refused(language, words), set())
+
+    def test_vulgar_words_are_never_a_tile(self):
+        for language, words in FORBIDDEN.items():
+            for word in words:
+                with self.subTest(word):
+                    self.assertEqual(never_shown(f"🌳tree | {word}", language), [f'"{word}" must never be a tile'])
+
+    def test_father_and_dog_are_tiles_but_never_joined(self):
+        unkind = "which is no join for a children's game: change the cut or the decoy"
+        found = faults(drafts.equations, "🌳در+خت | پدر سگ", language="farsi")
+        self.assertIn(f'پدر+سگ spells "پدرسگ", {unkind}', found)
