@@ -151,8 +151,10 @@ bool has_any(std::string_view path, std::span<const std::string_view> parts) {
 constexpr std::string_view unmirrored[] = {"/equation_zoom ", "tile_puzz_packs 0/one_picture 0/tiles "};
 
 /// Where a level's pieces stand follows the level, and each language has levels of its own: only the order of
-/// their rows can be compared. The tutorial's pointer follows the piece that it points at.
-constexpr std::string_view placed_by_the_level[] = {"/parts_for_word_equation", "/equations 0/", "/pointer 0"};
+/// their rows can be compared (the parts of a picture-word level as of any other). The tutorial's pointer follows the
+/// piece that it points at.
+constexpr std::string_view placed_by_the_level[] = {"/parts_for_word_equation", "/words_parts_ ", "/equations 0/",
+                                                    "/pointer 0"};
 
 std::vector<scene_places> places_in_tour(const driver_options& options, const char* language) {
     std::vector<scene_places> scenes;
