@@ -27,7 +27,7 @@ def joins(term):
 
 
 def gaps_in_parts(term):
-    """Each part that holds a blank or a non-joiner of the word, with the letters on its two sides and what stands there."""
+    """Each part that holds a blank or non-joiner of its word, with the letters on its two sides and what is between."""
     word, at = term.word, 0
     for part in term.fragments:
         for index, letter in enumerate(part):
