@@ -207,6 +207,11 @@ bool is_right_to_left(char32_t letter) {
     return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC;
 }
 
+bool joins_next(char32_t letter) {
+    const auto type = u_getIntPropertyValue(static_cast<UChar32>(letter), UCHAR_JOINING_TYPE);
+    return type == U_JT_DUAL_JOINING || type == U_JT_JOIN_CAUSING;
+}
+
 std::string with_joined_letters(std::string_view text) {
     if (!has_right_to_left(text)) return std::string(text);
     // Shaping would turn each mark into a spacing form of its own, so the marks are set aside and put back before the

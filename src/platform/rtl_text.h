@@ -24,4 +24,7 @@ bool has_letters(std::string_view text);
 
 bool is_right_to_left(char32_t letter);
 
+/// Whether a letter joins the one after it, as ب and ه do and ا, د, ر, ز, ژ and و never do.
+bool joins_next(char32_t letter);
+
 }  // namespace we

@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text.h"
+#include "content/level_library.h"
 #include "games/single/picture_word/picture_word_view.h"
 #include "games/single/picture_word/video_countdown.h"
+#include "platform/rtl_text.h"
 #include "support/environment.h"
+#include "support/folders.h"
 
 namespace we {
 namespace {
@@ -87,8 +91,41 @@ TEST(word_puzzle, a_saved_state_that_play_cannot_reach_does_not_fit) {
 
 TEST(picture_word_view, the_answer_line_marks_that_more_is_to_come) {
     EXPECT_EQ(answer_line({"AB", "CD"}, false), "AB<color=red>-</color>CD<color=red>-</color>");
-    // Farsi reads from the right: the stretch ends the line on its left, and the letters before it join to it.
-    EXPECT_EQ(answer_line({"ک", "تا"}, true), "\u0640\uFE8E\uFE98\u0640\uFB90");
+    // Farsi reads from the right: a stretch follows a letter that joins the next one, and ا never does.
+    EXPECT_EQ(answer_line({"ک", "تا"}, true), "\uFE8E\uFE98\u0640\uFB90");
+    EXPECT_EQ(answer_line({"تا", "ب"}, true), "\u0640\uFE91\uFE8E\uFE97");
+}
+
+bool joined_in_the_word(char32_t letter, char32_t next) {
+    const std::string pair = to_utf8(letter) + to_utf8(next);
+    return to_display_order(pair) != to_display_order(to_utf8(next)) + to_display_order(to_utf8(letter));
+}
+
+// Each letter of a Farsi word being laid takes the form that the word gives it: a stretch stands after a part
+// exactly where the word joins its last letter to the next part's first.
+TEST(picture_word_view, a_farsi_word_being_laid_joins_its_parts_as_the_word_does) {
+    level_library library{test::shipped_assets()};
+    int words_seen = 0;
+    for (const char* game_type : {"one", "six", "clue"}) {
+        for (int number = 1; const auto level = library.find(level_asset_name("farsi", game_type, "", number));
+             ++number) {
+            for (const auto& entry : level->word_image_parts_) {
+                ++words_seen;
+                std::vector<std::string> laid;
+                std::string expected;
+                for (std::size_t part = 0; part + 1 < entry.word_parts.size(); ++part) {
+                    const auto& text = entry.word_parts[part];
+                    laid.push_back(text);
+                    const bool joined = joined_in_the_word(to_code_points(text).back(),
+                                                           to_code_points(entry.word_parts[part + 1]).front());
+                    expected += text + (joined ? "\u0640" : "");
+                    EXPECT_EQ(answer_line(laid, true), to_display_order(expected))
+                        << entry.word << " laid as far as " << text << " in " << game_type << ' ' << number;
+                }
+            }
+        }
+    }
+    EXPECT_GT(words_seen, 0);
 }
 
 TEST(video_countdown, runs_for_a_quarter_of_an_hour_from_the_stored_moment) {

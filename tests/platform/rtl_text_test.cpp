@@ -100,6 +100,18 @@ TEST(rtl_text, joins_reversed_letters_and_leaves_joined_ones) {
     EXPECT_EQ(with_joined_letters(shown), shown);
 }
 
+TEST(rtl_text, a_letter_joins_the_next_where_shaping_joins_it) {
+    const std::u32string alphabet = U"ءآأؤإئابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهیيكةۀ";
+    for (const char32_t letter : alphabet) {
+        const std::string alone = to_utf8(letter);
+        const bool joined = to_display_order(alone + "\u0640") != "\u0640" + to_display_order(alone);
+        EXPECT_EQ(joins_next(letter), joined) << alone;
+    }
+    for (const char32_t letter : std::u32string_view(U"ادذرزژو")) EXPECT_FALSE(joins_next(letter));
+    EXPECT_FALSE(joins_next(U'A'));
+    EXPECT_FALSE(joins_next(U' '));
+}
+
 TEST(rtl_text, marks_stay_on_their_letters) {
     // kasra, fatha, damma, tashdid and the hamza of an ezafe
     const std::string phrase = "حالتِ «بَچّهٔ» خُوب لاً";

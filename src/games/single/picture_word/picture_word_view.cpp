@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "engine/component.h"
 #include "games/common/animations.h"
 #include "games/common/hint_bar.h"
@@ -20,8 +21,7 @@ constexpr color white{1, 1, 1, 1};
 constexpr color blue = rgb(0x4F6BED);
 constexpr float used_opacity = 0.5f;
 constexpr const char* dash = "<color=red>-</color>";
-// A Farsi word still being built ends in the stretch that would join it to its next letter, as a hand-written one does.
-constexpr const char* farsi_dash = "\u0640";
+constexpr const char* farsi_stretch = "\u0640";
 
 int lines_for(int items, int per_line) {
     return (items + per_line - 1) / per_line;
@@ -50,9 +50,27 @@ void paint_selected(node part) {
     part.set_box(look).set_opacity(1).child("Text").set_text_color(white);
 }
 
+bool ends_joining(std::string_view part) {
+    const auto letters = to_code_points(part);
+    const auto last = std::find_if_not(letters.rbegin(), letters.rend(), is_combining_mark);
+    return last != letters.rend() && joins_next(*last);
+}
+
+/// Farsi parts as a hand lays them: a part that ends in a letter that joins the next one ends in the stretch that
+/// would join it, and one that ends in ا, د, ر or the like ends as it is.
+std::string farsi_line(const std::vector<std::string>& answer_parts, bool more_to_come) {
+    std::string line;
+    for (std::size_t part = 0; part < answer_parts.size(); ++part) {
+        line += answer_parts[part];
+        const bool open = more_to_come || part + 1 < answer_parts.size();
+        if (open && ends_joining(answer_parts[part])) line += farsi_stretch;
+    }
+    return to_display_order(line);
+}
+
 /// A whole answer, waiting to be confirmed: its parts still apart, with nothing more to come.
 std::string whole_answer_line(const std::vector<std::string>& answer_parts, bool rtl) {
-    return rtl ? to_display_order(join(answer_parts, farsi_dash)) : join(answer_parts, dash);
+    return rtl ? farsi_line(answer_parts, false) : join(answer_parts, dash);
 }
 
 }  // namespace
@@ -62,9 +80,10 @@ float part_button_height(int parts) {
 }
 
 std::string answer_line(const std::vector<std::string>& answer_parts, bool rtl) {
+    if (rtl) return farsi_line(answer_parts, true);
     std::string line;
-    for (const auto& part : answer_parts) line += part + (rtl ? farsi_dash : dash);
-    return rtl ? to_display_order(line) : line;
+    for (const auto& part : answer_parts) line += part + dash;
+    return line;
 }
 
 picture_word_view::picture_word_view(node game, picture_word_objects objects, const word_puzzle& puzzle,

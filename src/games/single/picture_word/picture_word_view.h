@@ -46,7 +46,8 @@ struct picture_word_objects {
 
 /// Of the buttons in a panel of that many parts.
 float part_button_height(int parts);
-/// The answer being built, ready for a label, each part followed by a mark that more is to come.
+/// The answer being built, ready for a label, each part followed by a mark that more is to come: a dash, or in Farsi
+/// the stretch that joins the next letter, after a part that ends in a letter that joins it.
 std::string answer_line(const std::vector<std::string>& answer_parts, bool rtl);
 
 /// Draws a `word_puzzle` and animates its parts and pictures.
