@@ -126,8 +126,9 @@ std::string segment(char marker, std::string_view contents) {
 
 /// A photograph as a phone leaves it: a thumbnail in the metadata after its start marker, end marker and all.
 std::string with_thumbnail(const std::string& photo, const std::string& thumbnail) {
-    return photo.substr(0, 2) + segment('\xE1', std::string("Exif\0\0", 6) + thumbnail) +
-           segment('\xFE', "edited \xFF\xD9") + photo.substr(2);
+    using namespace std::string_literals;
+    return photo.substr(0, 2) + segment('\xE1', "Exif\0\0"s + thumbnail) + segment('\xFE', "edited \xFF\xD9") +
+           photo.substr(2);
 }
 
 struct picture_bytes {
@@ -193,8 +194,11 @@ TEST(picture_files, no_picture_cut_anywhere_is_drawn_in_part) {
         ASSERT_FALSE(whole.pixels.empty());
         int drawn_in_part = 0;
         int refused = 0;
+        const auto cut_name = std::string("cut_") + name;
         for (std::size_t kept = 0; kept < bytes.size(); ++kept) {
-            const auto cut = folder.write(std::string("cut_") + name, std::string_view(bytes).substr(0, kept));
+            // A new file each time: emptying one that the disk has not written yet waits for it.
+            fs::remove(folder.path() / cut_name);
+            const auto cut = folder.write(cut_name, std::string_view(bytes).substr(0, kept));
             const auto drawn = decoded_picture_file(cut, 20);
             if (drawn.pixels.empty()) {
                 ++refused;
@@ -210,10 +214,11 @@ TEST(picture_files, no_picture_cut_anywhere_is_drawn_in_part) {
 }
 
 TEST(picture_files, a_jpeg_is_whole_once_every_segment_and_scan_up_to_its_end_marker_is_there) {
+    using namespace std::string_literals;
     const std::string start = "\xFF\xD8";
     const std::string end = "\xFF\xD9";
-    const std::string header = segment('\xE0', std::string("JFIF\0\1\1", 7)) + segment('\xC0', "size and parts");
-    const std::string scan = segment('\xDA', "its parts") + "\x12\x34\xFF\x00\xD9\x56\xFF\xD3\x78\x9A";
+    const std::string header = segment('\xE0', "JFIF\0\1\1"s) + segment('\xC0', "size and parts");
+    const std::string scan = segment('\xDA', "its parts") + "\x12\x34\xFF\x00\xD9\x56\xFF\xD3\x78\x9A"s;
     const std::string thumbnail = start + scan + end;
     const struct {
         const char* name;
@@ -224,7 +229,7 @@ TEST(picture_files, a_jpeg_is_whole_once_every_segment_and_scan_up_to_its_end_ma
         {"scans of a picture that sharpens as it loads", start + header + scan + scan + scan + end, true},
         {"fill bytes before markers", start + "\xFF\xFF" + header + scan + "\xFF\xFF\xFF" + end, true},
         {"a thumbnail among the metadata", start + segment('\xE1', thumbnail) + header + scan + end, true},
-        {"bytes after the end", start + header + scan + end + "\0\0\xFF\xD8 and more", true},
+        {"bytes after the end", start + header + scan + end + "\0\0\xFF\xD8 and more"s, true},
         {"no end", start + header + scan, false},
         {"a marker's first byte alone", start + header + scan + "\xFF", false},
         {"cut in the coded data", start + header + scan.substr(0, scan.size() - 3), false},
@@ -233,9 +238,9 @@ TEST(picture_files, a_jpeg_is_whole_once_every_segment_and_scan_up_to_its_end_ma
         {"cut after the thumbnail's end", start + segment('\xE1', thumbnail + "rest").substr(0, 4 + thumbnail.size()),
          false},
         {"an end marker in a comment", start + segment('\xFE', end), false},
-        {"a stuffed byte that reads as an end", start + header + segment('\xDA', "its parts") + "\x12\xFF\x00\xD9",
+        {"a stuffed byte that reads as an end", start + header + segment('\xDA', "its parts") + "\x12\xFF\x00\xD9"s,
          false},
-        {"a length too short", start + "\xFF\xE0\x00\x01" + header + scan + end, false},
+        {"a length too short", start + "\xFF\xE0\x00\x01"s + header + scan + end, false},
         {"a second start", start + header + start + scan + end, false},
         {"only the start", start, false},
         {"no jpeg", "GIF89a" + end, false},
