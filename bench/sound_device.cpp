@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/threads.h"
+
 namespace we::bench {
 namespace {
 
@@ -17,13 +19,8 @@ constexpr std::chrono::microseconds poll_time{200};
 }  // namespace
 
 bool sound_device_open(pid_t process) {
-    for (const auto& thread : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", process))) {
-        std::string name;
-        std::getline(std::ifstream(thread.path() / "comm"), name);
-        // The mixing thread, and the device watch of a driver such as ALSA's.
-        if (name.starts_with("SDLAudio") || name.starts_with("SDLHotplug")) return true;
-    }
-    return false;
+    // The mixing thread, and the device watch of a driver, whatever the driver calls them.
+    return !test::foreign_threads(process).empty();
 }
 
 std::optional<wall_clock::time_point> await_sound_device_closed(pid_t process, milliseconds patience) {

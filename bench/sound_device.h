@@ -9,7 +9,8 @@
 
 namespace we::bench {
 
-/// Whether a thread of SDL's sound lives in that process, as it does while its sound device is open.
+/// Whether a thread of the sound's lives in that process, as it does while its sound device is open: any thread that is
+/// none of the game's own.
 bool sound_device_open(pid_t process);
 /// When the game's sound device closed, if it did within that time.
 std::optional<wall_clock::time_point> await_sound_device_closed(pid_t process, milliseconds patience);

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "platform/thread_names.h"
+
 namespace we {
 
 sound_thread::sound_thread(sound_device_maker make, std::chrono::milliseconds silence)
     : silence_(silence), thread_([this, make = std::move(make)](const std::stop_token& stop) {
-          pthread_setname_np(pthread_self(), "sound");
+          pthread_setname_np(pthread_self(), thread_names::sound);
           device_ = make(*this);
           run(stop);
           device_.reset();  // the device is called on this thread alone, its end too

@@ -9,7 +9,11 @@ namespace we {
 /// Every element of the SVG opens and closes, the root last of all.
 bool svg_is_whole(std::string_view text);
 
-/// The JPEG ends with its end-of-image marker.
+/// By what the bytes begin with, as the decoder tells the kinds of picture apart, whatever the file is called.
+bool is_jpeg(std::string_view bytes);
+
+/// Every segment and scan of the JPEG is there, up to its end-of-image marker. What follows that marker, such as a
+/// phone's second picture or an editor's padding, is no part of the picture.
 bool jpeg_is_whole(std::string_view bytes);
 
 }  // namespace we

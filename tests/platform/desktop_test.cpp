@@ -19,6 +19,7 @@
 #include "support/deadline.h"
 #include "support/environment.h"
 #include "support/folders.h"
+#include "support/threads.h"
 
 namespace we {
 namespace {
@@ -53,25 +54,11 @@ TEST(window, takes_real_clicks_the_wheel_and_escape_also_after_a_resize) {
     act_until("windowfocus --sync %1 key --window 0 Escape", [&] { return backs == 1; });
 }
 
-/// The threads of this process that SDL started, by name.
-std::vector<std::string> threads_of_sdl() {
-    std::vector<std::string> names;
-    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::string name;
-        std::getline(std::ifstream(thread.path() / "comm"), name);
-        if (name.starts_with("SDL")) names.push_back(name);
-    }
-    return names;
-}
-
-/// Until `done`, or a deadline.
-void await(const std::string& what, auto done) {
-    const test::deadline limit(what);
-    while (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
-bool no_sound_threads() {
-    return threads_of_sdl().empty();
+/// Whether every thread of the sound's ends promptly, whatever its driver calls them.
+testing::AssertionResult sound_threads_end() {
+    if (test::comes_true([] { return test::foreign_threads().empty(); })) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the sound's threads live on: "
+                                       << testing::PrintToString(test::foreign_threads());
 }
 
 TEST(sdl_audio, plays_on_in_silence_without_a_device_a_mixer_or_a_clip_and_says_so_in_one_line) {
@@ -95,10 +82,11 @@ TEST(sdl_audio, plays_on_in_silence_without_a_device_a_mixer_or_a_clip_and_says_
             for (int round = 0; round < 2; ++round) {
                 audio->play(0, "absent.wav");
                 audio->play(1, "absent.wav");
-                await("the clips to fail", [&] { return !audio->is_playing(0) && !audio->is_playing(1); });
+                ASSERT_TRUE(test::comes_true([&] { return !audio->is_playing(0) && !audio->is_playing(1); }))
+                    << "gave up waiting for the clips to fail";
             }
             // A silent game keeps none of the sound's threads awake, such as the one that looks for new devices.
-            await("the sound's threads to end", no_sound_threads);
+            ASSERT_TRUE(sound_threads_end()) << "in a silent game";
         }
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         ASSERT_EQ(log.problems.size(), 1u) << each.driver << ' ' << each.mixer;
@@ -141,16 +129,18 @@ TEST(sdl_audio, opens_the_device_once_for_a_burst_of_clicks_and_closes_it_after_
             const auto audio = make_sdl_audio("libSDL2_mixer-2.0.so.0", std::chrono::seconds(1));
             audio->create_channels(4);
             for (int round = 0; round < 2; ++round) {
-                EXPECT_TRUE(no_sound_threads());
+                EXPECT_THAT(test::foreign_threads(), testing::IsEmpty());
                 played.forget();
                 audio->play(0, played.click);
                 audio->play(1, played.click);
-                await("a click to reach the device", [&] { return played.heard(*audio, 0); });
+                ASSERT_TRUE(test::comes_true([&] { return played.heard(*audio, 0); }))
+                    << "gave up waiting for a click to reach the device";
                 // More, within the silence after those have ended.
-                await("the clicks to end", [&] { return !audio->is_playing(0) && !audio->is_playing(1); });
+                ASSERT_TRUE(test::comes_true([&] { return !audio->is_playing(0) && !audio->is_playing(1); }))
+                    << "gave up waiting for the clicks to end";
                 audio->play(2, played.click);
                 audio->play(3, played.click);
-                await("the device to close after a silence", no_sound_threads);
+                ASSERT_TRUE(sound_threads_end()) << "after a silence";
             }
         }
         EXPECT_EQ(std::ranges::count(log.lines, std::string("the sound device opens")), 2) << to_disk;
@@ -168,11 +158,12 @@ TEST(sdl_audio, closes_the_device_once_the_clip_ends_when_told_to_and_reopens_it
         for (int round = 0; round < 2; ++round) {
             played.forget();
             audio->play(0, played.click);
-            await("a click to reach the device", [&] { return played.heard(*audio, 0); });
-            // SDL's mixing thread names itself as it starts: that shows that the threads are seen.
-            EXPECT_THAT(threads_of_sdl(), testing::Not(testing::IsEmpty())) << to_disk;
+            ASSERT_TRUE(test::comes_true([&] { return played.heard(*audio, 0); }))
+                << "gave up waiting for a click to reach the device";
+            // The driver's threads live while the device is open: that shows that they are seen.
+            EXPECT_THAT(test::foreign_threads(), testing::Not(testing::IsEmpty())) << to_disk;
             audio->close_when_done();
-            await("the device to close", no_sound_threads);
+            ASSERT_TRUE(sound_threads_end()) << "once the clip has ended";
         }
     }
 }

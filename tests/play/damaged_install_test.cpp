@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -10,6 +11,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "content/json_fields.h"
+#include "platform/sdl/handles.h"
 #include "platform/sqlite_store.h"
 #include "play/every_way_in.h"
 #include "playtest/driver.h"
@@ -282,6 +284,22 @@ TEST_F(damaged_install, a_picture_that_cannot_be_drawn_is_told_at_the_start) {
     // A flag, an emoji that the emoji font lacks.
     change("pictures/english.json", [](json& pictures) { pictures["argentina"]["emoji"] = "E000"; });
     EXPECT_THAT(told({}), HasSubstr("english.json: argentina: the emoji font has no E000"));
+}
+
+TEST_F(damaged_install, a_theme_photo_starts_with_bytes_after_its_end_and_is_told_when_cut_short) {
+    const surface_handle drawn(SDL_CreateRGBSurfaceWithFormat(0, 90, 195, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(drawn.get(), nullptr, SDL_MapRGB(drawn->format, 0x12, 0xA5, 0xA0));
+    const auto lagoon = assets / "pictures/themes/lagoon.jpg";
+    ASSERT_EQ(IMG_SaveJPG(drawn.get(), lagoon.c_str(), 90), 0) << IMG_GetError();
+    change("pictures/services.json", [](json& pictures) { pictures["theme_lagoon"]["file"] = "themes/lagoon.jpg"; });
+    const auto photo = read_file(lagoon);
+    // As phones and editors leave them: the picture that the theme shows is all there.
+    for (const auto& after : {std::string(4096, '\0'), std::string("\xFF\xD8\xFF\xE1 a second picture"), photo}) {
+        write_file_atomically(lagoon, photo + after);
+        EXPECT_THAT(told({"theme_button", "lagoon"}), IsEmpty()) << after.size() << " bytes after its end";
+    }
+    write_file_atomically(lagoon, photo.substr(0, photo.size() - 40));
+    EXPECT_THAT(told({}), HasSubstr(lagoon.string() + ": cannot be read as a picture"));
 }
 
 }  // namespace

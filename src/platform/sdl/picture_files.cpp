@@ -23,9 +23,8 @@ std::string whole_contents(const std::filesystem::path& file) {
     } catch (const std::exception&) {
         return {};
     }
-    const auto extension = file.extension();
-    if (is_svg(file) && !svg_is_whole(bytes)) return {};
-    if ((extension == ".jpg" || extension == ".jpeg") && !jpeg_is_whole(bytes)) return {};
+    // The decoder tells a JPEG by its bytes, not by the file's name.
+    if (is_svg(file) ? !svg_is_whole(bytes) : is_jpeg(bytes) && !jpeg_is_whole(bytes)) return {};
     return bytes;
 }
 
