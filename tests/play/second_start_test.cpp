@@ -90,6 +90,19 @@ TEST_F(second_start, brings_the_window_of_the_game_that_holds_the_folder_forward
     EXPECT_TRUE(first.game->await_end(test::prompt_end)) << "the game at rest went on after SIGTERM";
 }
 
+// As a shell's completion writes the folder's name, with a slash, before the first start made the folder.
+TEST_F(second_start, the_same_command_again_brings_the_first_forward_on_a_folder_that_it_made) {
+    const test::virtual_display display;
+    const started first = start("new/");
+    ASSERT_NE(first.window, 0u);
+    const auto told = folder.path() / "told";
+    test::game_process again(folder.path() / "new/", {}, told);
+    const auto status = again.await_end();
+    ASSERT_TRUE(status) << "the second start did not hand over";
+    EXPECT_EQ(test::how_it_ended(*status), "ended with status 0");
+    EXPECT_THAT(read_file(told), HasSubstr("its window is brought forward"));
+}
+
 TEST_F(second_start, says_why_in_a_window_of_its_own_when_the_game_that_holds_the_folder_does_not_answer) {
     const test::virtual_display display;
     const auto held = open_sqlite_store(folder.path() / "held");
