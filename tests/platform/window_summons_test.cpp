@@ -20,13 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A data folder beside a link to it, a folder inside which `..` leads back, and another folder.
+/// A data folder beside a link to it, one that leads there from beside it, a folder inside which `..` leads back,
+/// and another folder.
 struct places : testing::Test {
     places() {
         fs::create_directory(data);
         fs::create_directory(folder.path() / "sub");
         fs::create_directory(other);
         fs::create_directory_symlink(data, folder.path() / "link");
+        fs::create_directory_symlink("sub/../data", folder.path() / "near");
     }
 
     test::temporary_folder folder;
@@ -43,6 +45,7 @@ const std::pair<const char*, std::function<fs::path(const fs::path& data)>> spel
     {"through ..", [](const fs::path& data) { return data.parent_path() / "sub/../data"; }},
     {"through a link to it", [](const fs::path& data) { return data.parent_path() / "link"; }},
     {"through a link, with a slash", [](const fs::path& data) { return fs::path(data.parent_path() / "link/"); }},
+    {"through a link that leads from beside it", [](const fs::path& data) { return data.parent_path() / "near"; }},
 };
 
 /// What becomes of the folder while the first game runs; the last is absent when the first starts.
