@@ -3,6 +3,7 @@
 #include <concepts>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -126,13 +127,15 @@ void each_catalogue(all_catalogues& all, visit&& each) {
     each("daily.json", all.daily);
 }
 
-/// The file of one of the catalogues of `all`: "daily.json" of `all.daily`.
+/// The file of one of the catalogues of `all`: "daily.json" of `all.daily`. Throws std::invalid_argument for a list
+/// that is none of them, whose empty name would leave a message naming the folder in place of the file.
 template <class entries>
 std::string catalogue_file(const catalogues& all, const entries& catalogue) {
     std::string file;
     each_catalogue(all, [&](const char* name, const auto& each) {
         if (static_cast<const void*>(&each) == static_cast<const void*>(&catalogue)) file = name;
     });
+    if (file.empty()) throw std::invalid_argument("a list that is none of the catalogues has no file");
     return file;
 }
 

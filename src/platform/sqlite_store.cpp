@@ -410,8 +410,15 @@ private:
     }
 
     /// Progress that can no longer be saved in the store is kept whole in a file of its own beside it, as a store
-    /// put in its place is, and each later write goes there too: it is never dropped.
+    /// put in its place is, and each later write goes there too: it is never dropped. A kept file taken away (deleted,
+    /// written over, or another put in its place) is written anew under a free name, so that the file named holds
+    /// what it is said to keep.
     void keep_aside() {
+        if (kept_ && compare(mark_of(kept_file_), kept_mark_) != found_store::ours) {
+            log_warning("{} has been changed by other means, and the progress in play is kept anew", kept_file_);
+            kept_.reset();
+            kept_file_.clear();
+        }
         if (kept_ && unsaved_keys_.empty()) return;
         try {
             if (!kept_) {
@@ -422,6 +429,7 @@ private:
                 log_warning("{}: the progress in play is kept as {}", file_.string(), kept_file_);
             }
             save_rows(*kept_);
+            kept_mark_ = mark_of(kept_file_);
             unsaved_keys_.clear();
         } catch (const std::exception& failure) {
             // Tried again whole, under another name, at the next write.
@@ -539,6 +547,7 @@ private:
     bool shared_ = false;                   ///< with another game, so that nothing more is saved in the store
     std::optional<SQLite::Database> kept_;  ///< where the progress in play goes instead
     std::string kept_file_;
+    std::optional<file_mark> kept_mark_;  ///< of the kept file as this game left it
     memory_store cache_;
     std::set<std::string> unsaved_keys_;
     save_trouble trouble_ = save_trouble::none;

@@ -21,7 +21,7 @@ namespace we {
 /// is never written into: it is moved aside as a damaged one is, and everything in play is saved whole. Once another
 /// game has held the folder or saved in the store, nothing more is saved in the store in this run, so as never to
 /// write older progress over that game's: everything in play is kept beside it instead, in a file of its own that
-/// each later write reaches too, and `kept_aside` names it.
+/// each later write reaches too (written anew if it is taken away), and `kept_aside` names it.
 /// Progress kept in `earlier_dir` is brought into the data folder first (see bring_progress).
 /// Throws data_folder_in_use.
 std::unique_ptr<preference_store> open_sqlite_store(const std::filesystem::path& data_dir,

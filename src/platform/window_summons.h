@@ -3,17 +3,21 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace we {
 
-/// How a second start with the same data folder reaches the game that holds it: through a socket named after the
-/// folder's path, which the system removes with the process. Only one game at a time can hold the name, whatever
-/// became of the folder.
+/// How a second start with the same data folder reaches the game that holds it: through sockets named after the user
+/// and each place that the folder's path passes through (see places_of), which the system removes with the process.
+/// Only one game at a time can hold a name, whatever became of the folder, so a start that shares any place with a
+/// game that runs finds it: however either spelt the folder, and after a link was put in its place. Only the user's
+/// own games are answered, and another user's program that holds a name only keeps this game from hearing by it.
 class summons_listener {
 public:
     /// Listens for starts with that data folder; where it cannot, it logs why and hears nothing. Throws
-    /// data_folder_in_use when another game listens for them.
+    /// data_folder_in_use when another game of this user listens for them.
     explicit summons_listener(const std::filesystem::path& data_dir);
     ~summons_listener();
     summons_listener(const summons_listener&) = delete;
@@ -27,7 +31,9 @@ private:
     /// Tells whether one asked. Either thread may answer: each caller is taken by one of them.
     bool answer_callers();
 
-    int socket_ = -1;
+    void let_go();
+
+    std::vector<int> sockets_;
     std::atomic<bool> asked_ = false;
 };
 
@@ -50,7 +56,10 @@ private:
     std::thread thread_;
 };
 
-/// Asks the game that holds that data folder to bring its window forward. Tells whether it said it would.
+/// The abstract socket names that a game of this user on that data folder listens on, without their leading NUL.
+std::vector<std::string> summons_names(const std::filesystem::path& data_dir);
+
+/// Asks the user's game that holds that data folder to bring its window forward. Tells whether it said it would.
 bool summon_running_game(const std::filesystem::path& data_dir);
 
 }  // namespace we

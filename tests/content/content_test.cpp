@@ -107,6 +107,14 @@ TEST(catalogues, an_absurd_count_or_a_price_below_zero_is_refused) {
                 ThrowsMessage<input_error>(HasSubstr("pack_price: expected a number from 0 to")));
 }
 
+TEST(catalogues, each_names_its_own_file_and_a_list_of_none_is_refused) {
+    const catalogues all;
+    EXPECT_EQ(catalogue_file(all, all.topics), "topics.json");
+    EXPECT_EQ(catalogue_file(all, all.daily), "daily.json");
+    const auto copy = all.daily;
+    EXPECT_THROW(catalogue_file(all, copy), std::invalid_argument);
+}
+
 TEST(catalogues, a_missing_file_is_named) {
     const test::temporary_folder assets;
     EXPECT_THAT([&] { load_catalogues(assets.path()); }, ThrowsMessage<input_error>(HasSubstr("topics.json")));

@@ -256,6 +256,42 @@ TEST_F(sqlite_store, keeps_all_that_it_plays_beside_the_store_of_another_game_th
     EXPECT_THAT(log.problems, testing::Contains(testing::HasSubstr(kept))) << "the log tells where";
 }
 
+// The file that it names must hold what it says it keeps: one taken away while in play is written anew, whole.
+TEST_F(sqlite_store, writes_the_progress_it_keeps_aside_anew_when_that_file_is_taken_away) {
+    const auto data = folder.path() / "data";
+    auto first = open_sqlite_store(data);
+    first->set_int("coins", 600);
+    first->set_text("theme", "lagoon");
+    ASSERT_TRUE(first->commit());
+    fs::remove_all(data);
+    const auto second = open_sqlite_store(data);
+    second->set_int("coins", 800);
+    ASSERT_TRUE(second->commit());
+    first->set_int("gems", 2);
+    EXPECT_FALSE(first->commit());
+    const auto kept = data / "preferences.sqlite.kept-1";
+    ASSERT_EQ(first->kept_aside(), kept.string());
+
+    const std::tuple<const char*, std::function<void()>, fs::path> takings[] = {
+        {"deleted", [&] { fs::remove(kept); }, kept},
+        {"replaced by another file", [&] { folder.write(kept, "the player's own"); },
+         data / "preferences.sqlite.kept-2"},
+    };
+    for (const auto& [how, take_away, kept_anew] : takings) {
+        SCOPED_TRACE(how);
+        const log_capture log;
+        take_away();
+        EXPECT_FALSE(first->flush()) << "as EXIT asks";
+        EXPECT_EQ(first->kept_aside(), kept_anew.string());
+        ASSERT_TRUE(fs::exists(kept_anew)) << "EXIT would name a file that is not there";
+        SQLite::Database holding(kept_anew.string());
+        EXPECT_EQ(holding.execAndGet("SELECT value FROM preferences WHERE key = 'coins'").getInt(), 600);
+        EXPECT_EQ(holding.execAndGet("SELECT value FROM preferences WHERE key = 'theme'").getString(), "lagoon");
+        EXPECT_THAT(log.problems, testing::Contains(testing::HasSubstr(kept_anew.string()))) << "the log tells where";
+    }
+    EXPECT_EQ(read_file(kept), "the player's own") << "a file put in its place is left as it is";
+}
+
 TEST_F(sqlite_store, says_why_it_cannot_save) {
     const log_capture log;
     const auto home = folder.path() / "home";

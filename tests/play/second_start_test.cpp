@@ -37,6 +37,16 @@ struct second_start : testing::Test {
         return each;
     }
 
+    /// A start on that folder, which must only bring the game on it forward.
+    void hands_over(const std::string& data) const {
+        const auto told = folder.path() / "told";
+        test::game_process again(folder.path() / data, {}, told);
+        const auto status = again.await_end();
+        ASSERT_TRUE(status) << "the second start did not hand over";
+        EXPECT_EQ(test::how_it_ended(*status), "ended with status 0");
+        EXPECT_THAT(read_file(told), HasSubstr("its window is brought forward"));
+    }
+
     /// Of the game's windows, the one drawn over the others.
     static unsigned long top_window() {
         const auto line = test::output_of("xwininfo -root -children | grep -m1 '\"Word Equations\"'");
@@ -77,17 +87,20 @@ TEST_F(second_start, brings_the_window_of_the_game_that_holds_the_folder_forward
     ASSERT_NE(first.window, 0u);
     ASSERT_EQ(top_window(), other.window);
 
-    const auto told = folder.path() / "told";
-    test::game_process third(folder.path() / "first", {}, told);
-    const auto status = third.await_end();
-    ASSERT_TRUE(status) << "the second start did not hand over";
-    EXPECT_EQ(test::how_it_ended(*status), "ended with status 0");
-    EXPECT_THAT(read_file(told), HasSubstr("its window is brought forward"));
+    hands_over("first");
     await_on_top(first.window);
 
     ASSERT_TRUE(first.game->await_rest());
     first.game->signal(SIGTERM);
     EXPECT_TRUE(first.game->await_end(test::prompt_end)) << "the game at rest went on after SIGTERM";
+}
+
+// As a shell's completion writes the folder's name, with a slash, before the first start made the folder.
+TEST_F(second_start, the_same_command_again_brings_the_first_forward_on_a_folder_that_it_made) {
+    const test::virtual_display display;
+    const started first = start("new/");
+    ASSERT_NE(first.window, 0u);
+    hands_over("new/");
 }
 
 TEST_F(second_start, says_why_in_a_window_of_its_own_when_the_game_that_holds_the_folder_does_not_answer) {

@@ -139,6 +139,13 @@ struct changed_folder : removed_folder {
         }
     }
 
+    /// The folder deleted, and another game starts on it anew and keeps running.
+    void another_game_on_it_anew() {
+        fs::remove_all(options.data_dir);
+        start_another();
+        keeps_its_own();
+    }
+
     void quit_the_other() {
         if (!other) return;
         for (const auto* target : {"exit_button", "exit_confirm_button"}) {
@@ -219,6 +226,7 @@ struct changed_folder : removed_folder {
 
         EXPECT_EQ(saved_rows(), others_rows.empty() ? unchanged : others_rows);
         if (!kept_store.empty()) {
+            ASSERT_TRUE(fs::exists(kept_store)) << "EXIT said it was kept there";
             EXPECT_EQ(rows_of(kept_store), kept_rows) << "kept whole";
         }
         start();
@@ -276,14 +284,13 @@ TEST_F(changed_folder, leaves_nothing_untrue_told_and_nothing_mixed_whatever_the
              test.keeps_its_own();
          },
          "another game has used its folder.\nIt is kept as preferences.sqlite.kept-1."},
-        {"another game on it, gone before EXIT",
-         [](changed_folder& test) {
-             fs::remove_all(test.options.data_dir);
-             test.start_another();
-             test.keeps_its_own();
-         },
+        {"another game on it, gone before EXIT", [](changed_folder& test) { test.another_game_on_it_anew(); },
          "another game has used its folder.\nIt is kept as preferences.sqlite.kept-1.", nullptr, nullptr,
          [](changed_folder& test) { test.quit_the_other(); }},
+        {"another game on it, the kept file deleted before EXIT",
+         [](changed_folder& test) { test.another_game_on_it_anew(); },
+         "another game has used its folder.\nIt is kept as preferences.sqlite.kept-1.", nullptr, nullptr,
+         [](changed_folder& test) { fs::remove(test.kept_store); }},
         {"symlink to another store",
          [&](changed_folder& test) {
              test.make_another_store();

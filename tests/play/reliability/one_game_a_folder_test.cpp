@@ -19,8 +19,8 @@ constexpr auto end_limit = 30s;
 /// starts on it. However the folder changed, the second only brings the first forward, and the first, once ended,
 /// leaves what EXIT leaves after that change: its own progress, never another player's.
 struct one_game_a_folder : lagoon_bought {
-    std::unique_ptr<test::game_process> on_the_folder(const fs::path& told) const {
-        return std::make_unique<test::game_process>(options.data_dir,
+    std::unique_ptr<test::game_process> on_the_folder(const fs::path& told, const std::string& spelt = "") const {
+        return std::make_unique<test::game_process>(options.data_dir.string() + spelt,
                                                     std::vector<std::string>{"--assets", test::shipped_assets()}, told);
     }
 
@@ -48,6 +48,38 @@ TEST_F(one_game_a_folder, a_second_start_brings_the_first_game_forward_whatever_
         change.make(options.data_dir);
         const auto told = folder.path() / "second";
         const auto second = on_the_folder(told);
+        EXPECT_EQ(test::how_it_ended(*second, end_limit), "ended with status 0") << read_file(told);
+        EXPECT_THAT(read_file(told), testing::HasSubstr("its window is brought forward"));
+        end_the_first(*first);
+        EXPECT_EQ(left_at(options.data_dir), by_exit);
+    }
+}
+
+constexpr folder_change link_put_in_its_place{"replaced by a link to another folder", [](const fs::path& data_dir) {
+                                                  const auto other = data_dir.parent_path() / "other";
+                                                  fs::remove_all(data_dir);
+                                                  fs::remove_all(other);
+                                                  fs::create_directory(other);
+                                                  fs::create_directory_symlink(other, data_dir);
+                                              }};
+
+// A player names the same folder in many ways: the second start still only brings the first forward.
+TEST_F(one_game_a_folder, a_second_start_finds_the_first_game_however_it_spells_the_folder) {
+    const test::virtual_display display;
+    const std::tuple<const folder_change&, const char*> cases[] = {
+        {folder_deleted, "/"},
+        {folder_deleted, "/."},
+        {folder_deleted, "//"},
+        {link_put_in_its_place, ""},
+    };
+    for (const auto& [change, spelt] : cases) {
+        SCOPED_TRACE(std::string(change.what) + ", then named as \"…" + spelt + "\"");
+        const auto by_exit = left_by_exit_after(change);
+
+        const auto first = start_the_first();
+        change.make(options.data_dir);
+        const auto told = folder.path() / "second";
+        const auto second = on_the_folder(told, spelt);
         EXPECT_EQ(test::how_it_ended(*second, end_limit), "ended with status 0") << read_file(told);
         EXPECT_THAT(read_file(told), testing::HasSubstr("its window is brought forward"));
         end_the_first(*first);
