@@ -17,8 +17,8 @@ std::string described(const draw_item& item) {
     return fmt::format("a box at {:.0f}, {:.0f}", item.to_world.origin.x, item.to_world.origin.y);
 }
 
-/// Looks at every frame of the main menu, as it slides in from every screen and while it rests, for an item of a
-/// screen under the coin and gem counters, which stand over every screen: nothing passes under them.
+/// Looks at every frame for what a player should never see as the screens change: an item of a screen under the
+/// coin and gem counters, which stand over every screen, or a frame of sky alone, with nothing of any screen or popup.
 struct screen_watch {
     explicit screen_watch(driver& game) : game_(game) {
         game.after_each_frame([this] { look(); });
@@ -26,19 +26,22 @@ struct screen_watch {
 
     void look() {
         const auto& screens = game_.services().context.screens;
-        if (!screens.main_menu.shown()) return;
+        if (screens.splash.shown() && screens.splash.opacity() > 0) return;
         std::vector<rect> counters;
         for (const char* name : {"shop_button_1", "gem_shop_button_1"}) {
             if (const node counter = screens.top_bar.child(name); counter.shown()) {
                 counters.push_back(counter.world_rect());
             }
         }
-        for (const draw_item& item : make_draw_list(screens.screen_layer, {})) {
+        // What lies wholly off the canvas is not in a draw list.
+        const auto shown = make_draw_list(screens.screen_layer, {});
+        for (const draw_item& item : shown) {
             const rect seen = intersection(item.covered(), item.clip);
             for (const rect& counter : counters) {
                 if (!intersection(seen, counter).empty()) note("an item under a counter", described(item));
             }
         }
+        if (shown.empty() && make_draw_list(screens.popup_layer, {}).empty()) note("a frame of sky alone", "the sky");
     }
 
     /// Each kind of fault once for each set of screens showing, with the first item that showed it.
@@ -56,7 +59,7 @@ private:
 
 using screen_switches = play_test;
 
-TEST_F(screen_switches, slide_the_main_menu_in_from_every_screen_with_nothing_under_the_counters) {
+TEST_F(screen_switches, pass_nothing_under_the_counters_and_show_a_screen_in_every_frame) {
     for (const char* language : {"english", "farsi"}) {
         SCOPED_TRACE(language);
         start_in(language, R"({"remote": {"daily_gift": false}})");
