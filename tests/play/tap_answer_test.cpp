@@ -16,7 +16,7 @@ constexpr std::pair<const char*, const char*> levels[] = {
     {"multiple_equation_game_a_clue", "english = photo 1"},
     {"multiple_equation_game_a_clue_normal", "english = normal 1"},
     {"multiple_equation_game_topiced", "english = clue 1"},
-    {"game", "english = single 1"},
+    {"game", "english = single 2"},
     {"game", "english one 1"},
     {"game", "english six 2"},
     {"master_game", "english = single 3"},
@@ -28,7 +28,9 @@ constexpr std::pair<const char*, const char*> levels[] = {
 /// A tap at rest, through the window loop's own order of input and frames, must change the very next frame drawn
 /// whenever it changes any frame: a player sees a tap answered a frame late.
 struct tap_answer : play_test {
+    /// From the main menu, so that no shop or popup of the level before stays over it.
     void open(const char* screen, const char* asset) {
+        game->return_to_menu();
         game->open(screen, asset);
         game->settle();
     }
@@ -45,21 +47,25 @@ struct tap_answer : play_test {
         return paths;
     }
 
-    /// Taps each of them in turn, opening the level anew whenever a tap has led away from it.
+    /// Taps each of them in turn, at rest, and then each again, when the slots hold the parts that the first round
+    /// laid. The level opens anew whenever a tap has led away from it.
     std::vector<std::string> taps_answered_late(const char* screen, const char* asset) {
         std::vector<std::string> late;
         open(screen, asset);
-        for (const auto& path : tap_targets()) {
-            if (game->shown() != std::vector<std::string>{screen}) open(screen, asset);
-            const node target = game->find(path);
-            if (!target || !takes_tap(game->root(), target)) continue;
-            stage& scene = game->scene();
-            const auto before = scene.draw();
-            game->tap(target);
-            if (scene.draw() != before) continue;
-            game->wait(frame_time);
-            if (scene.draw() != before) late.push_back(fmt::format("{} on {}", path, asset));
-            game->settle();
+        const auto targets = tap_targets();
+        for (int round = 0; round < 2; ++round) {
+            for (const auto& path : targets) {
+                game->settle();
+                if (game->shown() != std::vector<std::string>{screen}) open(screen, asset);
+                const node target = game->find(path);
+                if (!target || !takes_tap(game->root(), target)) continue;
+                stage& scene = game->scene();
+                const auto before = scene.draw();
+                game->tap(target);
+                if (scene.draw() != before) continue;
+                game->wait(frame_time);
+                if (scene.draw() != before) late.push_back(fmt::format("{} on {}", path, asset));
+            }
         }
         return late;
     }
@@ -67,9 +73,11 @@ struct tap_answer : play_test {
 
 TEST_F(tap_answer, every_tap_on_every_game_screen_shows_in_the_next_frame) {
     start();
-    for (const char* kind : {"topiced", "diverse", "normal", "photo", "icon", "picture", "clue"}) {
+    // Past the guided first levels, on which only the guided part takes taps.
+    for (const char* kind : {"topiced", "diverse", "normal", "photo", "icon", "picture", "clue", "pro"}) {
         services().keys.tutorial_not_completed(kind).set(false);
     }
+    services().keys.played_daily_puzzles_amount().set(5);
     std::vector<std::string> late;
     for (const auto& [screen, asset] : levels) {
         const auto found = taps_answered_late(screen, asset);
