@@ -14,6 +14,14 @@ constexpr seconds longest_frame = 0.1s;
 
 }  // namespace
 
+bool answer_input(running_game& game, seconds rested, const std::function<bool()>& input) {
+    const seconds last_frame = std::min(rested, frame_time);
+    if (rested > last_frame) game.frame(rested - last_frame);
+    if (!input()) return false;
+    game.frame(last_frame);
+    return true;
+}
+
 void run_frames(running_game& game, window& screen, const desktop_device& machine, summons_listener& summons) {
     auto frame_start = frame_clock::now();
     auto frame_due = frame_start;
@@ -21,15 +29,16 @@ void run_frames(running_game& game, window& screen, const desktop_device& machin
     while (!machine.quit_requested()) {
         const bool woken = resting;
         seconds rested{0};
+        const auto events = [&] { return screen.handle_events(game.scene, 0s); };
         if (woken) {
-            // Asleep until the player does something or a timer is due. Nothing moved meanwhile, so the frame takes
-            // the whole wait, before the events, which then act on a clock that has caught up.
+            // Asleep until the player does something or a timer is due.
             screen.wait_for_event(game.due_in());
             const auto now = frame_clock::now();
             rested = now - std::exchange(frame_start, now);
-            game.frame(rested);
+            if (!answer_input(game, rested, events)) break;
+        } else if (!events()) {
+            break;
         }
-        if (!screen.handle_events(game.scene, 0s)) break;
         const auto now = frame_clock::now();
         const seconds elapsed = now - std::exchange(frame_start, now);
         if (summons.summoned()) screen.bring_forward();

@@ -65,6 +65,7 @@ std::shared_ptr<running_routine> scheduler::adopt(routine sequence, bool ambient
 }
 
 void scheduler::advance(seconds elapsed) {
+    last_frame_ = now_;
     now_ += elapsed.count();
     ++frame_;
 }

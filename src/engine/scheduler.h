@@ -37,6 +37,10 @@ struct running_routine {
 class scheduler {
 public:
     double now() const { return now_; }
+    /// When what starts now is taken to have started. A step of a frame, run as the frame comes, stands for a moment
+    /// since the frame before, so what it starts to move has moved by a frame when this frame shows; anything else
+    /// starts now.
+    double start_of_step() const { return in_frame_step_ ? last_frame_ : now_; }
     /// Whether `moment` has come, allowing for the rounding of frame times.
     bool reached(double moment) const { return now_ >= moment - 1e-4; }
     /// Whether an ambient routine is in the middle of a step.
@@ -49,6 +53,9 @@ public:
     /// Takes a routine on without running it.
     std::shared_ptr<running_routine> adopt(routine sequence, bool ambient);
     void advance(seconds elapsed);
+    /// Between these, the routines and handlers of a frame take their steps.
+    void begin_frame_steps() { in_frame_step_ = true; }
+    void end_frame_steps() { in_frame_step_ = false; }
     /// Steps the routines whose wait is over, oldest first.
     void resume_due();
 
@@ -59,6 +66,8 @@ private:
 
     std::vector<std::shared_ptr<running_routine>> running_;
     double now_ = 0;
+    double last_frame_ = 0;
+    bool in_frame_step_ = false;
     unsigned long long frame_ = 0;
     bool in_ambient_step_ = false;
 };

@@ -35,11 +35,14 @@ void stage::update(seconds elapsed) {
     lay_out();  // for what a tap has built since the last frame
     routines_.advance(elapsed);
     tweens_.update();
+    routines_.begin_frame_steps();
     routines_.resume_due();
     pointer_.update(elapsed);
     for (auto* each : components_) {
         if (each->active_) each->on_frame(elapsed);
     }
+    routines_.end_frame_steps();
+    tweens_.update();  // the first step of what the frame started
     lay_out();
 }
 

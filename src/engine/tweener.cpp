@@ -34,7 +34,7 @@ pause tweener::add(node object, tweened property, seconds duration, step apply) 
         apply(*edit(object), 1);
     } else {
         tweens_.push_back(
-            {object, property, write, clock_.now(), duration, clock_.in_ambient_step(), std::move(apply)});
+            {object, property, write, clock_.start_of_step(), duration, clock_.in_ambient_step(), std::move(apply)});
     }
     return {duration};
 }

@@ -39,9 +39,13 @@ void driver::machine::run_frames(int count) {
     }
 }
 
-void driver::machine::touch(vec2 place) {
-    game.scene.input().press(place);
-    game.scene.input().release(place);
+void driver::machine::answer(const std::function<void()>& input) {
+    device.elapsed_seconds += frame_time.count();
+    answer_input(game, frame_time, [&] {
+        input();
+        return true;
+    });
+    if (after_frame) after_frame();
 }
 
 driver::driver(const driver_options& options) : machine_(std::make_unique<machine>(options)) {
@@ -67,13 +71,15 @@ void driver::tap(node target) {
         const node hit = hit_test(root(), place);
         throw play_error(fmt::format("a tap on \"{}\" reaches {}", target.path(), hit ? hit.path() : "nothing"));
     }
-    machine_->touch(place);
-    machine_->run_frames(1);
+    auto& finger = machine_->game.scene.input();
+    machine_->answer([&] {
+        finger.press(place);
+        finger.release(place);
+    });
 }
 
 void driver::back() {
-    machine_->game.scene.press_back_key();
-    machine_->run_frames(1);
+    machine_->answer([&] { machine_->game.scene.press_back_key(); });
 }
 
 void driver::scroll(float distance) {
@@ -85,11 +91,12 @@ void driver::scroll(float distance) {
     const vec2 from = list->world_rect().center();
     const vec2 to = from + vec2{0, distance};
     auto& finger = machine_->game.scene.input();
-    finger.press(from);
-    finger.move(from + vec2{0, std::copysign(canvas_size.y / 50, distance)});  // far enough not to be a tap
-    finger.move(to);
-    finger.release(to);
-    machine_->run_frames(1);
+    machine_->answer([&] {
+        finger.press(from);
+        finger.move(from + vec2{0, std::copysign(canvas_size.y / 50, distance)});  // far enough not to be a tap
+        finger.move(to);
+        finger.release(to);
+    });
 }
 
 void driver::wait(seconds duration) {

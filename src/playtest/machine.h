@@ -17,8 +17,8 @@ namespace we {
 struct driver::machine {
     explicit machine(const driver_options& options);
     void run_frames(int count);
-    /// Presses and releases.
-    void touch(vec2 place);
+    /// Runs the input and a frame as the window's loop does when input wakes it after a frame's rest.
+    void answer(const std::function<void()>& input);
 
     checked_assets assets;
     std::unique_ptr<preference_store> store;

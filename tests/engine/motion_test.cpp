@@ -1,3 +1,4 @@
+#include "engine/routine_scope.h"
 #include "engine_fixture.h"
 
 namespace we {
@@ -93,6 +94,27 @@ TEST_F(tweening, ends_on_target_and_the_newest_write_wins) {
     EXPECT_FALSE(scene.busy());
     object.show().set_text("x");
     EXPECT_EQ(object.world_position(), scene.draw().at(0).to_world.origin);
+}
+
+/// A screen that slides in as another leaves, and then swells, each step begun by the routine.
+routine slide_then_swell(tweener* tweens, node screen) {
+    co_await delay(0.5s);
+    screen.set_local_position({1125, 0});
+    co_await tweens->move_local_x(screen, 0, 0.4s);
+    co_await tweens->scale(screen, 2, 0.4s);
+}
+
+TEST_F(tweening, what_a_frame_starts_has_moved_in_that_frame_and_no_step_holds_a_frame) {
+    const node screen = root.add_child("screen");
+    routine_scope scope(root);
+    scope.start(slide_then_swell(&tweens, screen));
+    run_frames(30);
+    EXPECT_LT(screen.local_position().x, 1125) << "the frame that placed it shows it parked";
+    run_frames(24);
+    EXPECT_EQ(screen.local_position().x, 0);
+    EXPECT_GT(screen.scale().x, 1) << "it rests a frame before it swells";
+    run_frames(24);
+    EXPECT_EQ(screen.scale(), vec2(2));
 }
 
 TEST_F(tapping, opacity_interactivity_and_blocking_are_three_things) {

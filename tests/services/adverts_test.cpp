@@ -156,8 +156,8 @@ TEST_F(adverts, a_rewarded_interstitial_shows_once_after_it_has_loaded) {
 TEST_F(adverts, the_count_of_pass_videos_swells_and_comes_back) {
     const node label = root().add_child("count").hide();
     services().ads.do_punch_scale_text(label);
-    wait(0.4s);
-    EXPECT_FLOAT_EQ(label.scale().x, 1.4f);
+    wait(0.35s);  // the swell's last frame: in the next, the label already shrinks
+    EXPECT_NEAR(label.scale().x, 1.4f, 0.01f);
     wait(0.4s);
     EXPECT_FLOAT_EQ(label.scale().x, 1);
 }

@@ -16,7 +16,8 @@ constexpr float sheet_top = -190;
 constexpr float counter_height = 150;
 constexpr color current_level = rgb(0xFFF4E8);
 const vec2 out_at_the_side{canvas_size.x, 0};
-const vec2 out_at_the_top{0, 1300};
+/// Below, so that it never passes under the coins and gems on the bar above every screen.
+const vec2 out_at_the_bottom{0, -canvas_size.y};
 
 const preview_layout picture_or_parts{.picture = {{0, 510}, {600, 610}}, .parts = {{0, 456}, {1050, 710}}};
 const preview_layout picture_over_parts{.picture = {{0, 700}, {258, 264}}, .parts = {{0, 312}, {1050, 500}}};
@@ -41,7 +42,7 @@ level_list_view add_level_list(node screen, game_language& language, const previ
 
 list_transitions transitions_of(const level_list_view& view) {
     const node preview = view.preview.parts_for_word_equation.parent();
-    return {{view.play}, {{view.levels_items_part, out_at_the_side}, {preview, out_at_the_top}}};
+    return {{view.play}, {{view.levels_items_part, out_at_the_side}, {preview, out_at_the_bottom}}};
 }
 
 void build_pack_levels(game_services& services, scene_parts& parts, node screen, const level_list_profile& profile) {

@@ -77,9 +77,6 @@ void build_splash_and_main_menu(const menu_kit& kit) {
 
     const node menu = kit.screens.main_menu;
     add_logo(kit, menu, logo_y);
-    const node exit = kit.controller.bind(add_icon_button(menu, "exit_button", {-295, style::top_bar_y}, icon::power));
-    // It stands beside the sound button, which moves over with the top bar.
-    mirror_places(kit.services.language, {exit});
     add_main_button(kit, "play_button", -190, 232, style::orange, icon::play, "PLAY");
     add_main_button(kit, "modes_button", -450, 180, style::teal, icon::grid, "MODES");
     add_main_button(kit, "daily_puzzle_button", -680, 180, style::violet, icon::calendar, "DAILY PUZZLE");

@@ -5,21 +5,22 @@
 namespace we {
 namespace {
 
-/// The bar's corner holds the sound button on the main menu, and the back button everywhere else.
+/// The bar's corner holds the sound and EXIT buttons on the main menu, and the back button everywhere else. They
+/// stand on the bar, not on the menu, so that they keep still while the menu slides in under the coins and gems.
 class corner_button_switch final : public component {
 public:
-    corner_button_switch(node main_menu, node sound_button, node back_button)
-        : component(main_menu), sound_button_(sound_button), back_button_(back_button) {}
+    corner_button_switch(node main_menu, std::vector<node> menu_buttons, node back_button)
+        : component(main_menu), menu_buttons_(std::move(menu_buttons)), back_button_(back_button) {}
 
 private:
     void on_show() override { show_for_menu(true); }
     void on_hide() override { show_for_menu(false); }
     void show_for_menu(bool on_menu) const {
-        sound_button_.set_visible(on_menu);
+        for (const node& button : menu_buttons_) button.set_visible(on_menu);
         back_button_.set_visible(!on_menu);
     }
 
-    node sound_button_;
+    std::vector<node> menu_buttons_;
     node back_button_;
 };
 
@@ -48,7 +49,8 @@ void build_top_bar(const menu_kit& kit, scene_parts& parts) {
     const node sound = kit.controller.bind(add_icon_button(bar, "sound_button", corner, icon::sound_on));
     const node on = sound.child("icon").set_name("on");
     add_icon(sound, "off", on.anchored_position(), on.label_look().max_size, icon::sound_off, style::soft_ink);
-    parts.make<corner_button_switch>(kit.screens.main_menu, sound, back);
+    const node exit = kit.controller.bind(add_icon_button(bar, "exit_button", {-295, style::top_bar_y}, icon::power));
+    parts.make<corner_button_switch>(kit.screens.main_menu, std::vector{sound, exit}, back);
 
     balance_flights& flights = kit.services.flights;
     // As wide as the bar lets them be beside the menu's two corner buttons, for the longest amounts.
