@@ -16,8 +16,6 @@ STEM_ENDINGS = "ey"
 PART_OF_SPEECH = {"n": "noun", "v": "verb", "a": "adj", "s": "adj"}
 # The number of WordNet's file of the nouns for people, which a synset's line gives after its offset.
 PEOPLE = "18"
-
-
 # The Farsi endings that make one who does or takes a thing: شراب‌خوار, مشروب‌خور, سیگارکش, جنده‌باز, and the
 # borrowed تروریست.
 FARSI_DOERS = ("خور", "خوار", "کش", "باز", "یست")

@@ -9,15 +9,17 @@ PLAIN_SEATS = str.maketrans({"\u0626": "\u06cc", "\u0624": "\u0648", "\u0623": "
 ROUNDED = {"ان": "ون", "ام": "وم"}
 # The plural that speech writes for ها.
 SPOKEN_PLURAL = "ا"
-# Letters that begin a syllable of their own, before which an initial a takes no o (ایمان is no اویمان).
-VOWEL_LETTERS = "اآویع"
-# A shorter word has too few letters to lose one and still read as itself (کون is no کن).
+# The letters of long vowels, and those that begin a syllable of their own, before which an initial a takes no o
+# (ایمان is no اویمان).
+LONG_VOWELS = "اآوی"
+VOWEL_LETTERS = LONG_VOWELS + "ع"
+# A shorter word that loses a letter is mostly no word at all, which tiles meet by chance (ترور is no تر+ر).
 SHORTEST_TO_LOSE = 5
 
 
 def spoken_spellings(word):
-    """The word as speech spells it: a hamza's seat plain, a's rounded, a letter lost, an o before an initial a's
-    cluster, but a spoken spelling that is a word of its own in the dictionary (مشرب, a disposition, is no مشروب)."""
+    """The word as speech spells it: a hamza's seat plain, a's rounded, an o or an ain lost, an o before an initial
+    a's cluster, but a spoken spelling that is a word of its own in the dictionary (مشرب, a disposition, is no مشروب)."""
     written = {word, word.translate(PLAIN_SEATS)}
     spoken = {rounded for each in written for rounded in roundings(each)}
     spoken |= {lost for each in spoken for lost in losses(each)}
@@ -38,9 +40,9 @@ def losses(word):
     """The word less the o of its last syllable (کاندوم کاندم) or an ain before a vowel (بیشعور بیشور)."""
     if len(word) < SHORTEST_TO_LOSE:
         return set()
-    last = {-2} if word[-2] == "و" and word[-3] not in VOWEL_LETTERS else set()
-    ains = {at for at in range(1, len(word) - 1) if word[at] == "ع" and word[at + 1] in VOWEL_LETTERS[:-1]}
-    return {word[:at] + word[at:][1:] for at in last | ains}
+    last = {len(word) - 2} if word[-2] == "و" and word[-3] not in VOWEL_LETTERS else set()
+    ains = {at for at in range(1, len(word) - 1) if word[at] == "ع" and word[at + 1] in LONG_VOWELS}
+    return {word[:at] + word[at + 1 :] for at in last | ains}
 
 
 def spoken_plurals(word):

@@ -68,9 +68,9 @@ FAIR = {
                 "robber", "pirate", "rope", "goose", "simple", "zap", "foolish", "silly"),
     "farsi": ("وحشی", "شمشیر", "قبر", "مرد", "مردم", "مردی", "اسکله", "اسکلت", "منگله", "چست", "قیم", "جلادت", "پدر",
               "سگ",
-              # words of their own that speech's spellings and endings would make: firewood, a rank, salty, a shield,
-              # spacious, sweat, a bee
-              "هیزم", "رده", "شور", "سپر", "دلباز", "عرق", "همجنس", "زنبور"),
+              # words of their own that endings and speech's spellings would make, or that a listed word holds:
+              # firewood, a heart (دول less its و), sweat, of one kind
+              "هیزم", "دل", "عرق", "همجنس"),
 }
 
 

@@ -55,7 +55,8 @@ class WordFormsTest(unittest.TestCase):
             ("احمق", {"احمقا"}, set()),  # the spoken plural
             ("مشروب", set(), {"مشرب"}),  # a disposition: a word of its own
             ("وافور", set(), {"وافر"}),  # abundant
-            ("کون", set(), {"کن"}),  # too short to lose a letter
+            ("دول", set(), {"دل"}),  # a heart
+            ("ترور", set(), {"ترر", "تررا"}),  # too short to lose a letter: the tiles تر+را would spell it
             ("کس", set(), {"کسا"}),  # a cloak
             ("انتحار", set(), {"ونتحار"}),  # an initial a is never rounded
         ]
