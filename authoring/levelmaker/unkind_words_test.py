@@ -1,7 +1,7 @@
 import unittest
 
 from . import drafts, vocabulary_test
-from .vocabulary import comparable
+from .vocabulary import RECUT, comparable
 from .vocabulary_test import faults, never_shown, word_check
 
 # Words that a parent keeps from a child, by where they come from: each is laid as a trap of two tiles.
@@ -34,6 +34,27 @@ UNKIND = {
         ),
     },
 }
+# Words that a parent keeps from a child, by the rule that brings them, each of which is no tile alone.
+LONE = {
+    "english": {
+        "WordNet's kinds": (
+            "pervert", "sadist", "lecher", "racist", "bigots", "homophobe",  # deviants and bigots
+            "kidnapper", "abductor", "molester", "mugger", "thugs",  # criminals who harm people
+            "amphetamine", "khat", "addict",  # drugs and those who take them
+        ),
+        # where WordNet's order of senses is a guess
+        "WordNet's kinds by a rarer sense": ("hanging", "fanny", "assassination", "fetishism"),
+        "WordNet's adjectives said of people": ("idiotic",),
+        "our own list": ("scumbag", "gobshite"),
+    },
+    "farsi": {
+        "speech's spellings": ("دیوونه", "حرومی", "هرویین", "کوکایین", "کاندم", "بیشور", "اوسکل", "مونگل"),
+        "speech's plural": ("احمقا", "بیشعورا", "اسکلا"),
+        "the doers that endings make": ("تروریست", "شراب‌خوار", "مشروب‌خوار", "سیگارکش"),
+        "our own list": ("پدرسوخته", "لعنتی", "خاک‌برسر", "هیز", "خپل", "ترک‌خر", "گبر", "همجنس‌باز", "بنگ",
+                         "عرق‌خور", "انتحاری"),
+    },
+}
 # Words that must never stand on a tile at all.
 FORBIDDEN = {"english": ("todger", "todgers"), "farsi": ("واژن", "پنیس", "مهبل", "چس", "چسید")}
 # Words that children meet innocently: in the swords of a castle, a grave, a gift's bow, wild animals, a pier; or
@@ -41,9 +62,15 @@ FORBIDDEN = {"english": ("todger", "todgers"), "farsi": ("واژن", "پنیس",
 FAIR = {
     "english": ("sword", "swords", "grave", "bow", "arrow", "knight", "hug", "hugging", "kissing", "cuddling",
                 "mating", "multiplication", "cocktail", "eggnog", "tart", "max", "bravo", "rummy", "lush",
-                "torpedo", "choker", "peeler", "tripper", "digit", "cyberpunk", "senses", "screwing", "doormat"),
+                "torpedo", "choker", "peeler", "tripper", "digit", "cyberpunk", "senses", "screwing", "doormat",
+                # whose rarer sense a wider kind holds: a hood, a punk band, a party popper, hash browns, a superhero
+                "hood", "hoodie", "punk", "popper", "hash", "superman", "toughie", "deviate", "bully",
+                "robber", "pirate", "rope", "goose", "simple", "zap", "foolish", "silly"),
     "farsi": ("وحشی", "شمشیر", "قبر", "مرد", "مردم", "مردی", "اسکله", "اسکلت", "منگله", "چست", "قیم", "جلادت", "پدر",
-              "سگ"),
+              "سگ",
+              # words of their own that endings and speech's spellings would make, or that a listed word holds:
+              # firewood, a heart (دول less its و), sweat, of one kind
+              "هیزم", "دل", "عرق", "همجنس"),
 }
 
 
@@ -62,11 +89,22 @@ def setUpModule():
 
 
 class UnkindWordsTest(unittest.TestCase):
+    maxDiff = None
+
     def test_every_kind_that_a_parent_keeps_from_a_child_is_no_join(self):
         for language, sources in UNKIND.items():
             for source, words in sources.items():
                 with self.subTest(language=language, source=source):
                     self.assertEqual(set(map(comparable, words)) - refused(language, words), set())
+
+    def test_every_kind_is_no_tile_alone(self):
+        for language, sources in LONE.items():
+            for source, words in sources.items():
+                with self.subTest(language=language, source=source):
+                    found = {word: never_shown(f"🌳tree | {word}", language) for word in words}
+                    refusal = "\" is no tile for a children's game" + RECUT
+                    wanted = {word: [f'"{comparable(word)}{refusal}'] for word in words}
+                    self.assertEqual(found, wanted)
 
     def test_words_of_an_innocent_sense_stay_fair(self):
         for language, words in FAIR.items():

@@ -1,6 +1,7 @@
 """The forms that the checks make of a forbidden word: its inflections, in English its irregular forms too."""
 
 from .plurals import irregular_forms, plurals
+from .spoken_farsi import spoken_plurals, spoken_spellings
 
 VOWELS = "aeiou"
 # The endings that an English word takes, each spelt by the rules below: wanking, pissed, wanker, shitty, boobies,
@@ -52,8 +53,10 @@ def with_ending(word, ending):
 
 
 def farsi_inflections(word):
-    """A word with its plurals and endings; an infinitive (ریدن, گاییدن) also in the forms of its stems."""
-    forms = {word + ending for ending in NOUN_ENDINGS}
+    """A word with its plurals and endings, as written and as spoken (دیوونه‌ها, احمقا); an infinitive (ریدن,
+    گاییدن) also in the forms of its stems."""
+    forms = {spelling + ending for spelling in spoken_spellings(word) for ending in NOUN_ENDINGS}
+    forms |= {plural for spelling in spoken_spellings(word) for plural in spoken_plurals(spelling)}
     if word.endswith(("دن", "تن")):
         past = word[:-1]
         forms |= {prefix + past + ending for prefix in PAST_PREFIXES for ending in PERSONAL_ENDINGS} | {past + "ه"}

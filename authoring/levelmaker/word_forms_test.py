@@ -44,6 +44,28 @@ class WordFormsTest(unittest.TestCase):
         self.assertLessEqual({"رید", "ریدم", "میرید"}, farsi_inflections("ریدن"))
         self.assertFalse({"بر", "برم", "میرم"} & farsi_inflections("ریدن"))
 
+    def test_farsi_words_as_speech_spells_them(self):
+        cases = [
+            ("دیوانه", {"دیوونه", "دیوونه‌ها"}, set()),  # a rounded before n
+            ("حرامی", {"حرومی"}, set()),  # and before m
+            ("کاندوم", {"کاندم"}, set()),  # the o of the last syllable lost
+            ("بیشعور", {"بیشور", "بیشعورا"}, {"بیشر"}),  # an ain lost, but one letter at most
+            ("اسکل", {"اوسکل"}, set()),  # an o before the initial cluster
+            ("هروئین", {"هرویین"}, set()),  # a hamza's seat written plain
+            ("احمق", {"احمقا"}, set()),  # the spoken plural
+            ("مشروب", set(), {"مشرب"}),  # a disposition: a word of its own
+            ("وافور", set(), {"وافر"}),  # abundant
+            ("دول", set(), {"دل"}),  # a heart
+            ("ترور", set(), {"ترر", "تررا"}),  # too short to lose a letter: the tiles تر+را would spell it
+            ("کس", set(), {"کسا"}),  # a cloak
+            ("انتحار", set(), {"ونتحار"}),  # an initial a is never rounded
+        ]
+        for word, made, not_made in cases:
+            with self.subTest(word):
+                forms = farsi_inflections(word)
+                self.assertLessEqual({form.replace("\u200c", "") for form in made}, forms)
+                self.assertFalse(not_made & forms)
+
     def test_irregular_plurals_from_wordnet(self):
         cases = [
             ("man", {"men"}),
