@@ -4,15 +4,9 @@ from collections import defaultdict
 from functools import partial
 
 from . import drafts
-from .fair_traps import ClueWords, TrapCheck, read_clue_words
-from .fairness import faults_of_level, repeated_answers
-from .names import NameCheck, PictureWords
-from .non_joiners import spelling_faults
-from .picture_names import PictureNames
-from .scenes import SceneCheck
+from .fairness import repeated_answers
+from .level_checks import LevelChecks
 from .sources import SourceError, read_sections, read_term
-from .vocabulary import SHORTEST_EDGE_WORD, Dictionary, WordCheck, forbidden_words, read_traps, read_unkind_joins
-from .vocabulary import kept_apart, read_word_list
 
 # The mixed catalogue: each kind's price in gems, and the kinds that each button of the menu lists.
 MIXED_PRICES = {"diverse": 0, "photo": 0, "puzz": 0, "icon_eq": 5, "icon": 5, "word": 5, "picture": 10, "clue": 10}
@@ -41,21 +35,11 @@ class Edition:
         self._titles = {}
         self._mixed_bonus = {}
         self._faults = []
-        self._dictionary = Dictionary.of(self.language, read_word_list(folder / "terms.txt"))
-        forbidden = forbidden_words(self.language, folder / "forbidden_tiles.txt")
-        _, innocent = kept_apart(folder / "forbidden_tiles.txt")
-        unkind = read_unkind_joins(self.language, folder / "unkind_joins.txt", innocent)
-        traps = read_traps(folder / "traps.txt")
-        self._words = WordCheck(self._dictionary, forbidden, traps, unkind, SHORTEST_EDGE_WORD[self.language])
+        self._checks = LevelChecks(folder, scenes)
+        self._dictionary, self._words, self._scenes = self._checks.dictionary, self._checks.words, self._checks.scenes
+        self._picture_names, self._picture_words = self._checks.picture_names, self._checks.picture_words
+        self._names = self._checks.names
         self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.refused_traps()]
-        self._scenes = SceneCheck(scenes, self.language)
-        self._picture_names = PictureNames(folder / "picture_names.txt", self.language)
-        names = self._picture_names.names
-        curated = Dictionary.curated(self.language)
-        self._picture_words = PictureWords(names, self.language, curated)
-        self._names = NameCheck(names, self.language, curated, self._scenes.drawn, self._dictionary)
-        clue_words = ClueWords(self.language, read_clue_words(folder / "clue_words.txt"))
-        self._traps = TrapCheck(self.language, clue_words, curated, self._dictionary)
 
         self._read_packs("topics", drafts.equations)
         self._read_packs("tiles", drafts.tiles)
@@ -96,14 +80,7 @@ class Edition:
             except SourceError as fault:
                 raise SourceError(f"{line.place}: {fault}") from None
             draft.subject = draft.subject or subject
-            faults = [
-                *faults_of_level(draft, self._picture_names.beside(part.drawing for part in draft.offered())),
-                *self._scenes.faults(draft),
-                *self._names.faults(draft),
-                *self._words.faults(code, draft, self._names.on_screen(draft)),
-                *self._traps.faults(draft, self._names.on_screen(draft)),
-                *spelling_faults(draft, self._dictionary),
-            ]
+            faults = self._checks.faults(code, draft)
             self._faults += [f"{line.place}: {fault}" for fault in faults]
             self._picture_words.add(draft, line.place)
             self.packs[pack].append(draft)

@@ -1,8 +1,12 @@
 """The pixels of the pictures that rsvg-convert draws (PNG, 8-bit RGB or RGBA, not interlaced), read with the standard
-library, and how many of them one picture changes from another."""
+library, and what one picture changes of another."""
 
 import struct
 import zlib
+from collections import deque
+from functools import reduce
+from itertools import chain, repeat
+from operator import and_, or_
 
 from .sources import SourceError
 
@@ -89,31 +93,46 @@ def paeth(left, up, corner):
     return up if near_up <= near_corner else corner
 
 
-def changed_pixels(picture, other, least, enough):
-    """How many pixels `other` changes from `picture` by `least` or more in some channel, as they show over anything
-    (colour weighted by its opacity, as a faint thing shows faintly), counted up to `enough`. Rows are equal where
-    their stored bytes and the rows above are, so only the rows from the first stored difference are unfiltered, and
-    only until the rows agree again below the last one."""
-    if (picture.width, picture.height) != (other.width, other.height):
-        return enough
+def changed_rows(picture, other, least):
+    """Each row of `other` from the first that differs from `picture`, as a mask of the pixels that it changes by
+    `least` or more in some channel, as they show over anything (colour weighted by its opacity, as a faint thing
+    shows faintly): bit x is the pixel at x. Rows are equal where their stored bytes and the rows above are, so only
+    the rows from the first stored difference are unfiltered, and only until the rows agree again below the last
+    one."""
     differing = [y for y, (mine, theirs) in enumerate(zip(picture.filtered, other.filtered)) if mine != theirs]
     if not differing:
-        return 0
+        return
     first, last = differing[0], differing[-1]  # rows of two colour types differ from the first
     rows = picture.rows()
     above = picture.stored()[first - 1] if first else bytes(other.width * other.channels)
-    count = 0
     for y, stored in enumerate(other.unfiltered(first, above), first):
         row = other.rgba(stored)
         if row == rows[y]:
             if y > last:
-                break
+                return
+            yield 0
             continue
-        for x in range(0, len(row), 4):
-            if row[x : x + 4] != rows[y][x : x + 4] and change(rows[y], row, x) >= least:
-                count += 1
-                if count >= enough:
-                    return count
+        yield sum(1 << (x // 4) for x in range(0, len(row), 4)
+                  if row[x : x + 4] != rows[y][x : x + 4] and change(rows[y], row, x) >= least)
+
+
+def seen_pixels(picture, other, least, side, enough):
+    """How many pixels `other` changes of `picture` by `least` or more within marks at least `side` pixels thick,
+    counted up to `enough`: each lies in a solid square of `side` × `side` changed ones. Scattered dots and hairlines
+    change pixels that a player does not make out, however many they are."""
+    if (picture.width, picture.height) != (other.width, other.height):
+        return enough
+    runs = deque(maxlen=side)  # of the last rows, where `side` changed pixels in a row begin
+    squares = deque(maxlen=side)  # of the rows that end `side` - 1 above them, what the squares beginning there cover
+    count = 0
+    for mask in chain(changed_rows(picture, other, least), repeat(0, 2 * side)):  # the rows below change nothing
+        runs.append(reduce(and_, (mask >> shift for shift in range(side))))
+        if len(runs) == side:
+            begun = reduce(and_, runs)
+            squares.append(reduce(or_, (begun << shift for shift in range(side))))
+            count += reduce(or_, squares).bit_count()
+            if count >= enough:
+                return count
     return count
 
 

@@ -8,7 +8,7 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 from .names import plurals_of
-from .pixels import Picture, changed_pixels
+from .pixels import Picture, seen_pixels
 from .sources import SourceError
 
 LANGUAGE_TAGS = {"english": "en", "farsi": "fa"}
@@ -21,10 +21,12 @@ UNDRAWN = {f"{SVG}{tag}" for tag in ("defs", "clipPath", "mask", "pattern", "sym
 # showed.
 RENDERER = ["rsvg-convert", "--format=png"]
 # What a player can see, in the drawing's own pixels (a scene is 400 wide and shown larger): a name is drawn when
-# taking its elements out changes at least an 8×8 patch, the smallest thing that reads as a thing at that size (the
-# smallest shipped, a snowman's carrot, changes 160), and each of those pixels by about a tenth of a channel's range or
-# more (below that two colours read as one: a thing at 3% opacity changes its pixels by 8, a faint crater by 30).
+# taking its elements out changes at least 64 pixels, an 8×8 patch's worth (the smallest shipped, a snowman's carrot,
+# changes 160), within marks at least 3 pixels thick, the least that reads as a dot or a line at that size (a starry
+# sky's stars; not specks nor hairlines, however many), and each pixel by about a tenth of a channel's range or more
+# (below that two colours read as one: a thing at 3% opacity changes its pixels by 8, a faint crater by 30).
 LEAST_PIXELS = 64
+LEAST_THICKNESS = 3
 LEAST_CHANGE = 24
 
 
@@ -53,7 +55,8 @@ def seen(elements, root, picture):
         taken.append((parent, list(parent).index(element), element))
         parent.remove(element)
     try:
-        return changed_pixels(picture, Picture(render(root)), LEAST_CHANGE, LEAST_PIXELS) >= LEAST_PIXELS
+        other = Picture(render(root))
+        return seen_pixels(picture, other, LEAST_CHANGE, LEAST_THICKNESS, LEAST_PIXELS) >= LEAST_PIXELS
     finally:
         for parent, at, element in reversed(taken):
             parent.insert(at, element)

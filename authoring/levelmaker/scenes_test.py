@@ -6,7 +6,7 @@ from xml.etree import ElementTree
 from . import drafts
 from .fairness_test import draft_of
 from .names import NameCheck
-from .pixels import Picture, change, changed_pixels
+from .pixels import Picture, change, changed_rows
 from .scenes import SceneCheck, render
 from .sources import SourceError
 
@@ -88,11 +88,18 @@ class SceneCheckTest(unittest.TestCase):
         self.assertEqual(self.faults("{camp}camp te+nt lan+tern"), [])
 
     def test_a_title_of_what_is_too_faint_or_too_small_to_see_is_refused(self):
-        """Drawn means seen: 64 pixels or more of the drawing's own, each changed by 24 of 255 or more. The drawing
-        is 400 px wide, ten to a unit; the lantern is yellow on a blue sky, its blue 255 from the sky's."""
+        """Drawn means seen: 64 of the drawing's own pixels or more within marks 3 or more thick, each changed by 24 of
+        255 or more. The drawing is 400 px wide, ten to a unit; the lantern is yellow on a blue sky, its blue 255 from
+        the sky's."""
         title = '<title lang="en">lantern</title>'
+
+        def pixels(shapes):  # in the drawing's own pixels, white on the sky
+            return f'<g transform="scale(0.1)" fill="#fff">{title}{shapes}</g>'
+
         square = f'<rect x="18" y="18" width="4" height="4" fill="#fd0">{title}</rect>'
         cover = '<path d="M15 15h10v10h-10zM20 20h{0}v{0}h-{0}z" fill-rule="evenodd"/>'  # with a window in it
+        dots = "".join(f'<rect x="{x}" y="{y}" width="{{0}}" height="{{0}}"/>' for x in range(20, 380, 36)
+                       for y in range(310, 370, 9))
         cases = [
             (f'<rect x="20" y="20" width="0.1" height="0.1" fill="#fd0" opacity="0.03">{title}</rect>', False),
             (f'<path d="M2 2h9v9z" fill="#fd0" opacity="0.05">{title}</path>', False),  # large, 13 from the sky
@@ -103,6 +110,14 @@ class SceneCheckTest(unittest.TestCase):
             (square + cover.format(0.7), False),  # covered but for 7×7 px
             (square + cover.format(0.9), True),
             (f'<path d="M2 2h9v9z" fill="#fd0">{title}</path>' * 2, True),  # seen, though each hides the other
+            (pixels(dots.format(1)), False),  # 70 changed pixels, none beside another
+            (pixels(dots.format(3)), True),  # a starry sky's stars, 630
+            (pixels('<rect x="220" y="310" width="1" height="80"/>'), False),  # a hairline of 80
+            (pixels('<rect x="220" y="310" width="2" height="80"/>'), False),  # and of 160
+            (pixels('<path d="M220 310l60 60" stroke="#fff"/>'), False),  # slanted, smoothed over two or three
+            (pixels('<rect x="220" y="310" width="3" height="22"/>'), True),  # a stick, 66
+            (pixels('<rect x="221" y="311" width="8" height="8"/>'), True),  # a patch, 64
+            (pixels('<path d="M240 310l20 30h-40z"/>'), True),  # a shape of slanted edges
         ]
         for lantern, drawn in cases:
             with self.subTest(lantern):
@@ -128,4 +143,4 @@ class SceneCheckTest(unittest.TestCase):
                 every = sum(change(mine, theirs, x) >= 24 for mine, theirs in zip(picture.rows(), other.rows())
                             for x in range(0, len(mine), 4))
                 self.assertGreater(every, 0)
-                self.assertEqual(changed_pixels(picture, other, 24, 10**6), every)
+                self.assertEqual(sum(mask.bit_count() for mask in changed_rows(picture, other, 24)), every)

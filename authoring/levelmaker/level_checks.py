@@ -1,0 +1,42 @@
+"""The checks of a level's words and pictures, read from a language's folder of sources: the same whether the level
+comes from those sources or was built by hand with level-tool."""
+
+from .fair_traps import ClueWords, TrapCheck, read_clue_words
+from .fairness import faults_of_level
+from .names import NameCheck, PictureWords
+from .non_joiners import spelling_faults
+from .picture_names import PictureNames
+from .scenes import SceneCheck
+from .vocabulary import SHORTEST_EDGE_WORD, Dictionary, WordCheck, forbidden_words, kept_apart, read_traps
+from .vocabulary import read_unkind_joins, read_word_list
+
+
+class LevelChecks:
+    def __init__(self, folder, scenes):
+        language = folder.name
+        self.dictionary = Dictionary.of(language, read_word_list(folder / "terms.txt"))
+        forbidden = forbidden_words(language, folder / "forbidden_tiles.txt")
+        _, innocent = kept_apart(folder / "forbidden_tiles.txt")
+        unkind = read_unkind_joins(language, folder / "unkind_joins.txt", innocent)
+        traps = read_traps(folder / "traps.txt")
+        self.words = WordCheck(self.dictionary, forbidden, traps, unkind, SHORTEST_EDGE_WORD[language])
+        self.scenes = SceneCheck(scenes, language)
+        self.picture_names = PictureNames(folder / "picture_names.txt", language)
+        names = self.picture_names.names
+        curated = Dictionary.curated(language)
+        self.picture_words = PictureWords(names, language, curated)
+        self.names = NameCheck(names, language, curated, self.scenes.drawn, self.dictionary)
+        clue_words = ClueWords(language, read_clue_words(folder / "clue_words.txt"))
+        self.traps = TrapCheck(language, clue_words, curated, self.dictionary)
+
+    def faults(self, code, draft):
+        """What is wrong with a level of the list or pack `code`, which names its traps."""
+        on_screen = self.names.on_screen(draft)
+        return [
+            *faults_of_level(draft, self.picture_names.beside(part.drawing for part in draft.offered())),
+            *self.scenes.faults(draft),
+            *self.names.faults(draft),
+            *self.words.faults(code, draft, on_screen),
+            *self.traps.faults(draft, on_screen),
+            *spelling_faults(draft, self.dictionary),
+        ]
