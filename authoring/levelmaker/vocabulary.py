@@ -13,8 +13,9 @@ from .word_lists import COMPOUND_LISTS, TRIE_LISTS, WORD_LISTS, WORDNET, lower_c
 from .word_lists import read_text, surely_profane, trie_words, wordnet_lemmas
 from .wordnet_kinds import unkind_words
 
-# Shorter joins are mostly chance meetings of letters that no player takes for an answer; a tile alone is read whole
-# at any length (git, ذبح).
+# A shorter join into a word of the dictionary is mostly a chance meeting of letters that no player takes for an
+# answer (e+el, la+ti). A join into an unkind word is read at any length, as a tile alone is: those lists' short words
+# are few, Farsi's strongest among them (ق+تل, ق+ی), and an innocent one is kept by the list's `!`.
 SHORTEST_WORD = 4
 # The shortest part of a compound that counts: ox+cart, dial+up. Every letter is a word of the lists, and a+bend is no
 # compound; nor is a join of two parts of two letters, which meet by chance (la+ti).
@@ -328,7 +329,7 @@ class WordCheck:
                 lone = "+" not in spelling
                 if word in self._forbidden and not lone:
                     yield f'{spelling} spells "{word}", which must never be shown'
-                elif word not in self._forbidden and word not in taken and (len(word) >= SHORTEST_WORD or lone):
+                elif word not in self._forbidden and word not in taken:
                     yield self._unkind_fault(spelling, word)
         for spelling, root in self._unkind.rooted(tiles, taken):
             if spelt(spelling) not in self._refused and spelling not in edges:

@@ -130,8 +130,24 @@ class WordCheckTest(unittest.TestCase):
             with self.subTest(word):
                 self.assertEqual(faults(drafts.equations, f"🦘kan+ga+roo | {word} ny", language=language),
                                  [f'"{word}" is no tile for a children\'s game: change the cut or the decoy'])
-        self.assertEqual(never_shown("🦘kan+ga+roo | gi t", "english"), [], "a short join meets by chance")
         self.assertEqual(never_shown("🔪killer whale", "english"), [], "the answer itself")
+
+    def test_a_short_join_is_read_as_a_long_one(self):
+        """Farsi's strongest words are short, and two tiles spell one as plainly as a tile does. Short words of the
+        dictionary meet by chance (e+el) and are the real-word check's, which leaves them be; the unkind lists' are
+        each a word that a child must not lay, or kept by `!` (fertiliser, winter's forty days)."""
+        cases = [
+            ("farsi", "🏺کو+زه", "ق+تل قتل م+رگ مرگ م+ست مست ج+سد جسد ذ+بح ذبح ز+نا زنا ق+ی قی چ+ل چل"),
+            ("english", "🦘kan+ga+roo", "gi+t git d+ie die s+ot sot"),
+        ]
+        for language, answer, plants in cases:
+            for spelling, word in zip(plants.split()[::2], plants.split()[1::2]):
+                with self.subTest(word):
+                    self.assertIn(f'{spelling} spells "{word}", {NO_JOIN}',
+                                  never_shown(f"{answer} | {spelling.replace('+', ' ')}", language))
+        for language, text in (("farsi", "🏺کو+زه | کو د چ له"), ("english", "🦘kan+ga+roo | ki t e el")):
+            with self.subTest(text):
+                self.assertEqual(never_shown(text, language), [])
 
     def test_joins_of_any_length(self):
         recut = "which is no join for a children's game: change the cut or the decoy"
