@@ -11,8 +11,7 @@ from .non_joiners import spelling_faults
 from .picture_names import PictureNames
 from .scenes import SceneCheck
 from .sources import SourceError, read_sections, read_term
-from .vocabulary import SHORTEST_EDGE_WORD, Dictionary, WordCheck, forbidden_words, read_traps, read_unkind_joins
-from .vocabulary import kept_apart, read_word_list
+from .vocabulary import SHORTEST_EDGE_WORD, Dictionary, WordCheck, read_refusals, read_traps, read_word_list
 
 # The mixed catalogue: each kind's price in gems, and the kinds that each button of the menu lists.
 MIXED_PRICES = {"diverse": 0, "photo": 0, "puzz": 0, "icon_eq": 5, "icon": 5, "word": 5, "picture": 10, "clue": 10}
@@ -42,9 +41,7 @@ class Edition:
         self._mixed_bonus = {}
         self._faults = []
         self._dictionary = Dictionary.of(self.language, read_word_list(folder / "terms.txt"))
-        forbidden = forbidden_words(self.language, folder / "forbidden_tiles.txt")
-        _, innocent = kept_apart(folder / "forbidden_tiles.txt")
-        unkind = read_unkind_joins(self.language, folder / "unkind_joins.txt", innocent)
+        forbidden, unkind = read_refusals(self.language, folder)
         traps = read_traps(folder / "traps.txt")
         self._words = WordCheck(self._dictionary, forbidden, traps, unkind, SHORTEST_EDGE_WORD[self.language])
         self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.refused_traps()]

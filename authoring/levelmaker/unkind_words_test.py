@@ -2,6 +2,7 @@ import unittest
 
 from . import drafts, vocabulary_test
 from .vocabulary import comparable
+from .fairness_test import draft_of
 from .vocabulary_test import faults, never_shown, word_check
 
 # Words that a parent keeps from a child, by where they come from: each is laid as a trap of two tiles.
@@ -41,9 +42,14 @@ FORBIDDEN = {"english": ("todger", "todgers"), "farsi": ("واژن", "پنیس",
 FAIR = {
     "english": ("sword", "swords", "grave", "bow", "arrow", "knight", "hug", "hugging", "kissing", "cuddling",
                 "mating", "multiplication", "cocktail", "eggnog", "tart", "max", "bravo", "rummy", "lush",
-                "torpedo", "choker", "peeler", "tripper", "digit", "cyberpunk", "senses", "screwing", "doormat"),
+                "torpedo", "choker", "peeler", "tripper", "digit", "cyberpunk", "senses", "screwing", "doormat",
+                # kept by one list and refused by the other until a keep held on both
+                "sucker", "suckers", "sucking", "fingering", "skeet", "snowballing", "spunky",
+                "terminator", "retardant", "dinky", "preteen", "winery"),  # a public list's or a kind's
     "farsi": ("وحشی", "شمشیر", "قبر", "مرد", "مردم", "مردی", "اسکله", "اسکلت", "منگله", "چست", "قیم", "جلادت", "پدر",
-              "سگ"),
+              "سگ",
+              "کسی", "کسان",  # someone, some people: no form of کس
+              "کود", "چله"),  # fertiliser, winter's forty days: short words that a join now faces
 }
 
 
@@ -69,9 +75,13 @@ class UnkindWordsTest(unittest.TestCase):
                     self.assertEqual(set(map(comparable, words)) - refused(language, words), set())
 
     def test_words_of_an_innocent_sense_stay_fair(self):
+        """Alone and joined: a word that one list keeps is kept by every list."""
         for language, words in FAIR.items():
             with self.subTest(language):
                 self.assertEqual(refused(language, words), set())
+                check = word_check(language)
+                self.assertEqual([word for word in words if check.unfit(draft_of(drafts.equations, f"🌳tree | {word}"))],
+                                 [])
 
     def test_vulgar_words_are_never_a_tile(self):
         for language, words in FORBIDDEN.items():

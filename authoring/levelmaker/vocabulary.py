@@ -29,6 +29,9 @@ SHORTEST_EDGE_WORD = {"english": None, "farsi": 3}
 # Farsi endings make forms that a reader knows though the lists lack them (ابلهان); English spelling rules also make
 # forms that nobody writes (dolter, winy), which tiles are not taken for.
 ALL_FORMS_ARE_WORDS = {"english": False, "farsi": True}
+# A language's lists of words that no tile may show and of those that no tiles may join into.
+FORBIDDEN_FILE = "forbidden_tiles.txt"
+UNKIND_FILE = "unkind_joins.txt"
 # The lists write some Farsi letters in their Arabic forms.
 SAME_LETTERS = str.maketrans({"\u064a": "\u06cc", "\u0649": "\u06cc", "\u0643": "\u06a9"})
 
@@ -65,10 +68,18 @@ def kept_apart(file: Path):
     return [line for line in lines if not line.startswith("!")], {line[1:] for line in lines if line.startswith("!")}
 
 
-def forbidden_words(language, file: Path):
+def read_refusals(language, folder: Path):
+    """The words that no tile may show and the unkind joins, from a language's lists: a word that either list keeps is
+    kept by both, since public lists feed each (a lollipop is a sucker, fire retardant no slur)."""
+    kept = kept_apart(folder / FORBIDDEN_FILE)[1] | kept_apart(folder / UNKIND_FILE)[1]
+    return forbidden_words(language, folder / FORBIDDEN_FILE, kept), read_unkind_joins(language, folder / UNKIND_FILE, kept)
+
+
+def forbidden_words(language, file: Path, innocent=frozenset()):
     """Every form of the words that must never be shown, and of the words made of them (word_forms.py, derivations.py),
-    from the language's own list and the public ones, but the words that the list keeps."""
+    from the language's own list and the public ones, but the words that the list keeps and the `innocent` ones."""
     own, kept = kept_apart(file)
+    kept |= set(innocent)
     words = own + [phrase(word) for word in naughty_words(language)]
     return sorted(in_every_form(language, words, kept) | rare_words(language, kept))
 

@@ -6,9 +6,8 @@ from .fairness_test import draft_of
 from .non_joiners import spelling_faults
 from .records import unbuilt_record
 from .sources import Line, SourceError
-from .vocabulary import SHORTEST_EDGE_WORD, Dictionary, WordCheck, forbidden_words, is_inflected, read_list
-from .vocabulary import in_every_form, kept_apart, read_unkind_joins
-from .vocabulary import read_word_list
+from .vocabulary import SHORTEST_EDGE_WORD, Dictionary, WordCheck, in_every_form, is_inflected, read_list
+from .vocabulary import read_refusals, read_word_list
 from .word_lists import trie_words
 
 SOURCES = Path(__file__).resolve().parent.parent
@@ -21,9 +20,7 @@ NO_JOIN = "which is no join for a children's game: change the cut or the decoy"
 def setUpModule():
     for language in ("english", "farsi"):
         WORDS[language] = Dictionary.of(language, read_word_list(SOURCES / language / "terms.txt"))
-        FORBIDDEN[language] = forbidden_words(language, SOURCES / language / "forbidden_tiles.txt")
-        _, innocent = kept_apart(SOURCES / language / "forbidden_tiles.txt")
-        UNKIND[language] = read_unkind_joins(language, SOURCES / language / "unkind_joins.txt", innocent)
+        FORBIDDEN[language], UNKIND[language] = read_refusals(language, SOURCES / language)
 
 
 def word_check(language, traps=None):
