@@ -45,7 +45,9 @@ FAIR = {
                 "torpedo", "choker", "peeler", "tripper", "digit", "cyberpunk", "senses", "screwing", "doormat",
                 # kept by one list and refused by the other until a keep held on both
                 "sucker", "suckers", "sucking", "fingering", "skeet", "snowballing", "spunky",
-                "terminator", "retardant", "dinky", "preteen", "winery"),  # a public list's or a kind's
+                "terminator", "retardant", "dinky", "preteen", "winery",  # a public list's or a kind's
+                "ero", "ock", "uck", "wn", "nog", "pud", "fu", "magicwand"),  # fragments and words that a public
+                # list spells as vulgar: of hero, sock, duck, town, eggnog, a pudding, kung fu, a magic wand
     "farsi": ("وحشی", "شمشیر", "قبر", "مرد", "مردم", "مردی", "اسکله", "اسکلت", "منگله", "چست", "قیم", "جلادت", "پدر",
               "سگ",
               "کسی", "کسان",  # someone, some people: no form of کس

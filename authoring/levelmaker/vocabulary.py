@@ -121,14 +121,13 @@ def common_words(language):
 
 
 def rare_words(language, kept=frozenset()):
-    """The rated list's surely profane words and the longer list's words, in every form, but only those that the large
-    lists know, so that a reader may, and that the common lists lack in lower case: these spell the innocent senses of
-    the lists' words (kumquat, niggle, pussycat, the willies), and our own lists hold the rude ones. Shorter words are
-    tiles' fragments more often than slurs (fu, pom)."""
+    """The rated list's surely profane words and the longer list's words, at any length and in the forms that a list
+    knows, that the common lists lack in lower case: these spell the innocent senses of the lists' words (kumquat,
+    niggle, pussycat, the willies), and our own lists hold the rude ones. A reader who knows a slur reads it whether a
+    dictionary holds it or not (bootlip, goy); a fragment that a public list spells so is kept by `!` (ero, ock)."""
     common = common_words(language)
     words = {phrase(word) for word in surely_profane(language) + profane_words(language)}
-    known = known_words(language)
-    rare = {word for word in words if len(word) >= SHORTEST_WORD and word in known and word not in common}
+    rare = {word for word in words if word not in common}
     return {form for form in in_every_form(language, rare, kept, every_form=False) if form not in common}
 
 

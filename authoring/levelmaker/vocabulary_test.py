@@ -93,6 +93,7 @@ class WordCheckTest(unittest.TestCase):
     def test_words_that_no_list_had(self):
         cases = [
             ("english", ("wog", "spaz", "yid", "wop", "gyppo", "nonce", "bellend", "polack")),  # polack: the rated list
+            ("english", ("bootlip", "cushi", "armo", "hori", "picka", "goy", "nig", "lez")),  # in no dictionary, or short
             ("farsi", ("کسخل", "کسشعر", "کسشر", "ممه", "سیکتیر", "شومبول", "جهود", "کونده", "دیوث", "قرمساق")),
         ]
         for language, words in cases:
