@@ -43,7 +43,8 @@ class Edition:
         self._dictionary = Dictionary.of(self.language, read_word_list(folder / "terms.txt"))
         forbidden, unkind = read_refusals(self.language, folder)
         traps = read_traps(folder / "traps.txt")
-        self._words = WordCheck(self._dictionary, forbidden, traps, unkind, SHORTEST_EDGE_WORD[self.language])
+        self._words = WordCheck(self._dictionary, forbidden, traps, unkind, SHORTEST_EDGE_WORD[self.language],
+                                language=self.language)
         self._faults += [f"{folder / 'traps.txt'}: {fault}" for fault in self._words.refused_traps()]
         self._scenes = SceneCheck(scenes, self.language)
         self._picture_names = PictureNames(folder / "picture_names.txt", self.language)

@@ -3,7 +3,7 @@ import unittest
 from . import drafts, vocabulary_test
 from .vocabulary import comparable
 from .fairness_test import draft_of
-from .vocabulary_test import faults, never_shown, word_check
+from .vocabulary_test import TREE, faults, never_shown, word_check
 
 # Words that a parent keeps from a child, by where they come from: each is laid as a trap of two tiles.
 UNKIND = {
@@ -82,14 +82,15 @@ class UnkindWordsTest(unittest.TestCase):
             with self.subTest(language):
                 self.assertEqual(refused(language, words), set())
                 check = word_check(language)
-                self.assertEqual([word for word in words if check.unfit(draft_of(drafts.equations, f"🌳tree | {word}"))],
-                                 [])
+                alone = [draft_of(drafts.equations, f"{TREE[language]} | {word}") for word in words]
+                self.assertEqual([word for word, draft in zip(words, alone) if check.unfit(draft)], [])
 
     def test_vulgar_words_are_never_a_tile(self):
         for language, words in FORBIDDEN.items():
             for word in words:
                 with self.subTest(word):
-                    self.assertEqual(never_shown(f"🌳tree | {word}", language), [f'"{word}" must never be a tile'])
+                    self.assertEqual(never_shown(f"{TREE[language]} | {word}", language),
+                                     [f'"{word}" must never be a tile'])
 
     def test_father_and_dog_are_tiles_but_never_joined(self):
         unkind = "which is no join for a children's game: change the cut or the decoy"

@@ -1,6 +1,7 @@
 """What a level's tiles may say: no tile that a children's game may not show, and no join of tiles into a real word
 that the level refuses without a picture on screen to explain it."""
 
+import unicodedata
 from bisect import bisect_left
 from functools import cache
 from pathlib import Path
@@ -34,6 +35,9 @@ FORBIDDEN_FILE = "forbidden_tiles.txt"
 UNKIND_FILE = "unkind_joins.txt"
 # The lists write some Farsi letters in their Arabic forms.
 SAME_LETTERS = str.maketrans({"\u064a": "\u06cc", "\u0649": "\u06cc", "\u0643": "\u06a9"})
+# The letters that tiles and names are written in, by `comparable`. Any other only looks like a letter of the language
+# (a Cyrillic е, a fullwidth Ｅ) or is none (piña): a tile so written would read as a word that no check has seen.
+ALPHABETS = {"english": set("abcdefghijklmnopqrstuvwxyz"), "farsi": set("ءآأؤئابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی")}
 
 
 def written(text):
@@ -315,7 +319,9 @@ class WordCheck:
     level may keep the joins that its authors chose as traps, unless they name a picture on screen or are no join for
     a children's game."""
 
-    def __init__(self, dictionary, forbidden, traps, unkind=UnkindJoins(), shortest_edge_word=None):
+    def __init__(self, dictionary, forbidden, traps, unkind=UnkindJoins(), shortest_edge_word=None, *, language):
+        self._alphabet = ALPHABETS[language]
+        self._language = language
         self._dictionary = dictionary
         self._forbidden = Dictionary(forbidden)
         self._refused = Dictionary(set(forbidden) | unkind.words)
@@ -329,6 +335,7 @@ class WordCheck:
         word, a join of any length into a forbidden word, a tile or join that is no word for a children's game but the
         words that the level takes, or a vulgar root."""
         tiles = tiles_of(draft)
+        yield from self._foreign_letters(tiles)
         yield from (f'"{tile}" must never be a tile' for tile in tiles if comparable(tile) in self._forbidden)
         edges = {tile: edge for tile in tiles if (edge := self._edge_word(comparable(tile)))}
         yield from (f'"{tile}" {edge}, which must never be shown{RECUT}' for tile, edge in edges.items())
@@ -344,6 +351,13 @@ class WordCheck:
         for spelling, root in self._unkind.rooted(tiles, taken):
             if spelt(spelling) not in self._refused and spelling not in edges:
                 yield f'{spelling} begins with "{root}", which no tiles may show{RECUT}'
+
+    def _foreign_letters(self, tiles):
+        for tile in tiles:
+            if others := sorted(set(comparable(tile)) - self._alphabet):
+                letters = ", ".join(f"{letter} ({unicodedata.name(letter, hex(ord(letter)))})" for letter in others)
+                language = self._language.title()
+                yield f'"{tile}" holds {letters}, no letter of {language}, though it may look like one: respell it'
 
     def _unkind_fault(self, spelling, word):
         if "+" in spelling:
