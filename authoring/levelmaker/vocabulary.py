@@ -147,7 +147,7 @@ def read_unkind_joins(language, file: Path, innocent=frozenset()):
     """The words that no tile or join of a level may spell, though they are fine as words, in every form that a list
     knows, and the words made of them: the list's own, the words of WordNet's unkind kinds and the longer public
     list's common words, but the words that the list keeps and the `innocent` ones, which the forbidden list keeps (a
-    word fit to show is fit to join); and the roots, written `root-`, that no join may begin with."""
+    word fit to show is fit to join, and one fit to join is fit to show); and the roots, written `root-`, that no join may begin with."""
     lines, kept = kept_apart(file)
     kept |= set(innocent)
     words = [word for word in lines if not word.endswith("-")] + sorted(unkind_words(language))
@@ -331,9 +331,9 @@ class WordCheck:
         self._levels = set()
 
     def never_shown(self, draft):
-        """What the tiles of a level show that they must not: a forbidden tile, one that begins or ends with a forbidden
-        word, a join of any length into a forbidden word, a tile or join that is no word for a children's game but the
-        words that the level takes, or a vulgar root."""
+        """What the tiles of a level show that they must not: a letter that the language does not write, a forbidden
+        tile, one that begins or ends with a forbidden word, a join of any length into a forbidden word, a tile or join
+        that is no word for a children's game but the words that the level takes, or a vulgar root."""
         tiles = tiles_of(draft)
         yield from self._foreign_letters(tiles)
         yield from (f'"{tile}" must never be a tile' for tile in tiles if comparable(tile) in self._forbidden)
