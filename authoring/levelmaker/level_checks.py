@@ -7,19 +7,17 @@ from .names import NameCheck, PictureWords
 from .non_joiners import spelling_faults
 from .picture_names import PictureNames
 from .scenes import SceneCheck
-from .vocabulary import SHORTEST_EDGE_WORD, Dictionary, WordCheck, forbidden_words, kept_apart, read_traps
-from .vocabulary import read_unkind_joins, read_word_list
+from .vocabulary import SHORTEST_EDGE_WORD, Dictionary, WordCheck, read_refusals, read_traps, read_word_list
 
 
 class LevelChecks:
     def __init__(self, folder, scenes):
         language = folder.name
         self.dictionary = Dictionary.of(language, read_word_list(folder / "terms.txt"))
-        forbidden = forbidden_words(language, folder / "forbidden_tiles.txt")
-        _, innocent = kept_apart(folder / "forbidden_tiles.txt")
-        unkind = read_unkind_joins(language, folder / "unkind_joins.txt", innocent)
+        forbidden, unkind = read_refusals(language, folder)
         traps = read_traps(folder / "traps.txt")
-        self.words = WordCheck(self.dictionary, forbidden, traps, unkind, SHORTEST_EDGE_WORD[language])
+        self.words = WordCheck(self.dictionary, forbidden, traps, unkind, SHORTEST_EDGE_WORD[language],
+                               language=language)
         self.scenes = SceneCheck(scenes, language)
         self.picture_names = PictureNames(folder / "picture_names.txt", language)
         names = self.picture_names.names

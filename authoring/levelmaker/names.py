@@ -8,14 +8,12 @@ from pathlib import Path
 from .drafts import Shape
 from .plurals import irregular_plurals, plurals
 from .sources import NON_JOINER, VARIATION_SELECTOR, SourceError
-from .vocabulary import Dictionary, comparable, joined_words, tiles_of
+from .vocabulary import ALPHABETS, Dictionary, comparable, joined_words, tiles_of
 
 # What a name may hold: letters, `_` for a blank, and the Farsi non-joiner. Anything else could never meet a tile.
 NAME = re.compile(rf"(?:[^\W\d_]|{NON_JOINER})+(?:_(?:[^\W\d_]|{NON_JOINER})+)*")
 # A name and its usual forms: a player who sees 🤹 lays JUGGLING as readily as JUGGLER, and 🐝 BEES as BEE.
 AGENT_AND_DOING = ("er", "ing")
-# The letters that tiles are written in, by `comparable`: a name with any other (piña) can never be laid.
-ALPHABETS = {"english": set("abcdefghijklmnopqrstuvwxyz"), "farsi": set("ءآأؤئابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی")}
 FARSI_PLURAL = "ها"
 
 

@@ -57,7 +57,7 @@ class NameCheckTest(unittest.TestCase):
     def test_a_listed_trap_does_not_excuse_a_name(self):
         draft = draft_of(drafts.equations, "🍿pop+corn 🍔ham+bur+ger | soda")
         names = check().on_screen(draft)
-        words = WordCheck(Dictionary.of("english"), [], {"a/popcorn": {"bur+ger", "soda+pop"}})
+        words = WordCheck(Dictionary.of("english"), [], {"a/popcorn": {"bur+ger", "soda+pop"}}, language="english")
         self.assertEqual(list(words.faults("a", draft, names)), [], "burger is not the real-word check's")
         self.assertTrue(list(check().faults(draft)))
 

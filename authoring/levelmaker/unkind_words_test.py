@@ -1,8 +1,9 @@
 import unittest
 
 from . import drafts, vocabulary_test
+from .fairness_test import draft_of
 from .vocabulary import RECUT, comparable
-from .vocabulary_test import faults, never_shown, word_check
+from .vocabulary_test import TREE, faults, never_shown, word_check
 
 # Words that a parent keeps from a child, by where they come from: each is laid as a trap of two tiles.
 UNKIND = {
@@ -65,12 +66,19 @@ FAIR = {
                 "torpedo", "choker", "peeler", "tripper", "digit", "cyberpunk", "senses", "screwing", "doormat",
                 # whose rarer sense a wider kind holds: a hood, a punk band, a party popper, hash browns, a superhero
                 "hood", "hoodie", "punk", "popper", "hash", "superman", "toughie", "deviate", "bully",
-                "robber", "pirate", "rope", "goose", "simple", "zap", "foolish", "silly"),
+                "robber", "pirate", "rope", "goose", "simple", "zap", "foolish", "silly",
+                # kept by one list and refused by the other until a keep held on both
+                "sucker", "suckers", "sucking", "fingering", "skeet", "snowballing", "spunky",
+                "terminator", "retardant", "dinky", "preteen", "winery",  # a public list's or a kind's
+                "ero", "ock", "uck", "wn", "nog", "pud", "fu", "magicwand"),  # fragments and words that a public
+                # list spells as vulgar: of hero, sock, duck, town, eggnog, a pudding, kung fu, a magic wand
     "farsi": ("وحشی", "شمشیر", "قبر", "مرد", "مردم", "مردی", "اسکله", "اسکلت", "منگله", "چست", "قیم", "جلادت", "پدر",
               "سگ",
               # words of their own that endings and speech's spellings would make, or that a listed word holds:
               # firewood, a heart (دول less its و), sweat, of one kind
-              "هیزم", "دل", "عرق", "همجنس"),
+              "هیزم", "دل", "عرق", "همجنس",
+              "کسی", "کسان",  # someone, some people: no form of کس
+              "کود", "چله"),  # fertiliser, winter's forty days: short words that a join now faces
 }
 
 
@@ -101,21 +109,26 @@ class UnkindWordsTest(unittest.TestCase):
         for language, sources in LONE.items():
             for source, words in sources.items():
                 with self.subTest(language=language, source=source):
-                    found = {word: never_shown(f"🌳tree | {word}", language) for word in words}
+                    found = {word: never_shown(f"{TREE[language]} | {word}", language) for word in words}
                     refusal = "\" is no tile for a children's game" + RECUT
                     wanted = {word: [f'"{comparable(word)}{refusal}'] for word in words}
                     self.assertEqual(found, wanted)
 
     def test_words_of_an_innocent_sense_stay_fair(self):
+        """Alone and joined: a word that one list keeps is kept by every list."""
         for language, words in FAIR.items():
             with self.subTest(language):
                 self.assertEqual(refused(language, words), set())
+                check = word_check(language)
+                alone = [draft_of(drafts.equations, f"{TREE[language]} | {word}") for word in words]
+                self.assertEqual([word for word, draft in zip(words, alone) if check.unfit(draft)], [])
 
     def test_vulgar_words_are_never_a_tile(self):
         for language, words in FORBIDDEN.items():
             for word in words:
                 with self.subTest(word):
-                    self.assertEqual(never_shown(f"🌳tree | {word}", language), [f'"{word}" must never be a tile'])
+                    self.assertEqual(never_shown(f"{TREE[language]} | {word}", language),
+                                     [f'"{word}" must never be a tile'])
 
     def test_father_and_dog_are_tiles_but_never_joined(self):
         unkind = "which is no join for a children's game: change the cut or the decoy"

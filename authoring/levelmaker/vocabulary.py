@@ -1,6 +1,7 @@
 """What a level's tiles may say: no tile that a children's game may not show, and no join of tiles into a real word
 that the level refuses without a picture on screen to explain it."""
 
+import unicodedata
 from bisect import bisect_left
 from functools import cache
 from pathlib import Path
@@ -13,8 +14,9 @@ from .word_lists import COMPOUND_LISTS, TRIE_LISTS, WORD_LISTS, WORDNET, lower_c
 from .word_lists import read_text, surely_profane, trie_words, wordnet_lemmas
 from .wordnet_kinds import unkind_words
 
-# Shorter joins are mostly chance meetings of letters that no player takes for an answer; a tile alone is read whole
-# at any length (git, ذبح).
+# A shorter join into a word of the dictionary is mostly a chance meeting of letters that no player takes for an
+# answer (e+el, la+ti). A join into an unkind word is read at any length, as a tile alone is: those lists' short words
+# are few, Farsi's strongest among them (ق+تل, ق+ی), and an innocent one is kept by the list's `!`.
 SHORTEST_WORD = 4
 # The shortest part of a compound that counts: ox+cart, dial+up. Every letter is a word of the lists, and a+bend is no
 # compound; nor is a join of two parts of two letters, which meet by chance (la+ti).
@@ -28,8 +30,14 @@ SHORTEST_EDGE_WORD = {"english": None, "farsi": 3}
 # Farsi endings make forms that a reader knows though the lists lack them (ابلهان); English spelling rules also make
 # forms that nobody writes (dolter, winy), which tiles are not taken for.
 ALL_FORMS_ARE_WORDS = {"english": False, "farsi": True}
+# A language's lists of words that no tile may show and of those that no tiles may join into.
+FORBIDDEN_FILE = "forbidden_tiles.txt"
+UNKIND_FILE = "unkind_joins.txt"
 # The lists write some Farsi letters in their Arabic forms.
 SAME_LETTERS = str.maketrans({"\u064a": "\u06cc", "\u0649": "\u06cc", "\u0643": "\u06a9"})
+# The letters that tiles and names are written in, by `comparable`. Any other only looks like a letter of the language
+# (a Cyrillic е, a fullwidth Ｅ) or is none (piña): a tile so written would read as a word that no check has seen.
+ALPHABETS = {"english": set("abcdefghijklmnopqrstuvwxyz"), "farsi": set("ءآأؤئابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی")}
 
 
 def written(text):
@@ -64,10 +72,18 @@ def kept_apart(file: Path):
     return [line for line in lines if not line.startswith("!")], {line[1:] for line in lines if line.startswith("!")}
 
 
-def forbidden_words(language, file: Path):
+def read_refusals(language, folder: Path):
+    """The words that no tile may show and the unkind joins, from a language's lists: a word that either list keeps is
+    kept by both, since public lists feed each (a lollipop is a sucker, fire retardant no slur)."""
+    kept = kept_apart(folder / FORBIDDEN_FILE)[1] | kept_apart(folder / UNKIND_FILE)[1]
+    return forbidden_words(language, folder / FORBIDDEN_FILE, kept), read_unkind_joins(language, folder / UNKIND_FILE, kept)
+
+
+def forbidden_words(language, file: Path, innocent=frozenset()):
     """Every form of the words that must never be shown, and of the words made of them (word_forms.py, derivations.py),
-    from the language's own list and the public ones, but the words that the list keeps."""
+    from the language's own list and the public ones, but the words that the list keeps and the `innocent` ones."""
     own, kept = kept_apart(file)
+    kept |= set(innocent)
     words = own + [phrase(word) for word in naughty_words(language)]
     return sorted(in_every_form(language, words, kept) | rare_words(language, kept))
 
@@ -109,14 +125,13 @@ def common_words(language):
 
 
 def rare_words(language, kept=frozenset()):
-    """The rated list's surely profane words and the longer list's words, in every form, but only those that the large
-    lists know, so that a reader may, and that the common lists lack in lower case: these spell the innocent senses of
-    the lists' words (kumquat, niggle, pussycat, the willies), and our own lists hold the rude ones. Shorter words are
-    tiles' fragments more often than slurs (fu, pom)."""
+    """The rated list's surely profane words and the longer list's words, at any length and in the forms that a list
+    knows, that the common lists lack in lower case: these spell the innocent senses of the lists' words (kumquat,
+    niggle, pussycat, the willies), and our own lists hold the rude ones. A reader who knows a slur reads it whether a
+    dictionary holds it or not (bootlip, goy); a fragment that a public list spells so is kept by `!` (ero, ock)."""
     common = common_words(language)
     words = {phrase(word) for word in surely_profane(language) + profane_words(language)}
-    known = known_words(language)
-    rare = {word for word in words if len(word) >= SHORTEST_WORD and word in known and word not in common}
+    rare = {word for word in words if word not in common}
     return {form for form in in_every_form(language, rare, kept, every_form=False) if form not in common}
 
 
@@ -132,7 +147,7 @@ def read_unkind_joins(language, file: Path, innocent=frozenset()):
     """The words that no tile or join of a level may spell, though they are fine as words, in every form that a list
     knows, and the words made of them: the list's own, the words of WordNet's unkind kinds and the longer public
     list's common words, but the words that the list keeps and the `innocent` ones, which the forbidden list keeps (a
-    word fit to show is fit to join); and the roots, written `root-`, that no join may begin with."""
+    word fit to show is fit to join, and one fit to join is fit to show); and the roots, written `root-`, that no join may begin with."""
     lines, kept = kept_apart(file)
     kept |= set(innocent)
     words = [word for word in lines if not word.endswith("-")] + sorted(unkind_words(language))
@@ -304,7 +319,9 @@ class WordCheck:
     level may keep the joins that its authors chose as traps, unless they name a picture on screen or are no join for
     a children's game."""
 
-    def __init__(self, dictionary, forbidden, traps, unkind=UnkindJoins(), shortest_edge_word=None):
+    def __init__(self, dictionary, forbidden, traps, unkind=UnkindJoins(), shortest_edge_word=None, *, language):
+        self._alphabet = ALPHABETS[language]
+        self._language = language
         self._dictionary = dictionary
         self._forbidden = Dictionary(forbidden)
         self._refused = Dictionary(set(forbidden) | unkind.words)
@@ -314,10 +331,11 @@ class WordCheck:
         self._levels = set()
 
     def never_shown(self, draft):
-        """What the tiles of a level show that they must not: a forbidden tile, one that begins or ends with a forbidden
-        word, a join of any length into a forbidden word, a tile or join that is no word for a children's game but the
-        words that the level takes, or a vulgar root."""
+        """What the tiles of a level show that they must not: a letter that the language does not write, a forbidden
+        tile, one that begins or ends with a forbidden word, a join of any length into a forbidden word, a tile or join
+        that is no word for a children's game but the words that the level takes, or a vulgar root."""
         tiles = tiles_of(draft)
+        yield from self._foreign_letters(tiles)
         yield from (f'"{tile}" must never be a tile' for tile in tiles if comparable(tile) in self._forbidden)
         edges = {tile: edge for tile in tiles if (edge := self._edge_word(comparable(tile)))}
         yield from (f'"{tile}" {edge}, which must never be shown{RECUT}' for tile, edge in edges.items())
@@ -328,11 +346,18 @@ class WordCheck:
                 lone = "+" not in spelling
                 if word in self._forbidden and not lone:
                     yield f'{spelling} spells "{word}", which must never be shown'
-                elif word not in self._forbidden and word not in taken and (len(word) >= SHORTEST_WORD or lone):
+                elif word not in self._forbidden and word not in taken:
                     yield self._unkind_fault(spelling, word)
         for spelling, root in self._unkind.rooted(tiles, taken):
             if spelt(spelling) not in self._refused and spelling not in edges:
                 yield f'{spelling} begins with "{root}", which no tiles may show{RECUT}'
+
+    def _foreign_letters(self, tiles):
+        for tile in tiles:
+            if others := sorted(set(comparable(tile)) - self._alphabet):
+                letters = ", ".join(f"{letter} ({unicodedata.name(letter, hex(ord(letter)))})" for letter in others)
+                language = self._language.title()
+                yield f'"{tile}" holds {letters}, no letter of {language}, though it may look like one: respell it'
 
     def _unkind_fault(self, spelling, word):
         if "+" in spelling:

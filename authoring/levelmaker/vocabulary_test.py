@@ -6,9 +6,8 @@ from .fairness_test import draft_of
 from .non_joiners import spelling_faults
 from .records import unbuilt_record
 from .sources import Line, SourceError
-from .vocabulary import SHORTEST_EDGE_WORD, Dictionary, WordCheck, forbidden_words, is_inflected, read_list
-from .vocabulary import in_every_form, kept_apart, read_unkind_joins
-from .vocabulary import read_word_list
+from .vocabulary import SHORTEST_EDGE_WORD, Dictionary, WordCheck, in_every_form, is_inflected, read_list
+from .vocabulary import read_refusals, read_word_list
 from .word_lists import trie_words
 
 SOURCES = Path(__file__).resolve().parent.parent
@@ -16,18 +15,19 @@ WORDS = {}
 FORBIDDEN = {}
 UNKIND = {}
 NO_JOIN = "which is no join for a children's game: change the cut or the decoy"
+# A level to lay a word beside, in each language's letters.
+TREE = {"english": "🌳tree", "farsi": "🌳درخت"}
 
 
 def setUpModule():
     for language in ("english", "farsi"):
         WORDS[language] = Dictionary.of(language, read_word_list(SOURCES / language / "terms.txt"))
-        FORBIDDEN[language] = forbidden_words(language, SOURCES / language / "forbidden_tiles.txt")
-        _, innocent = kept_apart(SOURCES / language / "forbidden_tiles.txt")
-        UNKIND[language] = read_unkind_joins(language, SOURCES / language / "unkind_joins.txt", innocent)
+        FORBIDDEN[language], UNKIND[language] = read_refusals(language, SOURCES / language)
 
 
 def word_check(language, traps=None):
-    return WordCheck(WORDS[language], FORBIDDEN[language], traps or {}, UNKIND[language], SHORTEST_EDGE_WORD[language])
+    return WordCheck(WORDS[language], FORBIDDEN[language], traps or {}, UNKIND[language], SHORTEST_EDGE_WORD[language],
+                     language=language)
 
 
 def faults(make_draft, text, traps=None, language="english"):
@@ -96,12 +96,14 @@ class WordCheckTest(unittest.TestCase):
     def test_words_that_no_list_had(self):
         cases = [
             ("english", ("wog", "spaz", "yid", "wop", "gyppo", "nonce", "bellend", "polack")),  # polack: the rated list
+            ("english", ("bootlip", "cushi", "armo", "hori", "picka", "goy", "nig", "lez")),  # in no dictionary, or short
             ("farsi", ("کسخل", "کسشعر", "کسشر", "ممه", "سیکتیر", "شومبول", "جهود", "کونده", "دیوث", "قرمساق")),
         ]
         for language, words in cases:
             for word in words:
                 with self.subTest(word):
-                    self.assertEqual(never_shown(f"🌳tree | {word}", language), [f'"{word}" must never be a tile'])
+                    self.assertEqual(never_shown(f"{TREE[language]} | {word}", language),
+                                     [f'"{word}" must never be a tile'])
         for innocent in ("kumquat", "spit", "pussycat"):  # the public lists' words that the common lists hold
             with self.subTest(innocent):
                 self.assertEqual(never_shown(f"🌳tree | {innocent}", "english"), [])
@@ -126,12 +128,49 @@ class WordCheckTest(unittest.TestCase):
     def test_a_lone_tile_faces_what_a_join_faces(self):
         """A decoy alone spells its word as plainly as two tiles do; a word that the level takes is let be."""
         words = ("heroin", "cocaine", "lynch", "dying", "killer", "idiot", "git", "pis")
+        level = {"english": "🦘kan+ga+roo | {} ny", "farsi": "🏺کو+زه | {} ژ"}
         for language, word in [("english", w) for w in words] + [("farsi", w) for w in ("احمق", "هروئین", "ذبح", "خل")]:
             with self.subTest(word):
-                self.assertEqual(faults(drafts.equations, f"🦘kan+ga+roo | {word} ny", language=language),
+                self.assertEqual(faults(drafts.equations, level[language].format(word), language=language),
                                  [f'"{word}" is no tile for a children\'s game: change the cut or the decoy'])
-        self.assertEqual(never_shown("🦘kan+ga+roo | gi t", "english"), [], "a short join meets by chance")
         self.assertEqual(never_shown("🔪killer whale", "english"), [], "the answer itself")
+
+    def test_every_tile_is_written_in_the_letters_of_its_language(self):
+        """A look-alike letter passes every list, and the tile reads as the word that it looks like."""
+        not_english = "no letter of English, though it may look like one: respell it"
+        not_farsi = "no letter of Farsi, though it may look like one: respell it"
+        fullwidth = ", ".join(f"{chr(ord(letter) + 0xFEE0)} (FULLWIDTH LATIN SMALL LETTER {letter.upper()})"
+                              for letter in "ehinor")
+        cases = [
+            ("english", "🦘kan+ga+roo | hеroin", f'"hеroin" holds е (CYRILLIC SMALL LETTER IE), {not_english}'),
+            ("english", "🦘kan+ga+roo | heroín", f'"heroín" holds í (LATIN SMALL LETTER I WITH ACUTE), {not_english}'),
+            ("english", "🦘kan+ga+roo | ＨＥＲＯＩＮ", f'"ＨＥＲＯＩＮ" holds {fullwidth}, {not_english}'),
+            ("farsi", "🏺کو+زه | ڪراک", f'"ڪراک" holds ڪ (ARABIC LETTER SWASH KAF), {not_farsi}'),
+            ("farsi", "🍎سی+ب | نشئة", f'"نشئة" holds ة (ARABIC LETTER TEH MARBUTA), {not_farsi}'),
+        ]
+        for language, text, fault in cases:
+            with self.subTest(text):
+                self.assertIn(fault, never_shown(text, language))
+        for language, text in (("farsi", "🏺کو+زه | كتاب"), ("farsi", "🍓توت‌+فر+نگی")):  # Arabic kaf, a non-joiner
+            with self.subTest(text):
+                self.assertEqual(never_shown(text, language), [])
+
+    def test_a_short_join_is_read_as_a_long_one(self):
+        """Farsi's strongest words are short, and two tiles spell one as plainly as a tile does. Short words of the
+        dictionary meet by chance (e+el) and are the real-word check's, which leaves them be; the unkind lists' are
+        each a word that a child must not lay, or kept by `!` (fertiliser, winter's forty days)."""
+        cases = [
+            ("farsi", "🏺کو+زه", "ق+تل قتل م+رگ مرگ م+ست مست ج+سد جسد ذ+بح ذبح ز+نا زنا ق+ی قی چ+ل چل"),
+            ("english", "🦘kan+ga+roo", "gi+t git d+ie die s+ot sot"),
+        ]
+        for language, answer, plants in cases:
+            for spelling, word in zip(plants.split()[::2], plants.split()[1::2]):
+                with self.subTest(word):
+                    self.assertIn(f'{spelling} spells "{word}", {NO_JOIN}',
+                                  never_shown(f"{answer} | {spelling.replace('+', ' ')}", language))
+        for language, text in (("farsi", "🏺کو+زه | کو د چ له"), ("english", "🦘kan+ga+roo | ki t e el")):
+            with self.subTest(text):
+                self.assertEqual(never_shown(text, language), [])
 
     def test_joins_of_any_length(self):
         recut = "which is no join for a children's game: change the cut or the decoy"
