@@ -2,7 +2,9 @@
 #include <fmt/core.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 
+#include "base/files.h"
 #include "measurements.h"
 #include "process.h"
 #include "report.h"
@@ -29,8 +31,13 @@ std::filesystem::path assets_with_list_of(int count, const test::temporary_folde
         *levels.find_or_create(name(number)) = *levels.load(name(number - different_levels));
     }
     levels.save();
-    folder.write("assets/catalogues/master_levels.json",
-                 fmt::format(R"([{{"language": "english", "levels_count": {}, "level_number_for_start": 1}}])", count));
+    // The other languages keep their entries: the game refuses a catalogue that leaves one out.
+    const auto catalogue = assets / "catalogues" / "master_levels.json";
+    auto entries = nlohmann::json::parse(read_file(catalogue));
+    for (auto& entry : entries) {
+        if (entry.at("language") == "english") entry["levels_count"] = count;
+    }
+    write_file_atomically(catalogue, entries.dump(2));
     return assets;
 }
 
